@@ -1,0 +1,22 @@
+# Sourced by scripts/run and scripts/test: installs from Debian's packages
+# whatever of the build and test tools is missing.
+karteno_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+                  clang libclang-rt-14-dev xvfb xauth)
+
+karteno_install_missing() {
+    local missing=()
+    for package in "${karteno_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+karteno_jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,31 @@
+#include "app/session.h"
+
+#include "calc/calculate.h"
+#include "calc/failure.h"
+
+namespace karteno {
+
+QStringList startUp(Session &session, const QString &currentDirectory)
+{
+    QStringList messages;
+    session.startDirectory = currentDirectory;
+    session.main.size = WindowSize::Compact;
+    emptyInputFields(session.main);
+    session.main.edit10Visible = false;
+    session.main.label12Visible = false;
+    if (const auto message = loadReferenceLists(session.startDirectory, session.lists))
+        messages.append(*message);
+    try {
+        createDataEditor(session.editor, session.lists, session.main);
+    } catch (const Failure &failure) {
+        messages.append(failure.message());
+    }
+    return messages;
+}
+
+bool calculate(Session &session)
+{
+    return calculate(session.main, session.designCase, session.lists.coefficientList);
+}
+
+} // namespace karteno

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "calc/designcase.h"
+#include "calc/mainstate.h"
+#include "refdata/dataeditor.h"
+#include "refdata/referencelists.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace karteno {
+
+// Everything one run of the program holds, without any window: the main
+// window's state, the design case, the reference lists, the data editor's
+// content and the values of the table windows. The windows are views of it;
+// the command-line program works on it directly.
+struct Session {
+    QString startDirectory;
+    MainState main;
+    DesignCase designCase;
+    ReferenceLists lists;
+    DataEditorState editor;
+    double pickedCraneWeight = 0.0;  // kN, last pick of the crane self-weight table
+    double pickedWheelLoad = 0.0;    // kN, last pick of the maximum wheel load table
+    QString projectFileName;         // the current project file, empty when none
+};
+
+// Start-up without windows: records the start directory, empties the input
+// fields, loads the three reference lists, then creates the data editor's
+// content (grids, pick lists, coefficient fields). Returns the messages that
+// the standard error box shows, in order (none when all went well).
+QStringList startUp(Session &session, const QString &currentDirectory);
+
+// Runs the Calculate command on the session.
+bool calculate(Session &session);
+
+} // namespace karteno

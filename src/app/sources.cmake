@@ -1,0 +1,2 @@
+list(APPEND KARTENO_CORE_SOURCES
+  app/session.cpp)

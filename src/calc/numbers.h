@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace karteno {
+
+// Half-up rounding at `decimals` (0 to 3) decimals on the exact value of the
+// stored double. Negative values are truncated toward zero.
+double roundHalfUp(double x, int decimals);
+
+// Text to number: optional blanks, optional sign, decimal digits with "." and
+// an optional exponent, optional blanks. Blanks (space and tab) around the
+// number are accepted, as the platform conversion this replaces did.
+// Rejected: the empty text, letters, "inf"/"nan", hexadecimal, a comma, and a
+// value beyond the range of a double. Throws Failure (notAFloat) on rejection.
+// Returns the double nearest to the text.
+double parseNumber(const QString &text);
+
+// The same syntax, returning the 64-bit-mantissa value nearest to the text,
+// for values that are used in a formula but never stored themselves.
+long double parseNumberExtended(const QString &text);
+
+// Whether parseNumber accepts the text.
+bool isNumber(const QString &text);
+
+// General format with 15 significant digits: fixed notation for 0 and for
+// magnitudes of at least 0.0001 with at most 15 integer digits, otherwise
+// d.dddE-n; no trailing zeros, no plus sign, no leading exponent zeros.
+// A negative zero is written "0".
+QString formatNumber(double x);
+
+// Decimal integer with optional sign and surrounding blanks, in the range of
+// a 32-bit int. Throws Failure (notAnInteger) otherwise.
+int parseInteger(const QString &text);
+
+} // namespace karteno

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/designcase.h"
+#include "calc/mainstate.h"
+#include "refdata/referencelists.h"
+
+namespace karteno {
+
+// The girder pick (ComboBox1Select): picks entry `position` of the girder pick
+// list, reloads the girder list from its file, and writes the section's self
+// weight into Edit8 and its properties, web height and thickness into the
+// design case. Throws Failure at the failing step; earlier steps stay done.
+void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
+                DesignCase &designCase, int position);
+
+// The rail pick (ComboBox2Select): the rail's self weight into Edit9.
+void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state,
+              DesignCase &designCase, int position);
+
+// kg/m to kN/m, rounded to 3 decimals: the self weight per metre of a line.
+double selfWeightPerMetre(const QString &massPerMetre);
+
+} // namespace karteno

@@ -1,0 +1,6 @@
+list(APPEND KARTENO_CORE_SOURCES
+  refdata/textfile.cpp
+  refdata/fieldrule.cpp
+  refdata/referencelists.cpp
+  refdata/memberpick.cpp
+  refdata/dataeditor.cpp)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace karteno {
+
+// Bytes of a text file to text: a UTF-8, UTF-16 LE or UTF-16 BE byte-order
+// mark selects that encoding (the mark is dropped); otherwise code page 932.
+QString decodeText(const QByteArray &bytes);
+
+// Lines end at CR LF, a lone CR or a lone LF; a break at the very end makes
+// no extra empty line.
+QStringList splitLines(const QString &text);
+
+// Text to code page 932; a character outside it becomes the substitute.
+QByteArray encodeCp932(const QString &text);
+
+// Every line followed by CR LF, in code page 932, without a mark.
+QByteArray encodeLines(const QStringList &lines);
+
+// Reads the lines of a text file. Throws Failure
+// "ファイル <shownPath> は開けません。 <reason> " when it cannot be opened.
+QStringList readTextFileLines(const QString &path, const QString &shownPath);
+
+// Writes the lines through a temporary file that replaces the old one only
+// when complete. Throws Failure "ファイル "<shownPath>" を作成できません。<reason>".
+void writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines);
+
+// The same for bytes already encoded.
+void writeFileBytes(const QString &path, const QString &shownPath, const QByteArray &bytes);
+
+} // namespace karteno

@@ -1,0 +1,3 @@
+karteno_gtest(calc_tests
+  ${CMAKE_CURRENT_LIST_DIR}/numbers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calculate_test.cpp)
