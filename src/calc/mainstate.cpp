@@ -58,3 +58,18 @@ void clearResultFields(MainState &state)
 }
 
 } // namespace karteno
+
+namespace karteno {
+
+bool setCheckBox1(MainState &state, bool checked)
+{
+    if (state.checkBox1 == checked)
+        return false;
+    state.checkBox1 = checked;
+    state.edit10Visible = checked;
+    state.label12Visible = checked;
+    state.label32Visible = checked;
+    return checked;
+}
+
+} // namespace karteno

@@ -74,3 +74,13 @@ void emptyInputFields(MainState &state);
 void clearResultFields(MainState &state);
 
 } // namespace karteno
+
+namespace karteno {
+
+// Sets CheckBox1 as the program does: a change of state runs its click
+// handling on the state (on: Edit10, Label12 and Label32 shown; off: the three
+// hidden). Returns true when the box was turned on, so that the window then
+// shows the maximum wheel load table.
+bool setCheckBox1(MainState &state, bool checked);
+
+} // namespace karteno

@@ -1,0 +1,2 @@
+list(APPEND KARTENO_WIDGETS_SOURCES
+  project/filecommands.cpp)

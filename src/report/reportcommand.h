@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/session.h"
+
+class QWidget;
+
+namespace karteno {
+
+// The report command ("レポート(&R)"): builds the report texts from the
+// session, chooses the layout and runs the output (dialog, preview, printer
+// or file). Changes nothing in the session.
+void RpActionExecute(QWidget *parent, const Session &session);
+
+} // namespace karteno
