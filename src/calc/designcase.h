@@ -77,10 +77,10 @@ inline constexpr std::size_t designCaseSlotCount = 60;
 // One record of 60 doubles for the whole run, all 0.0 at start. Nothing ever
 // clears it: Calculate, the member picks and Open write it slot by slot.
 struct DesignCase {
-    std::array<double, designCaseSlotCount> slots{};
+    std::array<double, designCaseSlotCount> values{};
 
-    double &operator[](Slot slot) { return slots[static_cast<std::size_t>(slot)]; }
-    double operator[](Slot slot) const { return slots[static_cast<std::size_t>(slot)]; }
+    double &operator[](Slot slot) { return values[static_cast<std::size_t>(slot)]; }
+    double operator[](Slot slot) const { return values[static_cast<std::size_t>(slot)]; }
 
     bool operator==(const DesignCase &) const = default;
 };
