@@ -20,9 +20,9 @@ struct Session {
     DesignCase designCase;
     ReferenceLists lists;
     DataEditorState editor;
-    double pickedCraneWeight = 0.0;  // kN, last pick of the crane self-weight table
-    double pickedWheelLoad = 0.0;    // kN, last pick of the maximum wheel load table
-    QString projectFileName;         // the current project file, empty when none
+    double pickedCraneWeight = 0.0; // kN, last pick of the crane self-weight table
+    double pickedWheelLoad = 0.0;   // kN, last pick of the maximum wheel load table
+    QString projectFileName;        // the current project file, empty when none
 };
 
 // Start-up without windows: records the start directory, empties the input

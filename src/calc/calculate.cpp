@@ -12,7 +12,7 @@ namespace {
 struct ArithmeticFault {};
 
 // The constants of the formulas as 64-bit-mantissa values.
-constexpr long double twoWheelMomentLimit = 0.586L;  // a < 0.586 L: two wheels on the span
+constexpr long double twoWheelMomentLimit = 0.586L;   // a < 0.586 L: two wheels on the span
 constexpr long double twoLoadDeflectionLimit = 0.65L; // a <= 0.65 L: two loads in the deflection
 constexpr long double fiveOver384 = 5.0L / 384.0L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
@@ -102,9 +102,9 @@ private:
         }
         dc_[Slot::craneWeight] = fieldValue(1);
         const std::pair<int, Slot> others[] = {
-            {3, Slot::liftedLoad},      {4, Slot::girderSpan},          {5, Slot::craneSpan},
-            {6, Slot::wheelBase},       {7, Slot::hookApproach},        {8, Slot::girderWeight},
-            {9, Slot::railWeight},      {10, Slot::tableWheelLoad},     {11, Slot::seismicCoefficient},
+            {3, Slot::liftedLoad},      {4, Slot::girderSpan},      {5, Slot::craneSpan},
+            {6, Slot::wheelBase},       {7, Slot::hookApproach},    {8, Slot::girderWeight},
+            {9, Slot::railWeight},      {10, Slot::tableWheelLoad}, {11, Slot::seismicCoefficient},
             {12, Slot::bucklingLength},
         };
         for (const auto &[edit, slot] : others)

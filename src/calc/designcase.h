@@ -9,66 +9,66 @@ namespace karteno {
 // slot k and slot 30 + k are stored as a pair for k = 0 to 29.
 enum class Slot : std::size_t {
     // Input half: inputs, coefficients and section properties.
-    craneWeight = 0,     // G, kN
-    hoistWeight,         // g, kN (absolute value)
-    liftedLoad,          // W, kN
-    girderSpan,          // L, m
-    craneSpan,           // l, m
-    wheelBase,           // a, m
-    hookApproach,        // b, m
-    girderWeight,        // kN/m
-    railWeight,          // kN/m
-    tableWheelLoad,      // P, kN
-    seismicCoefficient,  // Ci
-    impactFactor,        // i
-    brakingFactor,       //
-    lateralFactor,       //
-    deflectionLimit,     // n
-    youngModulus,        // E, kN/cm2
-    Ix,                  // cm4
-    Zx,                  // cm3
-    Zy,                  // cm3
-    ft,                  // kN/cm2
-    bucklingLength,      // lb, m
-    ib,                  // cm
-    eta,                 //
-    maxlb,               // m
-    fs,                  // kN/cm2
-    webHeight,           // H, cm
-    webThickness,        // t, cm
+    craneWeight = 0,    // G, kN
+    hoistWeight,        // g, kN (absolute value)
+    liftedLoad,         // W, kN
+    girderSpan,         // L, m
+    craneSpan,          // l, m
+    wheelBase,          // a, m
+    hookApproach,       // b, m
+    girderWeight,       // kN/m
+    railWeight,         // kN/m
+    tableWheelLoad,     // P, kN
+    seismicCoefficient, // Ci
+    impactFactor,       // i
+    brakingFactor,      //
+    lateralFactor,      //
+    deflectionLimit,    // n
+    youngModulus,       // E, kN/cm2
+    Ix,                 // cm4
+    Zx,                 // cm3
+    Zy,                 // cm3
+    ft,                 // kN/cm2
+    bucklingLength,     // lb, m
+    ib,                 // cm
+    eta,                //
+    maxlb,              // m
+    fs,                 // kN/cm2
+    webHeight,          // H, cm
+    webThickness,       // t, cm
     reserved27,
     reserved28,
     reserved29,
     // Result half: the results of checks 1 to 7.
-    Pa = 30,             // kN
-    Pb,                  // kN
-    Mmax,                // kNm
-    Rmax,                // kN
-    lateralRmax,         // kN
-    lateralH,            // kN
-    lateralMy,           // kNm
-    seismicRmax,         // kN
-    seismicH,            // kN
-    delta1,              // cm
-    delta2,              // cm
-    delta,               // cm
-    spanRatio,           //
-    sigmaX,              // kN/cm2
-    sigmaY,              // kN/cm2
-    stressRatio,         //
-    seismicMy,           // kNm
-    lambdaBa,            //
-    LambdaSq,            //
-    fba,                 // kN/cm2
-    lambdaBb,            //
-    fbb,                 // kN/cm2
-    fb,                  // kN/cm2
-    hoistLoad,           // Q, kN
-    deadLoad,            // kN
-    tau,                 // kN/cm2
+    Pa = 30,     // kN
+    Pb,          // kN
+    Mmax,        // kNm
+    Rmax,        // kN
+    lateralRmax, // kN
+    lateralH,    // kN
+    lateralMy,   // kNm
+    seismicRmax, // kN
+    seismicH,    // kN
+    delta1,      // cm
+    delta2,      // cm
+    delta,       // cm
+    spanRatio,   //
+    sigmaX,      // kN/cm2
+    sigmaY,      // kN/cm2
+    stressRatio, //
+    seismicMy,   // kNm
+    lambdaBa,    //
+    LambdaSq,    //
+    fba,         // kN/cm2
+    lambdaBb,    //
+    fbb,         // kN/cm2
+    fb,          // kN/cm2
+    hoistLoad,   // Q, kN
+    deadLoad,    // kN
+    tau,         // kN/cm2
     reserved56,
-    brakingRmax,         // kN
-    brakingH,            // kN
+    brakingRmax, // kN
+    brakingH,    // kN
     reserved59,
 };
 

@@ -144,8 +144,8 @@ QString formatNumber(double x)
 
     // d.dddddddddddddde±x: the value rounded to 15 significant digits.
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 14);
     const std::string scientific(buffer.data(), result.ptr);
     const bool negative = scientific.front() == '-';
     const std::size_t ePos = scientific.find('e');

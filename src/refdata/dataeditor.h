@@ -10,17 +10,22 @@
 
 namespace karteno {
 
-inline const QStringList girderHeadings = QStringLiteral("部材名,w(kg/m),Ix(cm4),Zx(cm3),Zy(cm3),ib,η,maxlb(m)").split(u',');
+inline const QStringList girderHeadings =
+    QStringLiteral("部材名,w(kg/m),Ix(cm4),Zx(cm3),Zy(cm3),ib,η,maxlb(m)").split(u',');
 inline const QStringList railHeadings = QStringLiteral("部材名,w(kg/m),H(mm),B(mm),T(mm)").split(u',');
 
 // The data editor's content: the data rows of its two grids (the heading row
 // is not held here) and its six coefficient fields.
 struct DataEditorState {
-    QList<QStringList> girderRows;  // one row of girderHeadings.size() cells per entry
-    QList<QStringList> railRows;    // one row of railHeadings.size() cells per entry
-    std::array<QString, 7> coefficientFields{
-        QString(),          QStringLiteral("1.2"), QStringLiteral("0.1"), QStringLiteral("0.15"),
-        QStringLiteral("1200"), QStringLiteral("235"), QString()};  // Edit1 to Edit6 at [1] to [6]
+    QList<QStringList> girderRows; // one row of girderHeadings.size() cells per entry
+    QList<QStringList> railRows;   // one row of railHeadings.size() cells per entry
+    std::array<QString, 7> coefficientFields{QString(),
+                                             QStringLiteral("1.2"),
+                                             QStringLiteral("0.1"),
+                                             QStringLiteral("0.15"),
+                                             QStringLiteral("1200"),
+                                             QStringLiteral("235"),
+                                             QString()}; // Edit1 to Edit6 at [1] to [6]
 
     QString &coefficientField(int n) { return coefficientFields.at(static_cast<std::size_t>(n)); }
     const QString &coefficientField(int n) const { return coefficientFields.at(static_cast<std::size_t>(n)); }

@@ -47,8 +47,8 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
     applyGirderName(state, designCase, state.comboBox1.text);
 }
 
-void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state,
-              DesignCase &designCase, int position)
+void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
+              int position)
 {
     state.comboBox2.setIndex(position);
     reloadList(startDirectory, rrfile, lists.railList);

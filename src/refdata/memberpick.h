@@ -14,8 +14,8 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
                 DesignCase &designCase, int position);
 
 // The rail pick (ComboBox2Select): the rail's self weight into Edit9.
-void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state,
-              DesignCase &designCase, int position);
+void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
+              int position);
 
 // kg/m to kN/m, rounded to 3 decimals: the self weight per metre of a line.
 double selfWeightPerMetre(const QString &massPerMetre);

@@ -37,8 +37,8 @@ void reloadList(const QString &startDirectory, const QString &relativePath, QStr
 
 void writeList(const QString &startDirectory, const QString &relativePath, const QStringList &list)
 {
-    writeTextFileLines(referencePath(startDirectory, relativePath),
-                       QDir::toNativeSeparators(relativePath), list);
+    writeTextFileLines(referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath),
+                       list);
 }
 
 } // namespace karteno

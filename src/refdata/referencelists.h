@@ -8,9 +8,9 @@
 namespace karteno {
 
 // The reference files, relative to the start directory.
-inline const QString cgfile = QStringLiteral("data/cg.txt");  // girder sections
-inline const QString rrfile = QStringLiteral("data/rr.txt");  // rails
-inline const QString tefile = QStringLiteral("data/te.txt");  // coefficients
+inline const QString cgfile = QStringLiteral("data/cg.txt"); // girder sections
+inline const QString rrfile = QStringLiteral("data/rr.txt"); // rails
+inline const QString tefile = QStringLiteral("data/te.txt"); // coefficients
 
 // The lines of the three reference files, in file order.
 struct ReferenceLists {

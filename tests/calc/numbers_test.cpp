@@ -24,21 +24,21 @@ TEST_P(RoundHalfUpTest, RoundsTheStoredDouble)
     EXPECT_EQ(roundHalfUp(c.x, c.decimals), c.expected) << c.x << " at " << c.decimals;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundHalfUpTest,
-    testing::Values(RoundCase{0.015, 2, 0.01},    // stored just below 0.015
-                    RoundCase{12.345, 2, 12.35},  // stored just above
-                    RoundCase{2.675, 2, 2.67},    // stored just below
-                    RoundCase{0.105, 2, 0.1},     //
-                    RoundCase{0.125, 2, 0.13},    // an exact half rounds up
-                    RoundCase{2.5, 0, 3},         //
-                    RoundCase{-1.237, 2, -1.23},  // negatives truncate toward zero
-                    RoundCase{-0.004, 2, 0.0},    //
-                    RoundCase{59.875, 2, 59.88},  //
-                    RoundCase{0.92770909, 3, 0.928}, RoundCase{0.4903325, 3, 0.49},
-                    RoundCase{70.60788, 1, 70.6}, RoundCase{102.969825, 1, 103},
-                    RoundCase{15.666666666666666, 3, 15.667}, RoundCase{1188.56598, 1, 1188.6},
-                    RoundCase{621.1180124223603, 0, 621}, RoundCase{1e15, 3, 1e15}));
+INSTANTIATE_TEST_SUITE_P(Values, RoundHalfUpTest,
+                         testing::Values(RoundCase{0.015, 2, 0.01},   // stored just below 0.015
+                                         RoundCase{12.345, 2, 12.35}, // stored just above
+                                         RoundCase{2.675, 2, 2.67},   // stored just below
+                                         RoundCase{0.105, 2, 0.1},    //
+                                         RoundCase{0.125, 2, 0.13},   // an exact half rounds up
+                                         RoundCase{2.5, 0, 3},        //
+                                         RoundCase{-1.237, 2, -1.23}, // negatives truncate toward zero
+                                         RoundCase{-0.004, 2, 0.0},   //
+                                         RoundCase{59.875, 2, 59.88}, //
+                                         RoundCase{0.92770909, 3, 0.928}, RoundCase{0.4903325, 3, 0.49},
+                                         RoundCase{70.60788, 1, 70.6}, RoundCase{102.969825, 1, 103},
+                                         RoundCase{15.666666666666666, 3, 15.667},
+                                         RoundCase{1188.56598, 1, 1188.6},
+                                         RoundCase{621.1180124223603, 0, 621}, RoundCase{1e15, 3, 1e15}));
 
 struct FormatCase {
     double x;
@@ -52,17 +52,15 @@ TEST_P(FormatNumberTest, GeneralFormatWith15Digits)
     EXPECT_EQ(formatNumber(GetParam().x), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest,
-                         testing::Values(FormatCase{0.5, "0.5"}, FormatCase{1200, "1200"},
-                                         FormatCase{0, "0"}, FormatCase{-0.0, "0"},
-                                         FormatCase{12.35, "12.35"}, FormatCase{0.0005, "0.0005"},
-                                         FormatCase{1235, "1235"}, FormatCase{0.0001, "0.0001"},
-                                         FormatCase{0.00005, "5E-5"}, FormatCase{1e16, "1E16"},
-                                         FormatCase{1.5e20, "1.5E20"}, FormatCase{1e15, "1E15"},
-                                         FormatCase{999999999999999, "999999999999999"},
-                                         FormatCase{-1.23, "-1.23"}, FormatCase{1.0 / 3, "0.333333333333333"},
-                                         FormatCase{-2.5e-7, "-2.5E-7"}, FormatCase{0.1 + 0.2, "0.3"},
-                                         FormatCase{123456.789, "123456.789"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberTest,
+    testing::Values(FormatCase{0.5, "0.5"}, FormatCase{1200, "1200"}, FormatCase{0, "0"},
+                    FormatCase{-0.0, "0"}, FormatCase{12.35, "12.35"}, FormatCase{0.0005, "0.0005"},
+                    FormatCase{1235, "1235"}, FormatCase{0.0001, "0.0001"}, FormatCase{0.00005, "5E-5"},
+                    FormatCase{1e16, "1E16"}, FormatCase{1.5e20, "1.5E20"}, FormatCase{1e15, "1E15"},
+                    FormatCase{999999999999999, "999999999999999"}, FormatCase{-1.23, "-1.23"},
+                    FormatCase{1.0 / 3, "0.333333333333333"}, FormatCase{-2.5e-7, "-2.5E-7"},
+                    FormatCase{0.1 + 0.2, "0.3"}, FormatCase{123456.789, "123456.789"}));
 
 class ParseNumberAccepts : public testing::TestWithParam<std::pair<const char *, double>> {};
 
@@ -73,11 +71,11 @@ TEST_P(ParseNumberAccepts, GivesTheNearestDouble)
 
 INSTANTIATE_TEST_SUITE_P(Values, ParseNumberAccepts,
                          testing::Values(std::pair{"12.5", 12.5}, std::pair{"-2.50", -2.5},
-                                         std::pair{"+3", 3.0}, std::pair{".5", 0.5},
-                                         std::pair{"5.", 5.0}, std::pair{"1e3", 1000.0},
-                                         std::pair{"1.5E-2", 0.015}, std::pair{"2E+2", 200.0},
-                                         std::pair{" 7 ", 7.0}, std::pair{"\t8", 8.0},
-                                         std::pair{"0.1", 0.1}, std::pair{"1e-400", 0.0}));
+                                         std::pair{"+3", 3.0}, std::pair{".5", 0.5}, std::pair{"5.", 5.0},
+                                         std::pair{"1e3", 1000.0}, std::pair{"1.5E-2", 0.015},
+                                         std::pair{"2E+2", 200.0}, std::pair{" 7 ", 7.0},
+                                         std::pair{"\t8", 8.0}, std::pair{"0.1", 0.1},
+                                         std::pair{"1e-400", 0.0}));
 
 class ParseNumberRejects : public testing::TestWithParam<const char *> {};
 
@@ -94,9 +92,9 @@ TEST_P(ParseNumberRejects, WithTheFloatMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ParseNumberRejects,
-                         testing::Values("", " ", "abc", "12a", "inf", "nan", "-INF", "0x10",
-                                         "1,5", "1e", "1e+", ".", "-", "+-1", "1.2.3", "1e400",
-                                         "-1e309", "1 2", "１２", "12m"));
+                         testing::Values("", " ", "abc", "12a", "inf", "nan", "-INF", "0x10", "1,5", "1e",
+                                         "1e+", ".", "-", "+-1", "1.2.3", "1e400", "-1e309", "1 2", "１２",
+                                         "12m"));
 
 TEST(ParseNumberExtended, KeepsSixtyFourBits)
 {
@@ -118,8 +116,8 @@ TEST(FormatNumber, RoundTripsFifteenDigitValues)
             m /= 10;
         const QString text = QStringLiteral("%1E%2").arg(m).arg(exponent(random));
         const double x = (i % 2 ? -1 : 1) * parseNumber(text);
-        EXPECT_EQ(parseNumber(formatNumber(x)), x) << text.toStdString() << " -> "
-                                                   << formatNumber(x).toStdString();
+        EXPECT_EQ(parseNumber(formatNumber(x)), x)
+            << text.toStdString() << " -> " << formatNumber(x).toStdString();
     }
 }
 
@@ -133,7 +131,8 @@ TEST(ParseInteger, AcceptsDecimalIntegersOnly)
             parseInteger(QString::fromUtf8(bad));
             FAIL() << bad;
         } catch (const Failure &failure) {
-            EXPECT_EQ(failure.message(), QStringLiteral("''%1'' は整数ではありません").arg(QString::fromUtf8(bad)));
+            EXPECT_EQ(failure.message(),
+                      QStringLiteral("''%1'' は整数ではありません").arg(QString::fromUtf8(bad)));
         }
     }
 }
