@@ -1,0 +1,79 @@
+#include "app/session.h"
+#include "refdata/textfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace karteno;
+
+namespace {
+
+struct StartUp : testing::Test {
+    QTemporaryDir dir;
+    Session session;
+    StartUp() { QDir(dir.path()).mkdir(QStringLiteral("data")); }
+    void write(const QString &file, const QStringList &lines)
+    {
+        writeTextFileLines(QDir(dir.path()).filePath(file), file, lines);
+    }
+};
+
+TEST_F(StartUp, FillsListsPickListsAndEditorFields)
+{
+    write(cgfile, {QStringLiteral("H-600×200×11×17,94.6,75600,2520,227,5.09,8.98,2.3"),
+                   QStringLiteral("H-400×200×8×13,65.4")});
+    write(rrfile, {QStringLiteral("37kgA,37.2,122,122,62.7")});
+    write(tefile,
+          {QStringLiteral("1.3"), QStringLiteral("0.1"), QStringLiteral("0.15"), QStringLiteral("1000"),
+           QStringLiteral("325"), QStringLiteral("20500"), QStringLiteral("kept")});
+    session.main.edit(4) = QStringLiteral("typed before");
+    EXPECT_TRUE(startUp(session, dir.path()).isEmpty());
+    EXPECT_EQ(session.startDirectory, dir.path());
+    EXPECT_EQ(session.main.edit(4), QString());
+    EXPECT_EQ(session.main.comboBox1.items,
+              (QStringList{QStringLiteral("H-600×200×11×17"), QStringLiteral("H-400×200×8×13")}));
+    EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
+    EXPECT_EQ(session.main.comboBox1.index, -1);
+    EXPECT_EQ(session.main.comboBox2.items, QStringList{QStringLiteral("37kgA")});
+    EXPECT_EQ(
+        session.editor.girderRows.at(1),
+        (QStringList{QStringLiteral("H-400×200×8×13"), QStringLiteral("65.4"), {}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
+    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
+    EXPECT_EQ(session.main.label40, QStringLiteral("Label40"));
+    EXPECT_FALSE(session.main.edit10Visible);
+    EXPECT_EQ(session.main.size, WindowSize::Compact);
+    EXPECT_EQ(session.designCase, DesignCase{});
+}
+
+TEST_F(StartUp, MissingGirderFileLeavesEveryListEmpty)
+{
+    write(rrfile, {QStringLiteral("37kgA,37.2")});
+    write(tefile, {QStringLiteral("1.2")});
+    const QStringList messages = startUp(session, dir.path());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(0).startsWith(QStringLiteral("ファイル data/cg.txt は開けません。")));
+    // The editor then finds no coefficient line and keeps its start texts.
+    EXPECT_EQ(messages.at(1), QStringLiteral("リストのインデックスが範囲を超えています (0)"));
+    EXPECT_TRUE(session.lists.railList.isEmpty());
+    EXPECT_TRUE(session.main.comboBox2.items.isEmpty());
+    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.2"));
+    EXPECT_EQ(session.editor.coefficientField(5), QStringLiteral("235"));
+    EXPECT_EQ(session.editor.coefficientField(6), QString());
+}
+
+TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
+{
+    write(cgfile, {});
+    write(rrfile, {});
+    write(tefile, {QStringLiteral("1.5"), QStringLiteral("0.2"), QStringLiteral("0.1")});
+    const QStringList messages = startUp(session, dir.path());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("リストのインデックスが範囲を超えています (3)")});
+    EXPECT_EQ(session.editor.coefficientField(3), QStringLiteral("0.1"));
+    EXPECT_EQ(session.editor.coefficientField(4), QStringLiteral("1200"));
+    EXPECT_TRUE(session.editor.girderRows.isEmpty());
+}
+
+} // namespace

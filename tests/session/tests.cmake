@@ -1,0 +1,1 @@
+karteno_gtest(session_tests ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp)
