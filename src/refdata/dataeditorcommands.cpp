@@ -1,0 +1,188 @@
+#include "refdata/dataeditorcommands.h"
+
+#include "calc/failure.h"
+#include "refdata/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace karteno {
+namespace {
+
+QStringList emptyRow(qsizetype columns)
+{
+    QStringList row;
+    for (qsizetype c = 0; c < columns; ++c)
+        row.append(QString());
+    return row;
+}
+
+// One reference file to be replaced: where it lives, how its name is shown in
+// messages, and its new bytes.
+struct PendingFile {
+    QString path;
+    QString shownPath;
+    QByteArray bytes;
+};
+
+Failure cannotCreate(const QString &shownPath, const QString &reason)
+{
+    return Failure(QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(shownPath, reason));
+}
+
+PendingFile pendingFile(const QString &startDirectory, const QString &relativePath, const QStringList &lines)
+{
+    return {referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath),
+            encodeLines(lines)};
+}
+
+// The bytes a file holds now, or nothing when it does not exist or cannot be
+// read (it can then only be removed or left as written).
+std::optional<QByteArray> currentBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Puts back a file that was already replaced when a later one could not be:
+// its old bytes, or no file when there was none.
+void restore(const QString &path, const std::optional<QByteArray> &oldBytes, bool existed)
+{
+    if (!existed) {
+        QFile::remove(path);
+        return;
+    }
+    if (!oldBytes)
+        return;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(*oldBytes) == oldBytes->size())
+        file.commit();
+}
+
+// Writes every file to a temporary file beside it; only when all of them are
+// complete and flushed are they put in place, in order. A failure before that
+// leaves every old file untouched; a failure while putting them in place puts
+// the ones already replaced back as they were.
+void writeTogether(const std::vector<PendingFile> &files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> temporaries;
+    for (const PendingFile &pending : files) {
+        auto file = std::make_unique<QSaveFile>(pending.path);
+        file->setDirectWriteFallback(false);
+        if (!file->open(QIODevice::WriteOnly))
+            throw cannotCreate(pending.shownPath, file->errorString());
+        if (file->write(pending.bytes) != pending.bytes.size() || !file->flush()) {
+            const Failure failure = cannotCreate(pending.shownPath, file->errorString());
+            file->cancelWriting();
+            throw failure;
+        }
+        temporaries.push_back(std::move(file));
+    }
+    std::vector<std::optional<QByteArray>> oldBytes;
+    std::vector<bool> existed;
+    for (const PendingFile &pending : files) {
+        existed.push_back(QFile::exists(pending.path));
+        oldBytes.push_back(currentBytes(pending.path));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (temporaries[i]->commit())
+            continue;
+        const Failure failure = cannotCreate(files[i].shownPath, temporaries[i]->errorString());
+        for (std::size_t done = 0; done < i; ++done)
+            restore(files[done].path, oldBytes[done], existed[done]);
+        throw failure;
+    }
+}
+
+QStringList firstCells(const QList<QStringList> &rows)
+{
+    QStringList names;
+    for (const QStringList &row : rows)
+        names.append(row.value(0));
+    return names;
+}
+
+} // namespace
+
+void insertRows(QList<QStringList> &rows, qsizetype columns, RowSpan selected)
+{
+    const qsizetype top = std::clamp<qsizetype>(selected.top, -1, rows.size() - 1);
+    const qsizetype bottom =
+        std::clamp<qsizetype>(selected.bottom, top, std::max<qsizetype>(top, rows.size() - 1));
+    const qsizetype n = bottom - top + 1;
+    rows.insert(top + 1, n, emptyRow(columns));
+}
+
+void deleteRows(QList<QStringList> &rows, qsizetype columns, RowSpan selected)
+{
+    if (rows.isEmpty())
+        return;
+    const qsizetype top = std::clamp<qsizetype>(selected.top, 0, rows.size() - 1);
+    const qsizetype bottom = std::clamp<qsizetype>(selected.bottom, top, rows.size() - 1);
+    const qsizetype n = bottom - top + 1;
+    if (n == rows.size()) {
+        rows = {emptyRow(columns)};
+        return;
+    }
+    rows.remove(top, n);
+}
+
+QStringList gridLines(const QList<QStringList> &rows, qsizetype columns)
+{
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const QStringList &row : rows) {
+        QStringList cells = row.mid(0, columns);
+        while (cells.size() < columns)
+            cells.append(QString());
+        lines.append(cells.join(u','));
+    }
+    return lines;
+}
+
+QStringList coefficientLines(const DataEditorState &editor, const QStringList &coefficientList)
+{
+    QStringList lines;
+    for (int n = 1; n <= 6; ++n)
+        lines.append(editor.coefficientField(n));
+    lines.append(coefficientList.mid(6));
+    return lines;
+}
+
+void acceptDataEditor(const QString &startDirectory, const DataEditorState &editor, ReferenceLists &lists,
+                      MainState &state)
+{
+    ReferenceLists written;
+    written.girderList = gridLines(editor.girderRows, girderHeadings.size());
+    written.railList = gridLines(editor.railRows, railHeadings.size());
+    written.coefficientList = coefficientLines(editor, lists.coefficientList);
+    writeTogether({
+        pendingFile(startDirectory, cgfile, written.girderList),
+        pendingFile(startDirectory, rrfile, written.railList),
+        pendingFile(startDirectory, tefile, written.coefficientList),
+    });
+    lists = std::move(written);
+    state.comboBox1.items = firstCells(editor.girderRows);
+    state.comboBox1.reset(girderPrompt);
+    state.comboBox2.items = firstCells(editor.railRows);
+    state.comboBox2.reset(railPrompt);
+}
+
+void cancelDataEditor(DataEditorState &editor, const ReferenceLists &lists)
+{
+    editor.girderRows = gridRows(lists.girderList, girderHeadings.size());
+    editor.railRows = gridRows(lists.railList, railHeadings.size());
+    const qsizetype available = std::min<qsizetype>(6, lists.coefficientList.size());
+    for (qsizetype k = 0; k < available; ++k)
+        editor.coefficientField(static_cast<int>(k) + 1) = lists.coefficientList.at(k);
+}
+
+} // namespace karteno
