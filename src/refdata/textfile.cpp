@@ -85,7 +85,9 @@ void writeFileBytes(const QString &path, const QString &shownPath, const QByteAr
     };
     if (!file.open(QIODevice::WriteOnly))
         throw fail();
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers: a write error (a full disk) may only show when the
+    // buffer is flushed, and commit() does not notice it then.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const Failure failure = fail();
         file.cancelWriting();
         throw failure;

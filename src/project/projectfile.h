@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/designcase.h"
+#include "calc/mainstate.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace karteno {
+
+// A project file holds one design case as the main window shows it, in 68
+// lines of code page 932 text ended by CR LF:
+//   1     Edit1 to Edit13, joined by ","
+//   2, 3  the picked positions of ComboBox1 and ComboBox2 (-1: none)
+//   4     CheckBox1, "True" or "False"
+//   5-7   the result fields (Panel33 and Panel34 are regenerated on reading)
+//   8-67  slot k and slot 30 + k of the design case, for k = 0 to 29
+//   68    the outer height of the main window
+// A text holding a comma, a double quote, a blank or a control character is
+// written in double quotes with inner quotes doubled, so that it reads back
+// whole; other texts are written as they are.
+inline constexpr int projectFileLineCount = 68;
+
+// The 68 lines of the file for the state, the design case and the window's
+// outer height.
+QStringList projectFileLines(const MainState &state, const DesignCase &designCase, int outerHeight);
+
+// Puts the lines back where they were written from, line by line, each line
+// changing the state before the next is read. Missing lines read as empty
+// lines. Throws Failure at the first line that does not convert; what the
+// lines before it (and the items of its own line before the failing one)
+// restored stays.
+void readProjectLines(const QStringList &lines, MainState &state, DesignCase &designCase);
+
+// Creates or replaces the file. The old file stays as it was until the new
+// one is complete. Throws Failure naming the file and the reason.
+void writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
+                      int outerHeight);
+
+// Reads the file into the state and the design case (readProjectLines).
+// Throws Failure when the file cannot be opened; nothing changes then.
+void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);
+
+} // namespace karteno

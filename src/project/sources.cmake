@@ -1,0 +1,2 @@
+list(APPEND KARTENO_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/projectfile.cpp)
