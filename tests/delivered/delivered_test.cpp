@@ -1,0 +1,235 @@
+// The delivered reference files in data/: they must load, every line must
+// pick, and the girder values must hold what the sheet relies on.
+#include "app/session.h"
+#include "calc/calculate.h"
+#include "calc/numbers.h"
+#include "refdata/fieldrule.h"
+#include "refdata/memberpick.h"
+#include "refdata/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
+
+using namespace karteno;
+
+namespace {
+
+const QString sourceDir = QStringLiteral(KARTENO_SOURCE_DIR);
+
+QByteArray fileBytes(const QString &relativePath)
+{
+    QFile file(sourceDir + u'/' + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+struct DeliveredFiles : testing::Test {
+    Session session;
+
+    void SetUp() override { ASSERT_EQ(startUp(session, sourceDir), QStringList()); }
+
+    // A 10 t overhead crane on a 6 m girder span, the girder and the rail
+    // picked from the delivered files.
+    void enterCraneCase()
+    {
+        const std::map<int, const char *> inputs{{1, "150"}, {2, "20"}, {3, "98"},   {4, "6"}, {5, "15"},
+                                                 {6, "3"},   {7, "1"},  {11, "0.2"}, {12, "6"}};
+        for (const auto &[edit, text] : inputs)
+            session.main.edit(edit) = QString::fromUtf8(text);
+    }
+
+    int girderPosition(const QString &name) const { return session.main.comboBox1.items.indexOf(name); }
+
+    void pickGirder(int position)
+    {
+        karteno::pickGirder(session.startDirectory, session.lists, session.main, session.designCase,
+                            position);
+    }
+    void pickRail(int position)
+    {
+        karteno::pickRail(session.startDirectory, session.lists, session.main, session.designCase, position);
+    }
+
+    double value(Slot slot) const { return session.designCase[slot]; }
+};
+
+TEST(DeliveredFileBytes, AreCodePage932WithCrLfAndNoMarkAndSurviveTheEditorsRewrite)
+{
+    for (const QString &path :
+         {QStringLiteral("data/cg.txt"), QStringLiteral("data/rr.txt"), QStringLiteral("data/te.txt")}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = fileBytes(path);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+                     bytes.startsWith("\xFE\xFF"));
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+        EXPECT_EQ(bytes.count("\r"), bytes.count("\r\n"));
+        // The data editor's OK writes a list back in exactly these bytes.
+        const QStringList lines = splitLines(decodeText(bytes));
+        EXPECT_EQ(encodeLines(lines), bytes);
+        EXPECT_FALSE(lines.contains(QString()));
+    }
+    // "×" in code page 932.
+    EXPECT_TRUE(fileBytes(QStringLiteral("data/cg.txt"))
+                    .startsWith("H-300\x81\x7E"
+                                "150\x81\x7E"));
+}
+
+TEST_F(DeliveredFiles, HoldTheStartCoefficients)
+{
+    const QStringList expected{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
+                               QStringLiteral("1200"), QStringLiteral("235"), QStringLiteral("20500")};
+    EXPECT_EQ(session.lists.coefficientList, expected);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(session.editor.coefficientField(n), expected.at(n - 1));
+}
+
+TEST_F(DeliveredFiles, EveryGirderPicksWithTheWebOfItsName)
+{
+    const QStringList &names = session.main.comboBox1.items;
+    ASSERT_GE(names.size(), 30);
+    EXPECT_EQ(names.first(), QStringLiteral("H-300×150×6.5×9"));
+    EXPECT_EQ(names.last(), QStringLiteral("H-900×300×16×28"));
+    QStringList distinct = names;
+    EXPECT_EQ(distinct.removeDuplicates(), 0);
+
+    const QRegularExpression shape(QStringLiteral("^H-([0-9.]+)×([0-9.]+)×([0-9.]+)×([0-9.]+)$"));
+    for (int position = 0; position < names.size(); ++position) {
+        const QString name = names.at(position);
+        SCOPED_TRACE(name.toStdString());
+        const QRegularExpressionMatch match = shape.match(name);
+        ASSERT_TRUE(match.hasMatch());
+        const QStringList fields = splitFields(session.lists.girderList.at(position));
+        ASSERT_EQ(fields.size(), 8);
+
+        ASSERT_NO_THROW(pickGirder(position));
+        EXPECT_DOUBLE_EQ(value(Slot::webHeight), match.captured(1).toDouble() / 10.0);
+        EXPECT_DOUBLE_EQ(value(Slot::webThickness), match.captured(3).toDouble() / 10.0);
+        EXPECT_EQ(session.main.label40, match.captured(1) + u',' + match.captured(3));
+        EXPECT_EQ(session.main.edit(8), formatNumber(selfWeightPerMetre(fields.at(1))));
+
+        // Zx = Ix / (H/2) and η = ib·H/Af hold to the three figures written.
+        const double H = value(Slot::webHeight);
+        const double flangeArea = match.captured(2).toDouble() * match.captured(4).toDouble() / 100.0;
+        EXPECT_NEAR(value(Slot::Zx) * H / 2.0 / value(Slot::Ix), 1.0, 0.01);
+        EXPECT_NEAR(value(Slot::ib) * H / flangeArea / value(Slot::eta), 1.0, 0.01);
+        EXPECT_GT(value(Slot::maxlb), 0.0);
+    }
+}
+
+// Published table values of three sections: w (kg/m), Ix, Zx, Zy, ib, η.
+struct PublishedRow {
+    const char *name;
+    std::array<double, 6> values;
+};
+
+TEST_F(DeliveredFiles, AgreeWithThePublishedTablesWithinOnePercent)
+{
+    const PublishedRow rows[] = {
+        {"H-300×150×6.5×9", {36.7, 7210, 481, 67.7, 3.87, 8.61}},
+        {"H-400×200×8×13", {65.4, 23500, 1170, 174, 5.29, 8.13}},
+        {"H-600×200×11×17", {103, 75600, 2520, 227, 5.09, 8.98}},
+    };
+    for (const PublishedRow &row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        SCOPED_TRACE(row.name);
+        const int position = girderPosition(name);
+        ASSERT_GE(position, 0);
+        const QStringList fields = splitFields(session.lists.girderList.at(position));
+        for (std::size_t k = 0; k < row.values.size(); ++k) {
+            const double published = row.values[k];
+            EXPECT_NEAR(parseNumber(fields.at(static_cast<qsizetype>(k + 1))) / published, 1.0, 0.01)
+                << session.lists.girderList.at(position).toStdString() << " field " << k + 2;
+        }
+    }
+}
+
+TEST_F(DeliveredFiles, EveryRailPicks)
+{
+    const QStringList expected{QStringLiteral("22kg"),  QStringLiteral("30kgA"), QStringLiteral("37kgA"),
+                               QStringLiteral("50kgN"), QStringLiteral("60kg"),  QStringLiteral("CR73"),
+                               QStringLiteral("CR100")};
+    EXPECT_EQ(session.main.comboBox2.items, expected);
+    for (int position = 0; position < session.lists.railList.size(); ++position) {
+        SCOPED_TRACE(session.lists.railList.at(position).toStdString());
+        const QStringList fields = splitFields(session.lists.railList.at(position));
+        ASSERT_EQ(fields.size(), 5);
+        for (qsizetype k = 1; k < fields.size(); ++k)
+            EXPECT_GT(parseNumber(fields.at(k)), 0.0);
+        ASSERT_NO_THROW(pickRail(position));
+        EXPECT_EQ(value(Slot::railWeight), selfWeightPerMetre(fields.at(1)));
+        EXPECT_GT(value(Slot::railWeight), 0.2);
+    }
+}
+
+TEST_F(DeliveredFiles, CarryACraneCaseThroughCalculate)
+{
+    enterCraneCase();
+    const int girder = girderPosition(QStringLiteral("H-600×200×11×17"));
+    ASSERT_GE(girder, 0);
+    pickGirder(girder);
+    pickRail(static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));
+    ASSERT_TRUE(calculate(session));
+
+    EXPECT_EQ(session.main.panel(15), QStringLiteral("1200"));
+    EXPECT_EQ(session.main.panel(20), QStringLiteral("15.667"));
+    EXPECT_EQ(session.main.panel(31), QStringLiteral("9.045"));
+    EXPECT_EQ(value(Slot::youngModulus), 20500.0);
+    EXPECT_EQ(value(Slot::impactFactor), 1.2);
+    // lb = 6 m is beyond this section's maxlb: the buckling formulas ran.
+    EXPECT_GT(value(Slot::bucklingLength), value(Slot::maxlb));
+    EXPECT_GT(value(Slot::fb), 0.0);
+    EXPECT_LT(value(Slot::fb), value(Slot::ft));
+    EXPECT_EQ(session.main.panel(18), formatNumber(value(Slot::fb)));
+    EXPECT_GT(value(Slot::delta), 0.0);
+    EXPECT_GT(value(Slot::sigmaX), 0.0);
+    EXPECT_GT(value(Slot::tau), 0.0);
+    for (const int panel : {16, 23, 32})
+        EXPECT_TRUE(session.main.panel(panel) == u"OK" || session.main.panel(panel) == u"NG") << panel;
+}
+
+// maxlb is the largest lb in centimetres at which the buckling formulas
+// still give fb = ft; one centimetre more and fb falls below ft.
+TEST_F(DeliveredFiles, MaxlbIsWhereTheBucklingFormulasLeaveFt)
+{
+    enterCraneCase();
+    pickRail(0);
+    for (int position = 0; position < session.main.comboBox1.items.size(); ++position) {
+        SCOPED_TRACE(session.main.comboBox1.items.at(position).toStdString());
+        pickGirder(position);
+        const QString maxlbText = splitFields(session.lists.girderList.at(position)).at(7);
+        const long cents = std::lround(parseNumber(maxlbText) * 100.0);
+        ASSERT_EQ(QString::number(static_cast<double>(cents) / 100.0, 'f', 2), maxlbText);
+
+        session.main.edit(12) = maxlbText;
+        ASSERT_TRUE(calculate(session));
+        EXPECT_EQ(session.main.panel(18), QStringLiteral("15.667"));
+
+        // The same lb with the reduction forced on.
+        session.designCase[Slot::maxlb] = 0.0;
+        ASSERT_TRUE(calculate(session));
+        EXPECT_EQ(value(Slot::fb), value(Slot::ft))
+            << "fba " << value(Slot::fba) << " fbb " << value(Slot::fbb);
+
+        session.main.edit(12) = QString::number(static_cast<double>(cents + 1) / 100.0, 'f', 2);
+        ASSERT_TRUE(calculate(session));
+        EXPECT_LT(value(Slot::fb), value(Slot::ft))
+            << "fba " << value(Slot::fba) << " fbb " << value(Slot::fbb);
+
+        // With the file's maxlb back, one centimetre beyond it takes the
+        // reduced stress too.
+        pickGirder(position);
+        ASSERT_TRUE(calculate(session));
+        EXPECT_EQ(session.main.panel(18), formatNumber(value(Slot::fb)));
+        EXPECT_LT(value(Slot::fb), value(Slot::ft));
+    }
+}
+
+} // namespace
