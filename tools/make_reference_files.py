@@ -274,7 +274,10 @@ def maxlb(ib_text, eta_text):
     # A first guess from fbb alone, then the exact formulas on both sides.
     guess = float(90 * 9.80665 / 15.667) * float(ib_text) / float(eta_text) / 10
     cents = int(Decimal(repr(guess)).scaleb(2).to_integral_value(rounding=ROUND_FLOOR))
-    text = lambda c: format(Decimal(c).scaleb(-2), "f")
+
+    def text(c):
+        return format(Decimal(c).scaleb(-2), "f")
+
     while not allowable_bending_reaches_ft(text(cents), ib_text, eta_text):
         cents -= 1
     while allowable_bending_reaches_ft(text(cents + 1), ib_text, eta_text):
