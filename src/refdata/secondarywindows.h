@@ -11,9 +11,9 @@ class TForm1;
 // The three windows created hidden at start-up after the main window, in
 // this order; they live as long as the main window (its children).
 struct SecondaryWindows {
-    QWidget *form2 = nullptr;  // data editor
-    QWidget *form3 = nullptr;  // crane self-weight table
-    QWidget *form4 = nullptr;  // maximum wheel load table
+    QWidget *form2 = nullptr; // data editor
+    QWidget *form3 = nullptr; // crane self-weight table
+    QWidget *form4 = nullptr; // maximum wheel load table
 };
 
 // Creates TForm2, TForm3 and TForm4 hidden. Returns the messages of errors

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/session.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace karteno {
+
+class StringGrid;
+class TForm1;
+
+// The crane self-weight window "クレーン自重Ｇ": a built-in table of crane
+// self weights (tf) by rated load and span. A picked value, turned into kN,
+// goes into the main window's Edit1 with OK. Created hidden; closing only
+// hides it, with its grid, current cell and edits kept.
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    TForm3(Session &session, TForm1 &form1);
+
+    // Picks the current cell: pickedCraneWeight := its value in kN.
+    void StringGrid1Click();
+    // キャンセル
+    void Button1Click();
+    // ＯＫ: Edit1 := the picked value, then the window closes.
+    void Button2Click();
+
+private:
+    void FormCreate();
+
+    Session &session_;
+    TForm1 &form1_;
+    StringGrid *StringGrid1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+};
+
+} // namespace karteno

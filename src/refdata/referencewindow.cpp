@@ -1,0 +1,57 @@
+#include "refdata/referencewindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace karteno {
+
+void applyDesignFont(QWidget *window)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    window->setFont(font);
+}
+
+void setClientSize(QWidget *window, QSize client)
+{
+    window->resize(client);
+}
+
+QLabel *addHeadingBox(QWidget *parent, const QString &name, const QString &text, QRect place)
+{
+    auto *box = new QLabel(text, parent);
+    box->setObjectName(name);
+    box->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    box->setAlignment(Qt::AlignCenter);
+    box->setGeometry(place);
+    return box;
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->adjustSize();
+    label->move(place);
+    return label;
+}
+
+QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &text, QRect place)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace karteno

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace karteno {
+
+// Small builders for the controls of the reference windows, placed at their
+// designed client positions; every control is owned by its parent.
+
+// Tahoma, 11 pixels high (the designed font of every window).
+void applyDesignFont(QWidget *window);
+// The designed client area.
+void setClientSize(QWidget *window, QSize client);
+// A raised heading box with its text centred (the boxes over the table grids).
+QLabel *addHeadingBox(QWidget *parent, const QString &name, const QString &text, QRect place);
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place);
+QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &text, QRect place);
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, QRect place);
+
+} // namespace karteno

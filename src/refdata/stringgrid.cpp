@@ -1,0 +1,172 @@
+#include "refdata/stringgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace karteno {
+namespace {
+
+constexpr int gridLine = 1;
+constexpr int rowLineGrip = 2; // pixels on either side of a row line that grab it
+
+} // namespace
+
+StringGrid::StringGrid(const QString &name, QWidget *parent) : QTableWidget(parent)
+{
+    setObjectName(name);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setMouseTracking(true);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (row >= 0 && column >= fixedColumns_)
+            emit cellPicked();
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (currentAtPress_.isValid() && currentAtPress_.row() == row && currentAtPress_.column() == column &&
+            column >= fixedColumns_)
+            emit cellPicked();
+    });
+}
+
+void StringGrid::setCellSizes(const QList<int> &columnWidths, int rowHeight)
+{
+    setColumnCount(static_cast<int>(columnWidths.size()));
+    for (int c = 0; c < columnWidths.size(); ++c)
+        setColumnWidth(c, columnWidths.at(c) + gridLine);
+    verticalHeader()->setDefaultSectionSize(rowHeight + gridLine);
+    horizontalHeader()->setFixedHeight(rowHeight + gridLine);
+}
+
+void StringGrid::setUniformColumns(int columns, int columnWidth, int rowHeight)
+{
+    setCellSizes(QList<int>(columns, columnWidth), rowHeight);
+}
+
+void StringGrid::setFixedColumns(int columns)
+{
+    fixedColumns_ = columns;
+}
+
+void StringGrid::styleFixedCell(QTableWidgetItem *item) const
+{
+    item->setFlags(Qt::NoItemFlags);
+    item->setBackground(palette().button());
+    item->setForeground(palette().buttonText());
+}
+
+void StringGrid::setTexts(const QStringList &headings, const QList<QStringList> &rows)
+{
+    const QSignalBlocker blocker(this);
+    const int row = currentRow();
+    const int column = currentColumn();
+    setHorizontalHeaderLabels(headings);
+    setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            auto *item = new QTableWidgetItem(rows.at(r).value(c)); // owned by the grid
+            if (c < fixedColumns_)
+                styleFixedCell(item);
+            setItem(r, c, item);
+        }
+    }
+    if (rowCount() == 0)
+        return;
+    const int keptRow = std::clamp(row, 0, rowCount() - 1);
+    const int keptColumn = std::clamp(column, fixedColumns_, columnCount() - 1);
+    setCurrentCell(keptRow, keptColumn);
+}
+
+QString StringGrid::text(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+QStringList StringGrid::headings() const
+{
+    QStringList texts;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem *heading = horizontalHeaderItem(c);
+        texts.append(heading ? heading->text() : QString());
+    }
+    return texts;
+}
+
+void StringGrid::commitEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || !isAncestorOf(editor))
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int StringGrid::rowLineAt(const QPoint &position) const
+{
+    if (!rowSizingAnywhere_) {
+        if (fixedColumns_ == 0)
+            return -1;
+        const int fixedRight = columnViewportPosition(fixedColumns_ - 1) + columnWidth(fixedColumns_ - 1);
+        if (position.x() >= fixedRight)
+            return -1;
+    }
+    const int row = rowAt(position.y() - rowLineGrip);
+    const int nextRow = rowAt(position.y() + rowLineGrip);
+    if (row < 0 || row == nextRow)
+        return -1;
+    const int line = rowViewportPosition(row) + rowHeight(row);
+    return std::abs(position.y() - line) <= rowLineGrip ? row : -1;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        draggedRow_ = rowLineAt(event->position().toPoint());
+        if (draggedRow_ >= 0)
+            return;
+    }
+    currentAtPress_ = currentIndex();
+    QTableWidget::mousePressEvent(event);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (draggedRow_ >= 0) {
+        setRowHeight(draggedRow_, std::max(gridLine + 1, position.y() - rowViewportPosition(draggedRow_)));
+        return;
+    }
+    if (rowLineAt(position) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
+    else
+        viewport()->unsetCursor();
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (draggedRow_ >= 0) {
+        draggedRow_ = -1;
+        return;
+    }
+    QTableWidget::mouseReleaseEvent(event);
+    currentAtPress_ = QPersistentModelIndex();
+}
+
+} // namespace karteno
