@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/session.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace karteno::cli {
+
+// Exit status of every subcommand.
+enum ExitCode : int {
+    exitSuccess = 0,         // the command did what was asked
+    exitCalculateFailed = 1, // Calculate failed; its output is still written
+    exitError = 2,           // any other error, or a usage error; nothing written
+};
+
+// What the subcommands that work on one project file have in common:
+//   IN.ktn [--girder N] [--rail N] [-o OUT] [--calc]
+struct SessionOptions {
+    QString projectPath;       // IN.ktn
+    std::optional<int> girder; // --girder N: girder pick of entry N (from 0)
+    std::optional<int> rail;   // --rail N: rail pick of entry N (from 0)
+    QString outputPath;        // -o OUT; empty: standard output
+    bool calculate = true;     // run Calculate after the picks
+};
+
+// Which of the common options a subcommand takes.
+struct OptionRules {
+    // false: Calculate always runs and --calc is not accepted; true: it runs
+    // only with --calc.
+    bool calculateOnRequest = false;
+};
+
+// Parses the arguments that follow the subcommand's name. On a usage error
+// returns nothing and puts the reason into `error`.
+std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
+                                                  QString &error);
+
+// The steps shared by the subcommands, on a fresh session:
+// 1. start-up from the current directory (load failures are reported on
+//    standard error and the run goes on with the lists that loaded);
+// 2. Open of the project file;
+// 3. the rail pick, then the girder pick, when asked for;
+// 4. Calculate, when asked for.
+// Returns exitSuccess, exitCalculateFailed (its message already reported) or
+// exitError (its message already reported; the caller writes nothing).
+int prepareSession(const SessionOptions &options, Session &session);
+
+// Writes the session's project file as Save does, with the expanded outer
+// height, to `outputPath` or, when it is empty, to standard output.
+// Returns exitSuccess or exitError (its message already reported).
+int writeProjectOutput(const Session &session, const QString &outputPath);
+
+// Writes bytes to `outputPath` through a safe save, or to standard output
+// when it is empty. Throws Failure.
+void writeOutputBytes(const QByteArray &bytes, const QString &outputPath);
+
+// A message on standard error, in UTF-8, with a line break.
+void reportError(const QString &message);
+
+} // namespace karteno::cli
