@@ -1,0 +1,2 @@
+karteno_gtest(report_tests
+  ${CMAKE_CURRENT_LIST_DIR}/reportparameters_test.cpp)
