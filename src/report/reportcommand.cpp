@@ -1,9 +1,19 @@
 #include "report/reportcommand.h"
 
+#include "app/messages.h"
+#include "report/reportoutput.h"
+#include "report/reportparameters.h"
+
+#include <QDateTime>
+
 namespace karteno {
 
-void RpActionExecute(QWidget *, const Session &)
+void RpActionExecute(QWidget *parent, const Session &session)
 {
+    runGuarded(parent, [&] {
+        const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
+        runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters);
+    });
 }
 
 } // namespace karteno

@@ -45,7 +45,10 @@ QString cannotCreate(const QString &path, const QString &reason)
 QFont reportFont(int pointSize, bool underlined)
 {
     QFont font;
-    font.setFamilies({u"Arial"_s, u"IPAPGothic"_s, u"IPAGothic"_s});
+    // Where Arial is missing, a sans serif of the same widths keeps the lines
+    // as long as they were laid out for; Japanese comes from the IPA fonts.
+    font.setFamilies(
+        {u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s, u"Nimbus Sans"_s, u"IPAPGothic"_s, u"IPAGothic"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     font.setUnderline(underlined);

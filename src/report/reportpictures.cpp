@@ -27,7 +27,7 @@ public:
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
         QFont font = reportFont(10);
-        font.setPixelSize(11);
+        font.setPixelSize(13);
         painter_.setFont(font);
     }
 
@@ -78,8 +78,10 @@ public:
     }
 
     // A blue dimension line between x1 and x2 at height y, with end ticks,
-    // arrow heads and its label centred above.
-    void dimension(qreal x1, qreal x2, qreal y, const QString &label)
+    // arrow heads and its label centred above, or left of it when the line is
+    // too short to carry it.
+    enum class LabelPlace { Above, Left };
+    void dimension(qreal x1, qreal x2, qreal y, const QString &text, LabelPlace place = LabelPlace::Above)
     {
         painter_.setPen(QPen(dimensionColour, 1.0));
         painter_.drawLine(QPointF(x1, y), QPointF(x2, y));
@@ -89,7 +91,11 @@ public:
         painter_.drawPolygon(QPolygonF{{x1, y}, {x1 + 6, y - 2.5}, {x1 + 6, y + 2.5}});
         painter_.drawPolygon(QPolygonF{{x2, y}, {x2 - 6, y - 2.5}, {x2 - 6, y + 2.5}});
         painter_.setBrush(Qt::NoBrush);
-        labelCentred((x1 + x2) / 2, y - 3, label, dimensionColour);
+        if (place == LabelPlace::Above) {
+            labelCentred((x1 + x2) / 2, y - 3, text, dimensionColour);
+        } else {
+            labelBefore(x1 - 4, y + 4, text, dimensionColour);
+        }
     }
 
     // A blue dash-dot centre line.
@@ -106,6 +112,12 @@ public:
     {
         painter_.setPen(colour);
         painter_.drawText(QPointF(x, y), text);
+    }
+
+    // A label that ends at x.
+    void labelBefore(qreal x, qreal y, const QString &text, const QColor &colour = memberColour)
+    {
+        label(x - painter_.fontMetrics().horizontalAdvance(text), y, text, colour);
     }
 
     void labelCentred(qreal x, qreal y, const QString &text, const QColor &colour = memberColour)
@@ -131,9 +143,9 @@ private:
 void drawCrane(QImage &image)
 {
     Sketch s(image);
-    const qreal a = 24;
-    const qreal b = 176;
-    const qreal trolley = 58;
+    const qreal a = 36;
+    const qreal b = 172;
+    const qreal trolley = 70;
     s.centreLine(trolley, 18, 104);
     s.box(QRectF(trolley - 11, 26, 22, 12));
     s.wheel(trolley - 6, 41);
@@ -143,12 +155,12 @@ void drawCrane(QImage &image)
     s.box(QRectF(b - 8, 54, 16, 6));
     s.support(a, 60);
     s.support(b, 60);
-    s.label(a - 20, 70, u"A"_s);
-    s.label(b + 12, 70, u"B"_s);
+    s.labelBefore(a - 9, 70, u"A"_s);
+    s.label(b + 10, 70, u"B"_s);
     s.arrow({a, 76}, {a, 98});
     s.arrow({b, 76}, {b, 98});
-    s.label(a + 5, 94, u"2PA"_s, loadColour);
-    s.label(b - 27, 94, u"2PB"_s, loadColour);
+    s.labelBefore(a - 5, 94, u"2PA"_s, loadColour);
+    s.labelBefore(b - 5, 94, u"2PB"_s, loadColour);
     s.dimension(a, trolley, 112, u"b"_s);
     s.dimension(a, b, 131, u"l"_s);
 }
@@ -169,7 +181,7 @@ void drawMaximumMoment(QImage &image)
     const qreal left = 20;
     const qreal right = 180;
     const qreal centre = (left + right) / 2;
-    const qreal spacing = 56;
+    const qreal spacing = 72;
     const qreal first = centre - spacing / 4;
     const qreal second = first + spacing;
     drawRunwayGirder(s, left, right, 64);
@@ -177,9 +189,9 @@ void drawMaximumMoment(QImage &image)
     s.dimension(first, second, 20, u"a"_s);
     s.arrow({first, 26}, {first, 62});
     s.arrow({second, 26}, {second, 62});
-    s.label(first - 11, 46, u"P"_s, loadColour);
+    s.labelBefore(first - 5, 46, u"P"_s, loadColour);
     s.label(second + 5, 46, u"P"_s, loadColour);
-    s.dimension(first, centre, 104, u"a/4"_s);
+    s.dimension(first, centre, 104, u"a/4"_s, Sketch::LabelPlace::Left);
     s.dimension(left, right, 136, u"L"_s);
 }
 
@@ -190,7 +202,7 @@ void drawMaximumReaction(QImage &image)
     Sketch s(image);
     const qreal left = 20;
     const qreal right = 180;
-    const qreal spacing = 56;
+    const qreal spacing = 72;
     drawRunwayGirder(s, left, right, 56);
     s.dimension(left, left + spacing, 14, u"a"_s);
     s.arrow({left, 20}, {left, 54});

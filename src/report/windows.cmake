@@ -1,2 +1,4 @@
 list(APPEND KARTENO_WIDGETS_SOURCES
-  report/reportcommand.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reportoutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reportwindows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reportcommand.cpp)

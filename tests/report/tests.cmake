@@ -1,2 +1,3 @@
 karteno_gtest(report_tests
-  ${CMAKE_CURRENT_LIST_DIR}/reportparameters_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reportparameters_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plaintextreport_test.cpp)

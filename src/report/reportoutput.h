@@ -1,0 +1,86 @@
+#pragma once
+
+#include "report/reportlayout.h"
+
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace karteno {
+
+enum class ReportDestination { Preview, Printer, File };
+enum class ReportFileFormat { PlainText, Pdf };
+
+// What the output dialog ("出力オプション") hands back.
+struct ReportOutputOptions {
+    ReportDestination destination = ReportDestination::Preview;
+    int copies = 1;
+    bool collate = false;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+    int fromPage = 1;
+    int toPage = pagesPerLayout;
+    ReportFileFormat fileFormat = ReportFileFormat::PlainText;
+    QString fileName;
+};
+
+// The status window ("レポート") of one run.
+class ReportStatus {
+public:
+    virtual ~ReportStatus() = default;
+    // Shows the text ("Generating page 1"); false once Cancel was pressed.
+    virtual bool showStep(const QString &text) = 0;
+};
+
+// The windows that a run of the sheet opens. The program uses the Qt windows;
+// tests put their own answers in their place.
+class ReportWindows {
+public:
+    virtual ~ReportWindows() = default;
+    // The output dialog; nothing when it was cancelled. `printer` is the
+    // printer that the dialog's printer setup works on.
+    virtual std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer,
+                                                                const Layout &layout) = 0;
+    virtual std::unique_ptr<ReportStatus> openStatus(QWidget *parent) = 0;
+    // The preview ("レポートプレビュー"), modal; returns when it is closed.
+    // From it the sheet can be printed on `printer` or saved to a file.
+    virtual void showPreview(QWidget *parent, QPrinter &printer, const std::vector<GeneratedPage> &pages,
+                             int firstPage) = 0;
+};
+
+// The Qt windows.
+std::unique_ptr<ReportWindows> qtReportWindows();
+
+// Replaces the windows of later runs; returns the previous ones. Null puts
+// the Qt windows back.
+std::unique_ptr<ReportWindows> setReportWindows(std::unique_ptr<ReportWindows> windows);
+
+// The status texts; %p stands for the page number.
+QString generatingPageText(int page);
+QString printingPageText(int page);
+
+// The print job of the sheet: titled "Rave Report", printed at 100 % from the
+// corner of the paper. report2 asks for a user-defined 210 x 297 mm paper;
+// report1 leaves the printer's paper as it is. Orientation and bin are kept.
+void preparePrinter(QPrinter &printer, const Layout &layout);
+
+// Prints the pages with "Printing page %p" in the status window. Returns
+// false when Cancel was pressed (the job is then aborted). Throws Failure
+// when the printer cannot be started.
+bool printReportPages(QPrinter &printer, const std::vector<GeneratedPage> &pages, int firstPage,
+                      ReportStatus &status);
+
+// Writes the pages as a plain-text or PDF file. Throws Failure.
+void saveReportFile(const QString &fileName, ReportFileFormat format,
+                    const std::vector<GeneratedPage> &pages);
+
+// Runs a layout: the output dialog, then the pages with the status window,
+// then the preview, the printer or the file. Returns when the user has
+// finished; cancelling ends the run without output. Throws Failure on a
+// printer or file error.
+void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters);
+
+} // namespace karteno

@@ -1,0 +1,347 @@
+#include "report/reportwindows.h"
+
+#include "app/messages.h"
+#include "calc/failure.h"
+#include "report/reportpainter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+template <typename Widget> Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// "Plain Text (TXT) (*.txt);;Adobe Acrobat (PDF) (*.pdf)" for a file dialog.
+QString fileDialogFilters()
+{
+    QStringList filters;
+    for (const ReportFileFormat format : {ReportFileFormat::PlainText, ReportFileFormat::Pdf})
+        filters.append(u"%1 (%2)"_s.arg(TOutputOptionsDialog::formatName(format),
+                                        TOutputOptionsDialog::formatPattern(format)));
+    return filters.join(u";;"_s);
+}
+
+// The file name with the format's extension when it has none.
+QString withExtension(const QString &fileName, ReportFileFormat format)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + TOutputOptionsDialog::formatPattern(format).mid(1);
+}
+
+} // namespace
+
+// ---- The output dialog ------------------------------------------------------
+
+TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent)
+    : QDialog(parent), printer_(printer), pageCount_(pageCount)
+{
+    setObjectName(u"OutputOptions"_s);
+    setWindowTitle(u"出力オプション"_s);
+    new QVBoxLayout(this);
+    buildDestination();
+    buildPrinting();
+    buildPageRange();
+    buildFile();
+    auto *buttons = new QDialogButtonBox(this);
+    named(buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole), u"okButton"_s)->setDefault(true);
+    named(buttons->addButton(u"キャンセル"_s, QDialogButtonBox::RejectRole), u"cancelButton"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TOutputOptionsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TOutputOptionsDialog::reject);
+    this->layout()->addWidget(buttons);
+    updateEnabled();
+}
+
+QString TOutputOptionsDialog::formatName(ReportFileFormat format)
+{
+    return format == ReportFileFormat::PlainText ? u"Plain Text (TXT)"_s : u"Adobe Acrobat (PDF)"_s;
+}
+
+QString TOutputOptionsDialog::formatPattern(ReportFileFormat format)
+{
+    return format == ReportFileFormat::PlainText ? u"*.txt"_s : u"*.pdf"_s;
+}
+
+void TOutputOptionsDialog::buildDestination()
+{
+    auto *group = new QGroupBox(u"出力先"_s, this);
+    auto *column = new QVBoxLayout(group);
+    previewButton_ = named(new QRadioButton(u"プレビュー"_s, group), u"previewButton"_s);
+    printerButton_ = named(new QRadioButton(u"プリンタ"_s, group), u"printerButton"_s);
+    fileButton_ = named(new QRadioButton(u"ファイル"_s, group), u"fileButton"_s);
+    for (QRadioButton *button : {previewButton_, printerButton_, fileButton_}) {
+        column->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, &TOutputOptionsDialog::updateEnabled);
+    }
+    previewButton_->setChecked(true);
+    layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::buildPrinting()
+{
+    auto *group = new QGroupBox(u"印刷"_s, this);
+    auto *form = new QFormLayout(group);
+    copies_ = named(new QSpinBox(group), u"copies"_s);
+    copies_->setRange(1, 999);
+    copies_->setValue(qMax(1, printer_.copyCount()));
+    form->addRow(u"部数"_s, copies_);
+    collate_ = named(new QCheckBox(u"部単位で印刷"_s, group), u"collate"_s);
+    collate_->setChecked(printer_.collateCopies());
+    form->addRow(QString(), collate_);
+    duplex_ = named(new QComboBox(group), u"duplex"_s);
+    duplex_->addItem(u"片面"_s, QVariant::fromValue(int(QPrinter::DuplexNone)));
+    duplex_->addItem(u"両面（長辺とじ）"_s, QVariant::fromValue(int(QPrinter::DuplexLongSide)));
+    duplex_->addItem(u"両面（短辺とじ）"_s, QVariant::fromValue(int(QPrinter::DuplexShortSide)));
+    duplex_->setCurrentIndex(qMax(0, duplex_->findData(int(printer_.duplex()))));
+    form->addRow(u"両面印刷"_s, duplex_);
+    printerSetup_ = named(new QPushButton(u"プリンタの設定..."_s, group), u"printerSetup"_s);
+    connect(printerSetup_, &QPushButton::clicked, this, &TOutputOptionsDialog::setupPrinter);
+    form->addRow(QString(), printerSetup_);
+    layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::buildPageRange()
+{
+    auto *group = new QGroupBox(u"ページ範囲"_s, this);
+    auto *row = new QHBoxLayout(group);
+    allPages_ = named(new QRadioButton(u"すべて"_s, group), u"allPages"_s);
+    pageRange_ = named(new QRadioButton(u"ページ指定"_s, group), u"pageRange"_s);
+    fromPage_ = named(new QSpinBox(group), u"fromPage"_s);
+    toPage_ = named(new QSpinBox(group), u"toPage"_s);
+    for (QSpinBox *box : {fromPage_, toPage_})
+        box->setRange(1, pageCount_);
+    fromPage_->setValue(1);
+    toPage_->setValue(pageCount_);
+    allPages_->setChecked(true);
+    row->addWidget(allPages_);
+    row->addWidget(pageRange_);
+    row->addWidget(fromPage_);
+    row->addWidget(new QLabel(u"～"_s, group));
+    row->addWidget(toPage_);
+    row->addStretch();
+    connect(pageRange_, &QRadioButton::toggled, this, &TOutputOptionsDialog::updateEnabled);
+    connect(fromPage_, &QSpinBox::valueChanged, this,
+            [this](int from) { toPage_->setValue(qMax(from, toPage_->value())); });
+    connect(toPage_, &QSpinBox::valueChanged, this,
+            [this](int to) { fromPage_->setValue(qMin(to, fromPage_->value())); });
+    layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::buildFile()
+{
+    auto *group = new QGroupBox(u"ファイル"_s, this);
+    auto *form = new QFormLayout(group);
+    fileFormat_ = named(new QComboBox(group), u"fileFormat"_s);
+    for (const ReportFileFormat format : {ReportFileFormat::PlainText, ReportFileFormat::Pdf})
+        fileFormat_->addItem(formatName(format), QVariant::fromValue(int(format)));
+    form->addRow(u"形式"_s, fileFormat_);
+    auto *nameRow = new QHBoxLayout;
+    fileName_ = named(new QLineEdit(group), u"fileName"_s);
+    browse_ = named(new QPushButton(u"参照..."_s, group), u"browse"_s);
+    connect(browse_, &QPushButton::clicked, this, &TOutputOptionsDialog::chooseFileName);
+    nameRow->addWidget(fileName_);
+    nameRow->addWidget(browse_);
+    form->addRow(u"ファイル名"_s, nameRow);
+    layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::updateEnabled()
+{
+    const bool toPrinter = printerButton_->isChecked();
+    const bool toFile = fileButton_ && fileButton_->isChecked();
+    for (QWidget *widget : {static_cast<QWidget *>(copies_), static_cast<QWidget *>(collate_),
+                            static_cast<QWidget *>(duplex_)}) {
+        if (widget)
+            widget->setEnabled(toPrinter);
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(fileFormat_), static_cast<QWidget *>(fileName_),
+                            static_cast<QWidget *>(browse_)}) {
+        if (widget)
+            widget->setEnabled(toFile);
+    }
+    if (pageRange_) {
+        fromPage_->setEnabled(pageRange_->isChecked());
+        toPage_->setEnabled(pageRange_->isChecked());
+    }
+}
+
+void TOutputOptionsDialog::setupPrinter()
+{
+    printer_.setCopyCount(copies_->value());
+    printer_.setCollateCopies(collate_->isChecked());
+    printer_.setDuplex(static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt()));
+    QPrintDialog dialog(&printer_, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    copies_->setValue(qMax(1, printer_.copyCount()));
+    collate_->setChecked(printer_.collateCopies());
+    duplex_->setCurrentIndex(qMax(0, duplex_->findData(int(printer_.duplex()))));
+}
+
+bool TOutputOptionsDialog::chooseFileName()
+{
+    const auto format = static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
+    QString filter = u"%1 (%2)"_s.arg(formatName(format), formatPattern(format));
+    const QString chosen = QFileDialog::getSaveFileName(this, u"ファイルに保存"_s, fileName_->text(),
+                                                        fileDialogFilters(), &filter);
+    if (chosen.isEmpty())
+        return false;
+    fileName_->setText(chosen);
+    const int chosenFormat =
+        filter.contains(u"*.pdf"_s) ? int(ReportFileFormat::Pdf) : int(ReportFileFormat::PlainText);
+    fileFormat_->setCurrentIndex(fileFormat_->findData(chosenFormat));
+    return true;
+}
+
+void TOutputOptionsDialog::accept()
+{
+    if (fileButton_->isChecked() && fileName_->text().trimmed().isEmpty() && !chooseFileName())
+        return;
+    QDialog::accept();
+}
+
+ReportOutputOptions TOutputOptionsDialog::options() const
+{
+    ReportOutputOptions options;
+    options.destination = previewButton_->isChecked()   ? ReportDestination::Preview
+                          : printerButton_->isChecked() ? ReportDestination::Printer
+                                                        : ReportDestination::File;
+    options.copies = copies_->value();
+    options.collate = collate_->isChecked();
+    options.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
+    options.fromPage = pageRange_->isChecked() ? fromPage_->value() : 1;
+    options.toPage = pageRange_->isChecked() ? toPage_->value() : pageCount_;
+    options.fileFormat = static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
+    options.fileName = withExtension(fileName_->text().trimmed(), options.fileFormat);
+    return options;
+}
+
+// ---- The status window ------------------------------------------------------
+
+TReportStatusWindow::TReportStatusWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"ReportStatus"_s);
+    setWindowTitle(u"レポート"_s);
+    setWindowModality(Qt::ApplicationModal);
+    auto *column = new QVBoxLayout(this);
+    label_ = named(new QLabel(this), u"statusText"_s);
+    label_->setMinimumWidth(240);
+    column->addWidget(label_);
+    auto *cancel = named(new QPushButton(u"キャンセル"_s, this), u"cancelButton"_s);
+    connect(cancel, &QPushButton::clicked, this, &TReportStatusWindow::reject);
+    column->addWidget(cancel, 0, Qt::AlignHCenter);
+}
+
+bool TReportStatusWindow::showStep(const QString &text)
+{
+    label_->setText(text);
+    if (!isVisible() && !cancelled_)
+        QDialog::show();
+    // Lets a press of Cancel arrive between the pages.
+    QCoreApplication::processEvents();
+    return !cancelled_;
+}
+
+void TReportStatusWindow::reject()
+{
+    cancelled_ = true;
+    QDialog::reject();
+}
+
+QString TReportStatusWindow::text() const
+{
+    return label_->text();
+}
+
+// ---- The preview ------------------------------------------------------------
+
+TReportPreview::TReportPreview(QPrinter &printer, const std::vector<GeneratedPage> &pages, int firstPage,
+                               QWidget *parent)
+    : QDialog(parent), printer_(printer), pages_(pages), firstPage_(firstPage)
+{
+    setObjectName(u"ReportPreview"_s);
+    setWindowTitle(u"レポートプレビュー"_s);
+    setModal(true);
+    auto *column = new QVBoxLayout(this);
+    auto *tools = new QToolBar(this);
+    preview_ = named(new QPrintPreviewWidget(&printer_, this), u"preview"_s);
+    named(tools->addAction(u"印刷..."_s, this, &TReportPreview::print), u"printAction"_s);
+    named(tools->addAction(u"保存..."_s, this, &TReportPreview::save), u"saveAction"_s);
+    tools->addSeparator();
+    tools->addAction(u"前のページ"_s, preview_,
+                     [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+    tools->addAction(u"次のページ"_s, preview_,
+                     [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
+    tools->addSeparator();
+    named(tools->addAction(u"閉じる"_s, this, &TReportPreview::accept), u"closeAction"_s);
+    column->addWidget(tools);
+    column->addWidget(preview_);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::paintPages);
+    preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    preview_->setZoomFactor(1.0);
+    resize(900, 1000);
+}
+
+void TReportPreview::paintPages(QPrinter *printer)
+{
+    QPainter painter(printer);
+    paintReportPages(painter, *printer, pages_, firstPage_);
+}
+
+void TReportPreview::print()
+{
+    runGuarded(this, [this] {
+        QPrintDialog dialog(&printer_, this);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        TReportStatusWindow status(this);
+        printReportPages(printer_, pages_, firstPage_, status);
+        preview_->updatePreview();
+    });
+}
+
+void TReportPreview::save()
+{
+    runGuarded(this, [this] {
+        QString filter = u"%1 (%2)"_s.arg(TOutputOptionsDialog::formatName(ReportFileFormat::PlainText),
+                                          TOutputOptionsDialog::formatPattern(ReportFileFormat::PlainText));
+        const QString chosen =
+            QFileDialog::getSaveFileName(this, u"ファイルに保存"_s, QString(), fileDialogFilters(), &filter);
+        if (chosen.isEmpty())
+            return;
+        const ReportFileFormat format =
+            filter.contains(u"*.pdf"_s) || chosen.endsWith(u".pdf"_s, Qt::CaseInsensitive)
+                ? ReportFileFormat::Pdf
+                : ReportFileFormat::PlainText;
+        saveReportFile(withExtension(chosen, format), format, pages_);
+    });
+}
+
+} // namespace karteno

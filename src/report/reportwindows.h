@@ -1,0 +1,100 @@
+#pragma once
+
+#include "report/reportoutput.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrintPreviewWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace karteno {
+
+// The output dialog "出力オプション": the destination (preview, printer or
+// file), copies, collation and duplex, the printer's own setup, the page
+// range, and for a file its format and name.
+class TOutputOptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent = nullptr);
+
+    ReportOutputOptions options() const;
+
+    // The file formats offered, with their file patterns.
+    static QString formatName(ReportFileFormat format);
+    static QString formatPattern(ReportFileFormat format);
+
+    void accept() override;
+
+private:
+    void buildDestination();
+    void buildPrinting();
+    void buildPageRange();
+    void buildFile();
+    void updateEnabled();
+    void setupPrinter();
+    bool chooseFileName();
+
+    QPrinter &printer_;
+    int pageCount_;
+    QRadioButton *previewButton_ = nullptr;
+    QRadioButton *printerButton_ = nullptr;
+    QRadioButton *fileButton_ = nullptr;
+    QSpinBox *copies_ = nullptr;
+    QCheckBox *collate_ = nullptr;
+    QComboBox *duplex_ = nullptr;
+    QPushButton *printerSetup_ = nullptr;
+    QRadioButton *allPages_ = nullptr;
+    QRadioButton *pageRange_ = nullptr;
+    QSpinBox *fromPage_ = nullptr;
+    QSpinBox *toPage_ = nullptr;
+    QComboBox *fileFormat_ = nullptr;
+    QLineEdit *fileName_ = nullptr;
+    QPushButton *browse_ = nullptr;
+};
+
+// The status window "レポート": the page being generated or printed, and a
+// Cancel button that ends the run.
+class TReportStatusWindow : public QDialog, public ReportStatus {
+    Q_OBJECT
+public:
+    explicit TReportStatusWindow(QWidget *parent = nullptr);
+
+    bool showStep(const QString &text) override;
+    void reject() override;
+    bool cancelled() const { return cancelled_; }
+    QString text() const;
+
+private:
+    QLabel *label_ = nullptr;
+    bool cancelled_ = false;
+};
+
+// The preview "レポートプレビュー" at 100 %, from which the sheet can be
+// printed or saved.
+class TReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    TReportPreview(QPrinter &printer, const std::vector<GeneratedPage> &pages, int firstPage,
+                   QWidget *parent = nullptr);
+
+    QPrintPreviewWidget *previewWidget() const { return preview_; }
+
+private:
+    void paintPages(QPrinter *printer);
+    void print();
+    void save();
+
+    QPrinter &printer_;
+    const std::vector<GeneratedPage> &pages_;
+    int firstPage_;
+    QPrintPreviewWidget *preview_ = nullptr;
+};
+
+} // namespace karteno
