@@ -1,5 +1,8 @@
 list(APPEND KARTENO_CORE_SOURCES
-  app/session.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/session.cpp)
+list(APPEND KARTENO_PAINT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/inputdiagram.cpp)
 list(APPEND KARTENO_WIDGETS_SOURCES
-  app/messages.cpp
-  app/tform1.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/captionlabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1.cpp)
