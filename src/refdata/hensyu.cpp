@@ -157,7 +157,8 @@ void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QS
     if (grid->rowCount() == 0)
         return;
     const QSignalBlocker blocker(grid);
-    grid->setCurrentCell(std::clamp(currentRow, 0, grid->rowCount() - 1), std::max(grid->currentColumn(), 0));
+    grid->moveCurrentCell(std::clamp(currentRow, 0, grid->rowCount() - 1),
+                          std::max(grid->currentColumn(), 0));
 }
 
 void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QString &text)

@@ -1,6 +1,5 @@
 #include "refdata/stringgrid.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -87,7 +86,12 @@ void StringGrid::setTexts(const QStringList &headings, const QList<QStringList> 
         return;
     const int keptRow = std::clamp(row, 0, rowCount() - 1);
     const int keptColumn = std::clamp(column, fixedColumns_, columnCount() - 1);
-    setCurrentCell(keptRow, keptColumn);
+    moveCurrentCell(keptRow, keptColumn);
+}
+
+void StringGrid::moveCurrentCell(int row, int column)
+{
+    selectionModel()->setCurrentIndex(model()->index(row, column), QItemSelectionModel::ClearAndSelect);
 }
 
 QString StringGrid::text(int row, int column) const
@@ -110,11 +114,14 @@ void StringGrid::commitEdit()
 {
     if (state() != QAbstractItemView::EditingState)
         return;
-    QWidget *editor = QApplication::focusWidget();
-    if (!editor || !isAncestorOf(editor))
-        return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The in-place editor is a child of the viewport.
+    const QList<QWidget *> editors = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editors) {
+        if (editor->isHidden())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 int StringGrid::rowLineAt(const QPoint &position) const

@@ -33,6 +33,9 @@ public:
     QString text(int row, int column) const;
     QStringList headings() const;
 
+    // Makes a cell current and the only selected one.
+    void moveCurrentCell(int row, int column);
+
     // Puts the text of an open in-place editor into its cell.
     void commitEdit();
 

@@ -1,0 +1,532 @@
+#include "app/messages.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "refdata/cjijyu.h"
+#include "refdata/hensyu.h"
+#include "refdata/secondarywindows.h"
+#include "refdata/stringgrid.h"
+#include "refdata/syarin.h"
+#include "refdata/tables.h"
+#include "refdata/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace karteno;
+
+namespace {
+
+struct Message {
+    MessageKind kind;
+    QString text;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RefWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
+
+    void editorShowsTheListsAndTheStartTexts();
+    void editorOkWritesWhatWasTypedAndClosesTheWindow();
+    void editorFailedOkReportsAndKeepsTheWindowAndItsEdits();
+    void editorCancelRefillsFromTheListsAndCloses();
+    void editorCloseBoxKeepsTheEdits();
+    void editorRowButtonsFollowTheSelection();
+
+    void craneWeightGridHoldsTheTable();
+    void craneWeightClickAndOkWriteEdit1();
+    void craneWeightBlankCellKeepsTheEarlierPick();
+    void craneWeightTypedValueIsUsedWhenPickedAgain();
+
+    void wheelLoadStartsEmptyAndFillsOnActivation();
+    void wheelLoadRadioSwitchAndReactivation();
+    void wheelLoadActivationReplacesATypedCell();
+    void wheelLoadPickSurvivesATypeSwitch();
+
+private:
+    template <typename T> T *control(QWidget *form, const char *name)
+    {
+        T *found = form->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString dataPath(const char *name) const
+    {
+        return dir_->filePath(QStringLiteral("data/") + QLatin1String(name));
+    }
+    static void click(StringGrid *grid, int row, int column,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void shiftClick(StringGrid *grid, int row, int column);
+    static void typeIntoCell(StringGrid *grid, int row, int column, const QString &text);
+    static void pressReturn(StringGrid *grid);
+    static void activate(QWidget *window);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<TForm1> form1_;
+    SecondaryWindows windows_;
+    QList<Message> messages_;
+    MessageHandler previousHandler_;
+};
+
+void RefWindowsTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("data")));
+    for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
+        QVERIFY(QFile::copy(QStringLiteral(KARTENO_TEST_DATA "/refwindows/") + QLatin1String(name),
+                            dataPath(name)));
+    session_ = std::make_unique<Session>();
+    QCOMPARE(startUp(*session_, dir_->path()), QStringList());
+    form1_ = std::make_unique<TForm1>(*session_);
+    form1_->show();
+    QStringList creationMessages;
+    windows_ = createSecondaryWindows(*session_, *form1_, creationMessages);
+    QCOMPARE(creationMessages, QStringList());
+    messages_.clear();
+    previousHandler_ = setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
+        messages_.append({kind, text});
+    });
+}
+
+void RefWindowsTest::cleanup()
+{
+    setMessageHandler(std::move(previousHandler_));
+    form1_.reset(); // takes the three windows with it
+    session_.reset();
+    dir_.reset();
+}
+
+void RefWindowsTest::click(StringGrid *grid, int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+void RefWindowsTest::shiftClick(StringGrid *grid, int row, int column)
+{
+    click(grid, row, column, Qt::ShiftModifier);
+}
+
+// The in-place editor that is open (closed ones wait hidden for deletion).
+static QLineEdit *openEditor(StringGrid *grid)
+{
+    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (!editor->isHidden())
+            return editor;
+    return nullptr;
+}
+
+// Types into a cell as the user does: the first key opens the in-place
+// editor, the others go to it; the text is committed by what the test does
+// next (Return, another click, OK, closing).
+void RefWindowsTest::typeIntoCell(StringGrid *grid, int row, int column, const QString &text)
+{
+    if (grid->currentRow() != row || grid->currentColumn() != column)
+        click(grid, row, column);
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    QLineEdit *editor = openEditor(grid);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text.mid(1));
+}
+
+// Return in the in-place editor: the grid takes the text once the event
+// loop has run.
+void RefWindowsTest::pressReturn(StringGrid *grid)
+{
+    QLineEdit *editor = openEditor(grid);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Makes a window the active one, as a click on it does; it receives
+// WindowActivate when it was not active before.
+void RefWindowsTest::activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
+{
+    QVERIFY(qobject_cast<TForm2 *>(windows_.form2));
+    QVERIFY(qobject_cast<TForm3 *>(windows_.form3));
+    QVERIFY(qobject_cast<TForm4 *>(windows_.form4));
+    for (QWidget *form : {windows_.form2, windows_.form3, windows_.form4}) {
+        QCOMPARE(form->parentWidget(), form1_.get());
+        QVERIFY(form->isWindow());
+        QVERIFY(form->isHidden());
+    }
+    QCOMPARE(windows_.form2->windowTitle(), QStringLiteral("ﾃﾞｰﾀ編集"));
+    QCOMPARE(windows_.form3->windowTitle(), QStringLiteral("クレーン自重Ｇ"));
+    QCOMPARE(windows_.form4->windowTitle(), QStringLiteral("最大車輪圧"));
+    QCOMPARE(windows_.form2->size(), QSize(516, 365));
+    QCOMPARE(windows_.form3->size(), QSize(475, 331));
+    QCOMPARE(windows_.form4->size(), QSize(596, 321));
+}
+
+void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
+{
+    QWidget *form2 = windows_.form2;
+    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    QCOMPARE(girders->headings(), girderHeadings);
+    QCOMPARE(rails->headings(), railHeadings);
+    QCOMPARE(girders->rowCount(), 3);
+    QCOMPARE(girders->text(2, 0), QStringLiteral("H-600×200×11×17"));
+    QCOMPARE(girders->text(2, 1), QStringLiteral("94.60"));
+    QCOMPARE(rails->rowCount(), 2);
+    QCOMPARE(girders->geometry(), QRect(9, 30, 445, 150));
+    QCOMPARE(rails->geometry(), QRect(9, 205, 240, 150));
+    QCOMPARE(girders->columnWidth(0), 115); // 114 and the grid line
+    QCOMPARE(control<QLineEdit>(form2, "Edit4")->text(), QStringLiteral("1200"));
+    QCOMPARE(control<QLineEdit>(form2, "Edit6")->text(), QStringLiteral("20500"));
+    QCOMPARE(control<QLineEdit>(form2, "Edit5")->geometry(), QRect(147, 6, 30, 21));
+    QCOMPARE(control<QPushButton>(form2, "Button2")->text(), QStringLiteral("ＯＫ"));
+    QCOMPARE(control<QPushButton>(form2, "Button3")->text(), QStringLiteral("行挿入"));
+    QCOMPARE(control<QPushButton>(form2, "Button6")->text(), QStringLiteral("行削除"));
+
+    // Without a coefficient file the fields keep their start texts.
+    QVERIFY(QFile::remove(dataPath("te.txt")));
+    Session bare;
+    startUp(bare, dir_->path());
+    TForm1 mainWindow(bare);
+    QStringList creationMessages;
+    const SecondaryWindows bareWindows = createSecondaryWindows(bare, mainWindow, creationMessages);
+    const char *names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+    const QStringList startTexts{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
+                                 QStringLiteral("1200"), QStringLiteral("235"), QString()};
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(control<QLineEdit>(bareWindows.form2, names[k])->text(), startTexts.at(k));
+}
+
+void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    typeIntoCell(girders, 0, 1, QStringLiteral("36.70"));
+    QTest::keyClicks(control<QLineEdit>(form2, "Edit3"), QStringLiteral("5"));
+    session_->main.comboBox1.setIndex(0);
+    control<QPushButton>(form2, "Button2")->click(); // the open editor is committed first
+
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(form2->isHidden());
+    QCOMPARE(session_->lists.girderList.at(0),
+             QStringLiteral("H-300×150×6.5×9,36.70,7210,481,67.7,3.87,8.61,4.6"));
+    QCOMPARE(session_->lists.coefficientList.at(2), QStringLiteral("0.155"));
+    QCOMPARE(fileBytes(dataPath("cg.txt")), encodeLines(session_->lists.girderList));
+    QCOMPARE(fileBytes(dataPath("te.txt")), encodeLines(session_->lists.coefficientList));
+    QCOMPARE(session_->main.comboBox1.index, -1);
+    QCOMPARE(session_->main.comboBox1.text, QStringLiteral("梁材選択"));
+    QCOMPARE(session_->main.comboBox2.text, QStringLiteral("ﾚｰﾙ材選択"));
+}
+
+void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    const ReferenceLists listsBefore = session_->lists;
+    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    typeIntoCell(rails, 1, 0, QStringLiteral("CR73"));
+    QVERIFY(QDir(dir_->filePath(QStringLiteral("data"))).removeRecursively());
+
+    control<QPushButton>(form2, "Button2")->click();
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_.at(0).kind, MessageKind::Error);
+    QVERIFY2(messages_.at(0).text.startsWith(QStringLiteral("ファイル \"%1\" を作成できません。")
+                                                 .arg(QDir::toNativeSeparators("data/cg.txt"))),
+             qPrintable(messages_.at(0).text));
+    QVERIFY(form2->isVisible());
+    QCOMPARE(rails->text(1, 0), QStringLiteral("CR73"));
+    QCOMPARE(session_->editor.railRows.at(1).at(0), QStringLiteral("CR73"));
+    QCOMPARE(session_->lists, listsBefore);
+    QCOMPARE(session_->main.comboBox2.items.at(1), QStringLiteral("37kgA"));
+}
+
+void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    auto *edit1 = control<QLineEdit>(form2, "Edit1");
+    edit1->clear();
+    QTest::keyClicks(edit1, QStringLiteral("9.9"));
+    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("9.9"));
+    girders->setCurrentCell(1, 0);
+    control<QPushButton>(form2, "Button3")->click();
+    QCOMPARE(girders->rowCount(), 4);
+
+    control<QPushButton>(form2, "Button1")->click();
+    QVERIFY(form2->isHidden());
+    QCOMPARE(edit1->text(), QStringLiteral("1.2"));
+    QCOMPARE(girders->rowCount(), 3);
+    QCOMPARE(girders->text(2, 0), QStringLiteral("H-600×200×11×17"));
+    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("1.2"));
+    QCOMPARE(session_->main.comboBox1.items.size(), 3);
+}
+
+void RefWindowsTest::editorCloseBoxKeepsTheEdits()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    typeIntoCell(girders, 1, 2, QStringLiteral("24000"));
+    QVERIFY(form2->close());
+    QVERIFY(form2->isHidden());
+    QCOMPARE(session_->editor.girderRows.at(1).at(2), QStringLiteral("24000"));
+    QCOMPARE(session_->lists.girderList.at(1),
+             QStringLiteral("H-400×200×8×13,65.4,23500,1170,174,5.29,8.13,5.8"));
+
+    form2->show();
+    QCOMPARE(girders->text(1, 2), QStringLiteral("24000"));
+}
+
+void RefWindowsTest::editorRowButtonsFollowTheSelection()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    auto *insert = control<QPushButton>(form2, "Button3");
+    auto *remove = control<QPushButton>(form2, "Button4");
+
+    // Rows 0 and 1 selected with Shift: two empty rows below row 0.
+    click(girders, 0, 0);
+    QTest::keyClick(girders, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(girders->selectedRanges().size(), 1);
+    QCOMPARE(girders->selectedRanges().at(0).bottomRow(), 1);
+    insert->click();
+    QCOMPARE(girders->rowCount(), 5);
+    QCOMPARE(girders->text(0, 0), QStringLiteral("H-300×150×6.5×9"));
+    QCOMPARE(girders->text(1, 0), QString());
+    QCOMPARE(girders->text(2, 0), QString());
+    QCOMPARE(girders->text(3, 0), QStringLiteral("H-400×200×8×13"));
+    QCOMPARE(session_->editor.girderRows.size(), 5);
+
+    // The two empty rows go again.
+    click(girders, 1, 0);
+    shiftClick(girders, 2, 3);
+    remove->click();
+    QCOMPARE(girders->rowCount(), 3);
+    QCOMPARE(session_->editor.girderRows, gridRows(session_->lists.girderList, girderHeadings.size()));
+
+    // Every row selected: one empty row stays; an insert there adds one more.
+    click(girders, 0, 0);
+    shiftClick(girders, 2, 7);
+    remove->click();
+    QCOMPARE(girders->rowCount(), 1);
+    QCOMPARE(session_->editor.girderRows, (QList<QStringList>{QStringList(8, QString())}));
+
+    // The rail grid's buttons act on the rail grid alone, also when it is empty.
+    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    rails->selectAll();
+    control<QPushButton>(form2, "Button6")->click();
+    session_->editor.railRows.clear();
+    static_cast<TForm2 *>(form2)->refreshView();
+    QCOMPARE(rails->rowCount(), 0);
+    control<QPushButton>(form2, "Button5")->click();
+    QCOMPARE(rails->rowCount(), 1);
+    QCOMPARE(girders->rowCount(), 1);
+}
+
+void RefWindowsTest::craneWeightGridHoldsTheTable()
+{
+    auto *grid = control<StringGrid>(windows_.form3, "StringGrid1");
+    const TableTexts &table = craneWeightTable();
+    QCOMPARE(grid->headings(), table.at(0));
+    QCOMPARE(grid->rowCount(), 11);
+    for (int r = 1; r < table.size(); ++r)
+        for (int c = 0; c < 11; ++c)
+            QCOMPARE(grid->text(r - 1, c), table.at(r).at(c));
+    QCOMPARE(grid->text(0, 4), QStringLiteral("9.0"));
+    QCOMPARE(grid->text(3, 2), QStringLiteral(" "));
+    QCOMPARE(grid->geometry(), QRect(10, 25, 455, 257));
+    QCOMPARE(grid->columnWidth(5), 41); // 40 and the grid line
+    QVERIFY(!(grid->item(0, 1)->flags() & Qt::ItemIsEditable));
+    QVERIFY(grid->item(0, 2)->flags() & Qt::ItemIsEditable);
+}
+
+void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
+{
+    QWidget *form3 = windows_.form3;
+    form3->show();
+    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    click(grid, 10, 10); // 121.2
+    QCOMPARE(session_->pickedCraneWeight, 1188.6);
+    click(grid, 0, 2); // 7.2
+    QCOMPARE(session_->pickedCraneWeight, 70.6);
+    click(grid, 0, 1); // the fixed 補巻 column picks nothing
+    QCOMPARE(session_->pickedCraneWeight, 70.6);
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(messages_.isEmpty());
+
+    control<QPushButton>(form3, "Button2")->click();
+    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+    QVERIFY(form3->isHidden());
+
+    // Cancel keeps the pick; reopening and OK writes it again.
+    session_->main.edit(1).clear();
+    form3->show();
+    control<QPushButton>(form3, "Button1")->click();
+    QVERIFY(form3->isHidden());
+    QCOMPARE(session_->main.edit(1), QString());
+    form3->show();
+    control<QPushButton>(form3, "Button2")->click();
+    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+}
+
+void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
+{
+    QWidget *form3 = windows_.form3;
+    form3->show();
+    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    click(grid, 0, 4); // 9.0
+    QCOMPARE(session_->pickedCraneWeight, 88.3);
+    click(grid, 10, 2); // a blank cell
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_.at(0).kind, MessageKind::Error);
+    QCOMPARE(messages_.at(0).text, QStringLiteral("' ' は浮動小数点数ではありません"));
+    QCOMPARE(session_->pickedCraneWeight, 88.3);
+    click(grid, 10, 2); // a click on the current cell picks it again
+    QCOMPARE(messages_.size(), 2);
+    QVERIFY(form3->isVisible());
+    control<QPushButton>(form3, "Button2")->click();
+    QCOMPARE(session_->main.edit(1), QStringLiteral("88.3"));
+}
+
+void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
+{
+    QWidget *form3 = windows_.form3;
+    form3->show();
+    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    typeIntoCell(grid, 1, 4, QStringLiteral("x"));
+    pressReturn(grid);
+    typeIntoCell(grid, 1, 3, QStringLiteral("10"));
+    pressReturn(grid);
+    QCOMPARE(grid->text(1, 3), QStringLiteral("10"));
+    click(grid, 1, 3);                           // the current cell, clicked again
+    QCOMPARE(session_->pickedCraneWeight, 98.1); // 98.0665
+    QTest::keyClick(grid, Qt::Key_Right);        // the keyboard moves onto the "x"
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(session_->pickedCraneWeight, 98.1);
+}
+
+void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
+{
+    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    QCOMPARE(form4->radioGroup1ItemIndex(), 1);
+    QCOMPARE(control<QGroupBox>(form4, "RadioGroup1")->title(), QStringLiteral("形式"));
+    QCOMPARE(grid->rowCount(), 10);
+    QCOMPARE(grid->height(), 235);
+    QCOMPARE(grid->text(0, 2), QString());
+
+    activate(form4);
+    const TableTexts &table = wheelLoadTable(CraneType::NormalLowSpeed);
+    QCOMPARE(grid->headings(), table.at(0));
+    for (int r = 1; r < table.size(); ++r)
+        for (int c = 0; c < 16; ++c)
+            QCOMPARE(grid->text(r - 1, c), table.at(r).at(c));
+    QCOMPARE(grid->columnWidth(0), 36);
+    QCOMPARE(grid->geometry(), QRect(8, 24, 580, 235));
+}
+
+void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
+{
+    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    activate(form4);
+    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
+    QVERIFY(highSpeed);
+    QCOMPARE(highSpeed->text(), QStringLiteral("高速形"));
+    QTest::mouseClick(highSpeed, Qt::LeftButton);
+    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->height(), 215);
+    QCOMPARE(grid->text(3, 7), QStringLiteral("15.5"));
+    QCOMPARE(grid->text(3, 8), QStringLiteral("15.6"));
+
+    // Away to the main window and back: still "高速形" with its rows; and
+    // after closing and reopening as well.
+    activate(form1_.get());
+    activate(form4);
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->text(8, 11), QStringLiteral("42.4"));
+    form4->close();
+    QVERIFY(form4->isHidden());
+    activate(form4);
+    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(grid->height(), 215);
+
+    form4->setRadioGroup1ItemIndex(1);
+    QCOMPARE(grid->rowCount(), 10);
+    QCOMPARE(grid->height(), 235);
+    QCOMPARE(grid->text(9, 12), QStringLiteral("39.0"));
+}
+
+void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
+{
+    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    activate(form4);
+    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    typeIntoCell(grid, 0, 3, QStringLiteral("99"));
+    pressReturn(grid);
+    QCOMPARE(grid->text(0, 3), QStringLiteral("99"));
+    activate(form1_.get());
+    activate(form4);
+    QCOMPARE(grid->text(0, 3), QStringLiteral("3.4"));
+    QCOMPARE(grid->currentRow(), 0);
+    QCOMPARE(grid->currentColumn(), 3);
+}
+
+void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
+{
+    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    activate(form4);
+    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    click(grid, 4, 2); // 15 tf at 6 m: 10.5
+    QCOMPARE(session_->pickedWheelLoad, 103.0);
+    click(grid, 9, 2); // "-"
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_.at(0).text, QStringLiteral("'-' は浮動小数点数ではありません"));
+    form4->setRadioGroup1ItemIndex(0);
+    QCOMPARE(session_->pickedWheelLoad, 103.0);
+    control<QPushButton>(form4, "Button2")->click();
+    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+    QVERIFY(form4->isHidden());
+
+    activate(form1_.get()); // back from the main window, where the window was opened again
+    activate(form4);
+    click(grid, 8, 11); // 高速形 50 tf at 24 m: 42.4
+    QCOMPARE(session_->pickedWheelLoad, 415.8);
+    control<QPushButton>(form4, "Button1")->click();
+    QVERIFY(form4->isHidden());
+    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+}
+
+QTEST_MAIN(RefWindowsTest)
+#include "refwindows_test.moc"
