@@ -21,6 +21,7 @@ StringGrid::StringGrid(const QString &name, QWidget *parent) : QTableWidget(pare
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
@@ -145,8 +146,11 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         draggedRow_ = rowLineAt(event->position().toPoint());
-        if (draggedRow_ >= 0)
+        if (draggedRow_ >= 0) {
+            dragStartY_ = event->position().toPoint().y();
+            dragStartHeight_ = rowHeight(draggedRow_);
             return;
+        }
     }
     currentAtPress_ = currentIndex();
     QTableWidget::mousePressEvent(event);
@@ -156,7 +160,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
     if (draggedRow_ >= 0) {
-        setRowHeight(draggedRow_, std::max(gridLine + 1, position.y() - rowViewportPosition(draggedRow_)));
+        setRowHeight(draggedRow_, std::max(gridLine + 1, dragStartHeight_ + position.y() - dragStartY_));
         return;
     }
     if (rowLineAt(position) >= 0)

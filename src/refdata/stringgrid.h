@@ -56,6 +56,8 @@ private:
     int fixedColumns_ = 0;
     bool rowSizingAnywhere_ = false;
     int draggedRow_ = -1;
+    int dragStartY_ = 0;
+    int dragStartHeight_ = 0;
     QPersistentModelIndex currentAtPress_;
 };
 

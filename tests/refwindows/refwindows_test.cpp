@@ -57,6 +57,7 @@ private slots:
     void craneWeightClickAndOkWriteEdit1();
     void craneWeightBlankCellKeepsTheEarlierPick();
     void craneWeightTypedValueIsUsedWhenPickedAgain();
+    void craneWeightRowLinesDragInTheFixedColumns();
 
     void wheelLoadStartsEmptyAndFillsOnActivation();
     void wheelLoadRadioSwitchAndReactivation();
@@ -433,6 +434,27 @@ void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
     QTest::keyClick(grid, Qt::Key_Right);        // the keyboard moves onto the "x"
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(session_->pickedCraneWeight, 98.1);
+}
+
+void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
+{
+    QWidget *form3 = windows_.form3;
+    form3->show();
+    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    const int line = grid->rowViewportPosition(0) + grid->rowHeight(0) - 1;
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, {10, line});
+    QTest::mouseMove(grid->viewport(), {10, line + 15});
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, {10, line + 15});
+    QCOMPARE(grid->rowHeight(0), 21 + 15);
+    QCOMPARE(grid->rowHeight(1), 21);
+    QCOMPARE(session_->pickedCraneWeight, 0.0); // dragging a line picks nothing
+
+    // Over a data cell the same press picks instead.
+    const int dataLine = grid->rowViewportPosition(1) + grid->rowHeight(1) - 1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      {grid->columnViewportPosition(2) + 10, dataLine});
+    QCOMPARE(grid->rowHeight(1), 21);
+    QCOMPARE(session_->pickedCraneWeight, 86.3); // 8.8 tf
 }
 
 void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
