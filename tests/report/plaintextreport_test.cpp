@@ -2,7 +2,7 @@
 
 #include "calc/failure.h"
 #include "qstringprinter.h"
-#include "refdata/dataeditor.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +20,9 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The fixed case of the golden pages: the worked example with a table wheel
-// load, calculated, at midnight in the Japanese locale.
 ReportParameters goldenParameters()
 {
-    Session s;
-    s.lists.coefficientList = {u"1.2"_s, u"0.1"_s, u"0.15"_s, u"1200"_s, u"235"_s, u"20500"_s};
-    fillCoefficientFields(s.editor, s.lists.coefficientList);
-    s.main.comboBox1.text = u"H-600×200×11×17"_s;
-    s.main.comboBox2.text = u"50kgレール"_s;
-    const std::pair<int, QString> fields[] = {
-        {1, u"40"_s}, {2, u"5"_s},    {3, u"100"_s},  {4, u"6"_s},    {5, u"20"_s}, {6, u"3"_s},
-        {7, u"1"_s},  {8, u"1.01"_s}, {9, u"0.49"_s}, {11, u"0.3"_s}, {12, u"6"_s}, {13, u"第1工場 東側"_s},
-    };
-    for (const auto &[edit, text] : fields)
-        s.main.edit(edit) = text;
-    s.designCase[Slot::Ix] = 20000;
-    s.designCase[Slot::Zx] = 1500;
-    s.designCase[Slot::Zy] = 300;
-    s.designCase[Slot::ib] = 5;
-    s.designCase[Slot::eta] = 3;
-    s.designCase[Slot::maxlb] = 3;
-    EXPECT_TRUE(calculate(s));
-    return buildReportParameters(s, QDateTime(QDate(2024, 3, 5), QTime(0, 0)),
-                                 QLocale(QLocale::Japanese, QLocale::Japan));
+    return testing::workedExampleParameters();
 }
 
 TEST(PlainTextReport, MatchesTheGoldenPagesOfBothLayouts)
