@@ -1,13 +1,62 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
 namespace karteno {
 
 class TForm1;
 
-// The file menu's project commands on the main window.
+// The file menu's project commands on the main window. Each lets its failure
+// reach the standard error box (the actions run them guarded).
+//   New: the compact size, empty inputs, no picks, the check box off; the
+//     result fields, the design case and the current project file stay.
+//   Open: the open dialog, then the file read into the window, which takes
+//     the size its height line asks for; the path becomes the current file.
+//   Save: writes the current file, or runs Save As when there is none.
+//   Save As: no current file, the save dialog, then the chosen path becomes
+//     the current file and is written.
 void NewActionExecute(TForm1 &form1);
 void OpenActionExecute(TForm1 &form1);
 void SaveActionExecute(TForm1 &form1);
 void SaveAsActionExecute(TForm1 &form1);
+
+// How the file dialogs are preset before each use: the file-name box shows
+// "*.ktn" and the one filter lists project files. No folder, no default
+// extension: a name typed without extension is used as typed.
+inline const QString projectFileNameBox = QStringLiteral("*.ktn");
+inline const QString projectFileFilter = QStringLiteral("カルテノ (*.ktn)");
+
+// Where the file commands get their file names from. The program shows Qt's
+// file dialogs; tests put an answering implementation in their place.
+class ProjectFileDialogs {
+public:
+    virtual ~ProjectFileDialogs() = default;
+    // The chosen path, or nothing when the dialog was cancelled. The open
+    // dialog accepts a name that does not exist.
+    virtual std::optional<QString> openFileName(QWidget *parent) = 0;
+    // The chosen path, or nothing when cancelled. An existing file is
+    // replaced without a question.
+    virtual std::optional<QString> saveFileName(QWidget *parent) = 0;
+};
+
+// Qt's file dialogs, preset as above.
+class QtProjectFileDialogs : public ProjectFileDialogs {
+public:
+    std::optional<QString> openFileName(QWidget *parent) override;
+    std::optional<QString> saveFileName(QWidget *parent) override;
+};
+
+// Presets a dialog for Open (`forSaving` false) or for Save As.
+void presetProjectFileDialog(QFileDialog &dialog, bool forSaving);
+
+// Replaces the dialogs the commands use; returns the previous ones. A null
+// pointer puts Qt's dialogs back.
+std::unique_ptr<ProjectFileDialogs> setProjectFileDialogs(std::unique_ptr<ProjectFileDialogs> dialogs);
 
 } // namespace karteno

@@ -1,0 +1,416 @@
+// New, Open, Save and Save As on the main window, through the actions of the
+// file menu, with the file dialogs answered by the test.
+
+#include "app/messages.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "calc/numbers.h"
+#include "project/filecommands.h"
+#include "project/projectfile.h"
+#include "refdata/textfile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace karteno {
+namespace {
+
+const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
+
+// Answers the dialogs from a queue; an empty answer (or none left) cancels.
+class AnsweringDialogs : public ProjectFileDialogs {
+public:
+    QStringList answers;
+    int openCount = 0;
+    int saveCount = 0;
+
+    std::optional<QString> openFileName(QWidget *) override
+    {
+        ++openCount;
+        return next();
+    }
+    std::optional<QString> saveFileName(QWidget *) override
+    {
+        ++saveCount;
+        return next();
+    }
+
+private:
+    std::optional<QString> next()
+    {
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList fileLines(const QString &path)
+{
+    return splitLines(decodeText(fileBytes(path)));
+}
+
+void writeLines(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(encodeLines(lines));
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveRightAfterStartUpGoesToSaveAs();
+    void openThenSaveReplacesWithoutADialog();
+    void cancelledSaveAsLeavesNoCurrentFile();
+    void newAfterOpenKeepsTheResultsForTheNextSave();
+    void newWhileTheBoxIsCheckedHidesTheWheelLoadField();
+    void openWithTheBoxOnShowsTheWheelLoadWindow();
+    void openOfABadFileKeepsWhatWasReadBeforeTheBadLine();
+    void openOfAMissingFileChangesNothing();
+    void cancelledOpenChangesNothing();
+    void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
+    void failedSaveKeepsTheOldFile();
+    void saveIntoAReadOnlyFolderKeepsTheOldFile();
+    void dialogsArePresetForProjectFiles();
+
+private:
+    void trigger(const char *action);
+    QString path(const QString &name) const { return folder->filePath(name); }
+    QString copyOfFixture(const QString &name);
+    QLineEdit *edit(int n) const { return form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n)); }
+    QLabel *label(int n) const { return form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); }
+    QCheckBox *checkBox1() const { return form->findChild<QCheckBox *>(QStringLiteral("CheckBox1")); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QWidget> form2, form3, form4;
+    AnsweringDialogs *dialogs = nullptr; // owned by the file commands
+    QStringList messages;
+    MessageHandler previousHandler;
+};
+
+void FileCommandsTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    session = std::make_unique<Session>();
+    QCOMPARE(startUp(*session, fixtures), QStringList());
+    form = std::make_unique<TForm1>(*session);
+    form2 = std::make_unique<QWidget>();
+    form3 = std::make_unique<QWidget>();
+    form4 = std::make_unique<QWidget>();
+    form->setSecondaryWindows(form2.get(), form3.get(), form4.get());
+    form->refreshView();
+    auto answering = std::make_unique<AnsweringDialogs>();
+    dialogs = answering.get();
+    setProjectFileDialogs(std::move(answering));
+    messages.clear();
+    previousHandler =
+        setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages << text; });
+}
+
+void FileCommandsTest::cleanup()
+{
+    // The caption never shows the file name.
+    QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
+    setMessageHandler(previousHandler);
+    setProjectFileDialogs(nullptr);
+    dialogs = nullptr;
+    form.reset();
+    form2.reset();
+    form3.reset();
+    form4.reset();
+    session.reset();
+    folder.reset();
+}
+
+void FileCommandsTest::trigger(const char *action)
+{
+    auto *found = form->findChild<QAction *>(QString::fromLatin1(action));
+    QVERIFY2(found, action);
+    found->trigger();
+}
+
+QString FileCommandsTest::copyOfFixture(const QString &name)
+{
+    const QString copy = path(name);
+    QFile::remove(copy);
+    if (!QFile::copy(QDir(fixtures).filePath(name), copy))
+        qFatal("cannot copy the fixture");
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+void FileCommandsTest::saveRightAfterStartUpGoesToSaveAs()
+{
+    dialogs->answers = {path("new.ktn")};
+    trigger("SaveAction");
+    QCOMPARE(dialogs->saveCount, 1);
+    QCOMPARE(dialogs->openCount, 0);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(session->projectFileName, path("new.ktn"));
+    const QStringList lines = fileLines(path("new.ktn"));
+    QCOMPARE(lines.size(), projectFileLineCount);
+    QCOMPARE(lines[0], QString(12, u','));
+    QCOMPARE(lines[67], QString::number(form->outerHeight()));
+    QVERIFY(form->outerHeight() < 400);
+}
+
+void FileCommandsTest::openThenSaveReplacesWithoutADialog()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(session->projectFileName, file);
+    QCOMPARE(edit(1)->text(), QStringLiteral("40"));
+    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場"));
+    QCOMPARE(session->main.comboBox1.text, QStringLiteral("H-600×200×11×17"));
+    QCOMPARE(session->designCase[Slot::Ix], 75600.0);
+
+    session->main.edit(13) = QStringLiteral("第2工場 クレーン \"A\"");
+    form->refreshView();
+    trigger("SaveAction");
+    QCOMPARE(dialogs->openCount, 1);
+    QCOMPARE(dialogs->saveCount, 0);
+    QCOMPARE(messages, QStringList());
+    QVERIFY(fileLines(file).at(0).endsWith(QStringLiteral(",\"第2工場 クレーン \"\"A\"\"\"")));
+}
+
+void FileCommandsTest::cancelledSaveAsLeavesNoCurrentFile()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file, QString(), path("other.ktn")};
+    trigger("OpenAction");
+    const QByteArray opened = fileBytes(file);
+    trigger("SaveAsAction");
+    QCOMPARE(dialogs->saveCount, 1);
+    QCOMPARE(session->projectFileName, QString());
+    trigger("SaveAction");
+    QCOMPARE(dialogs->saveCount, 2);
+    QCOMPARE(session->projectFileName, path("other.ktn"));
+    QVERIFY(QFile::exists(path("other.ktn")));
+    QCOMPARE(fileBytes(file), opened);
+    QCOMPARE(messages, QStringList());
+}
+
+void FileCommandsTest::newAfterOpenKeepsTheResultsForTheNextSave()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    form->findChild<QPushButton *>(QStringLiteral("Button3"))->click(); // 計算
+    QCOMPARE(messages, QStringList());
+    const QString pa = formatNumber(session->designCase[Slot::Pa]);
+    QCOMPARE(pa, QStringLiteral("59.88"));
+    QCOMPARE(session->main.size, WindowSize::Expanded);
+
+    trigger("NewAction");
+    QCOMPARE(session->main.size, WindowSize::Compact);
+    QCOMPARE(edit(1)->text(), QString());
+    QCOMPARE(session->main.comboBox1.index, -1);
+    QCOMPARE(session->main.comboBox1.text, girderPrompt);
+    QCOMPARE(session->main.comboBox2.text, railPrompt);
+    QCOMPARE(session->main.panel(1), pa); // the result fields stay
+    QCOMPARE(session->projectFileName, file);
+
+    trigger("SaveAction");
+    QCOMPARE(dialogs->saveCount, 0);
+    const QStringList lines = fileLines(file);
+    QCOMPARE(lines.size(), projectFileLineCount);
+    QCOMPARE(lines[0], QString(12, u','));
+    QCOMPARE(lines[1], QStringLiteral("-1"));
+    QCOMPARE(lines[2], QStringLiteral("-1"));
+    QCOMPARE(lines[3], QStringLiteral("False"));
+    QVERIFY(lines[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")));
+    QCOMPARE(lines[8], pa);                       // slot Pa
+    QCOMPARE(lines[39], QStringLiteral("75600")); // slot Ix
+    QCOMPARE(lines[67], QString::number(form->outerHeight()));
+}
+
+void FileCommandsTest::newWhileTheBoxIsCheckedHidesTheWheelLoadField()
+{
+    checkBox1()->click();
+    QVERIFY(session->main.checkBox1);
+    QVERIFY(!edit(10)->isHidden());
+    trigger("NewAction");
+    QVERIFY(!checkBox1()->isChecked());
+    QVERIFY(!session->main.checkBox1);
+    QVERIFY(edit(10)->isHidden());
+    QVERIFY(label(12)->isHidden());
+    QVERIFY(label(32)->isHidden());
+}
+
+void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
+{
+    QStringList lines = fileLines(QDir(fixtures).filePath("case.ktn"));
+    lines[0].replace(QStringLiteral(",,0.2,"), QStringLiteral(",59.875,0.2,"));
+    lines[3] = QStringLiteral("True");
+    lines[67] = QStringLiteral("680");
+    writeLines(path("box.ktn"), lines);
+    QVERIFY(!form4->isVisible());
+    dialogs->answers = {path("box.ktn")};
+    trigger("OpenAction");
+    QCOMPARE(messages, QStringList());
+    QVERIFY(checkBox1()->isChecked());
+    QVERIFY(!edit(10)->isHidden());
+    QCOMPARE(edit(10)->text(), QStringLiteral("59.875"));
+    QVERIFY(!label(12)->isHidden());
+    QVERIFY(!label(32)->isHidden());
+    QVERIFY(form4->isVisible());
+    QCOMPARE(session->main.size, WindowSize::Expanded);
+}
+
+void FileCommandsTest::openOfABadFileKeepsWhatWasReadBeforeTheBadLine()
+{
+    const QString good = copyOfFixture("case.ktn");
+    dialogs->answers = {good};
+    trigger("OpenAction");
+    form->applyExpandedSize();
+    const int height = form->outerHeight();
+
+    QStringList lines = fileLines(good);
+    lines[0].replace(QStringLiteral("第2工場"), QStringLiteral("bad"));
+    lines[19] = QStringLiteral("abc");  // slot 6, the hook approach
+    lines[41] = QStringLiteral("1234"); // slot 17, after the bad line
+    writeLines(path("bad.ktn"), lines);
+    dialogs->answers = {path("bad.ktn")};
+    trigger("OpenAction");
+    QCOMPARE(messages, QStringList{QStringLiteral("'abc' は浮動小数点数ではありません")});
+    QCOMPARE(edit(13)->text(), QStringLiteral("bad"));
+    QCOMPARE(session->designCase[Slot::Zx], 2520.0);
+    QCOMPARE(session->main.size, WindowSize::Expanded);
+    QCOMPARE(form->outerHeight(), height);
+    QCOMPARE(session->projectFileName, good);
+}
+
+void FileCommandsTest::openOfAMissingFileChangesNothing()
+{
+    const MainState before = session->main;
+    dialogs->answers = {path("missing.ktn")};
+    trigger("OpenAction");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("見つかりません")), qPrintable(messages[0]));
+    QVERIFY(messages[0].contains(QDir::toNativeSeparators(path("missing.ktn"))));
+    QVERIFY(session->main == before);
+    QCOMPARE(session->projectFileName, QString());
+}
+
+void FileCommandsTest::cancelledOpenChangesNothing()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file, QString()};
+    trigger("OpenAction");
+    const MainState before = session->main;
+    const DesignCase beforeCase = session->designCase;
+    trigger("OpenAction");
+    QCOMPARE(dialogs->openCount, 2);
+    QVERIFY(session->main == before);
+    QVERIFY(session->designCase == beforeCase);
+    QCOMPARE(session->projectFileName, file);
+    QCOMPARE(messages, QStringList());
+}
+
+void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
+{
+    const QString existing = copyOfFixture("case.ktn");
+    session->main.edit(13) = QStringLiteral("replaced");
+    form->refreshView();
+    dialogs->answers = {existing, path("abc")};
+    trigger("SaveAsAction");
+    QVERIFY(fileLines(existing).at(0).endsWith(QStringLiteral(",replaced")));
+    trigger("SaveAsAction");
+    QVERIFY(QFile::exists(path("abc")));
+    QVERIFY(!QFile::exists(path("abc.ktn")));
+    QCOMPARE(session->projectFileName, path("abc"));
+    QCOMPARE(messages, QStringList());
+}
+
+// A full disk, made by a limit on the size of the files this process writes.
+void FileCommandsTest::failedSaveKeepsTheOldFile()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    form->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+    const QByteArray old = fileBytes(file);
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    trigger("SaveAction");
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
+    QCOMPARE(fileBytes(file), old);
+}
+
+void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()
+{
+    if (geteuid() == 0)
+        QSKIP("permissions do not bind the super-user");
+    const QString file = copyOfFixture("case.ktn");
+    const QByteArray old = fileBytes(file);
+    QVERIFY(chmod(QFile::encodeName(folder->path()).constData(), 0555) == 0);
+    dialogs->answers = {file};
+    trigger("SaveAsAction");
+    chmod(QFile::encodeName(folder->path()).constData(), 0755);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(fileBytes(file), old);
+    // The chosen name is the current file even though writing failed.
+    QCOMPARE(session->projectFileName, file);
+}
+
+void FileCommandsTest::dialogsArePresetForProjectFiles()
+{
+    QFileDialog open;
+    presetProjectFileDialog(open, false);
+    QCOMPARE(open.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open.fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(open.nameFilters(), QStringList{QStringLiteral("カルテノ (*.ktn)")});
+    QCOMPARE(open.defaultSuffix(), QString());
+
+    QFileDialog save;
+    presetProjectFileDialog(save, true);
+    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save.nameFilters(), QStringList{QStringLiteral("カルテノ (*.ktn)")});
+    QCOMPARE(save.defaultSuffix(), QString());
+    QVERIFY(save.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+} // namespace karteno
+
+QTEST_MAIN(karteno::FileCommandsTest)
+#include "filecommands_test.moc"
