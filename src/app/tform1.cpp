@@ -47,12 +47,16 @@ constexpr int rightMargin = 536; // inner edge of the result area's frame
 const QColor resultFrame(0, 77, 77);
 
 // Tahoma where the system has it, otherwise the Japanese sans-serif IPAGothic,
-// at the same pixel height.
+// at the same pixel height. IPAGothic is drawn unhinted: hinted at 11 pixels
+// its decimal point reads as a comma and its 8 as a 6.
 QFont designedFont(int pixelHeight)
 {
     const QString tahoma = QStringLiteral("Tahoma");
-    QFont font(QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("IPAGothic"));
+    const bool hasTahoma = QFontDatabase::hasFamily(tahoma);
+    QFont font(hasTahoma ? tahoma : QStringLiteral("IPAGothic"));
     font.setPixelSize(pixelHeight);
+    if (!hasTahoma)
+        font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
@@ -128,6 +132,15 @@ PiecePlace between(const QWidget *leftField, const QWidget *rightField)
 PiecePlace afterPreviousBefore(const QWidget *field)
 {
     return {0, field->x() - 1, PiecePlace::Align::Centre, true};
+}
+
+void markWholeName(QLineEdit *line)
+{
+    const int length = static_cast<int>(line->text().size());
+    if (line->hasFocus())
+        line->setSelection(length, -length);
+    else
+        line->setCursorPosition(0);
 }
 
 int firstEntryBeginningWith(const QStringList &items, const QString &typed)
@@ -288,8 +301,10 @@ void TForm1::createTopBand()
     toolButton2_ = makeToolButton(QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"));
     toolBar1_->setGeometry(3, 4, std::max(133, toolBar1_->sizeHint().width()), 22);
 
+    // The caption of the title ends before its field.
+    QLineEdit *title = createEdit(13, QRect(335, 4, 200, 21), panel5);
     label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, panel5);
-    createEdit(13, QRect(335, 4, 200, 21), panel5);
+    label66_->move(std::min(290, title->x() - 2 - label66_->width()), 8);
 }
 
 void TForm1::createMenus()
@@ -571,13 +586,17 @@ void TForm1::connectControls()
             [this](const QString &text) { pickListEdited(1, text); });
     connect(comboBox2_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { pickListEdited(2, text); });
+    // An entry picked by mouse, arrow keys or wheel: the pick, then the whole
+    // name marked and shown from its start.
     connect(comboBox1_, &QComboBox::activated, this, [this](int position) {
         if (position >= 0)
             ComboBox1Select(position);
+        markWholeName(comboBox1_->lineEdit());
     });
     connect(comboBox2_, &QComboBox::activated, this, [this](int position) {
         if (position >= 0)
             ComboBox2Select(position);
+        markWholeName(comboBox2_->lineEdit());
     });
     connect(checkBox1_, &QCheckBox::clicked, this, [this](bool checked) { CheckBox1Click(checked); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -637,10 +656,17 @@ void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
         box->clear();
         box->addItems(pick.items);
     }
-    if (box->currentIndex() != pick.index)
+    bool changed = false;
+    if (box->currentIndex() != pick.index) {
         box->setCurrentIndex(pick.index);
-    if (box->currentText() != pick.text)
+        changed = true;
+    }
+    if (box->currentText() != pick.text) {
         box->setEditText(pick.text);
+        changed = true;
+    }
+    if (changed)
+        box->lineEdit()->setCursorPosition(0);  // a long name shows from its start
 }
 
 void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)

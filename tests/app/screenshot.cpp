@@ -1,0 +1,71 @@
+// Starts the main window as the program does, from the current directory, and
+// with "expanded" types a worked example, picks H-600×200×11×17 and the 37kgA
+// rail and presses 計算, so that both window sizes can be photographed (see
+// the Screenshots section of README.md). With picture=<file> the input
+// diagram as Copy puts it on the clipboard is written to that PNG file too.
+#include "app/messages.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "refdata/secondarywindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <map>
+
+using namespace karteno;
+
+namespace {
+
+void pick(TForm1 &form, const QString &box, const QString &name)
+{
+    auto *combo = form.findChild<QComboBox *>(box);
+    const int position = combo->findText(name);
+    combo->setCurrentIndex(position);
+    emit combo->activated(position);
+}
+
+void enterExample(TForm1 &form)
+{
+    const std::map<int, const char *> inputs{{1, "40"}, {2, "5"},   {3, "100"}, {4, "6"},  {5, "20"},
+                                             {7, "1"},  {6, "3"},   {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
+    for (const auto &[n, text] : inputs) {
+        auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
+        edit->setText(QString::fromUtf8(text));
+        emit edit->textEdited(edit->text());
+    }
+    pick(form, QStringLiteral("ComboBox1"), QStringLiteral("H-600×200×11×17"));
+    pick(form, QStringLiteral("ComboBox2"), QStringLiteral("37kgA"));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const bool expanded = application.arguments().contains(QStringLiteral("expanded"));
+    Session session;
+    QStringList messages = startUp(session, QDir::currentPath());
+    TForm1 form1(session);
+    const SecondaryWindows windows = createSecondaryWindows(session, form1, messages);
+    form1.setSecondaryWindows(windows.form2, windows.form3, windows.form4);
+    form1.refreshView();
+    for (const QString &message : messages)
+        showError(nullptr, message);
+    form1.move(0, 0);
+    form1.show();
+    if (expanded) {
+        QTest::qWait(300);
+        enterExample(form1);
+    }
+    for (const QString &argument : application.arguments()) {
+        if (argument.startsWith(QStringLiteral("picture=")))
+            form1.diagramPicture().save(argument.mid(8));
+    }
+    return QApplication::exec();
+}
