@@ -18,9 +18,9 @@ const std::vector<Subcommand> &subcommands()
 {
     static const std::vector<Subcommand> all{
         calcSubcommand(),
-        // ---- Report subcommands (reportcommands.cpp) are registered here:
-        // paramsSubcommand(),
-        // reportSubcommand(),
+        // ---- Report subcommands (reportcommands.cpp):
+        paramsSubcommand(),
+        reportSubcommand(),
     };
     return all;
 }
@@ -64,6 +64,6 @@ int runCommandLine(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));
 }

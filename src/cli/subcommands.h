@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QCoreApplication;
+
 namespace karteno::cli {
 
 // One subcommand of karteno-cli: its name, its synopsis for the usage text
@@ -17,9 +21,16 @@ struct Subcommand {
 // calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn] (calccommand.cpp).
 Subcommand calcSubcommand();
 
-// Report subcommands (reportcommands.cpp) are declared here, e.g.
-// Subcommand paramsSubcommand();
-// Subcommand reportSubcommand();
+// Report subcommands (reportcommands.cpp):
+// params IN.ktn [--calc] [--girder N] [--rail N];
+// report IN.ktn [--calc] [--girder N] [--rail N] (--txt OUT.txt | --pdf OUT.pdf).
+Subcommand paramsSubcommand();
+Subcommand reportSubcommand();
+
+// The application object of a run (reportcommands.cpp): a GUI application on
+// the offscreen platform when the run draws a PDF, a core application
+// otherwise.
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv);
 
 // Prints "usage: karteno-cli NAME SYNOPSIS" and the reason on standard error;
 // returns exitError.

@@ -6,3 +6,8 @@ if(KARTENO_BUILD_GUI)
   karteno_qttest(report_output_tests
     ${CMAKE_CURRENT_LIST_DIR}/reportoutput_test.cpp)
 endif()
+
+karteno_gtest(report_cli_tests
+  ${CMAKE_CURRENT_LIST_DIR}/reportcli_test.cpp)
+target_compile_definitions(report_cli_tests PRIVATE KARTENO_CLI="$<TARGET_FILE:karteno-cli>")
+add_dependencies(report_cli_tests karteno-cli)

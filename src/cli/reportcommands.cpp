@@ -1,0 +1,184 @@
+// karteno-cli params and karteno-cli report: the 48 texts of the calculation
+// sheet, and the sheet itself as a plain-text or PDF file.
+
+#include "cli/clisession.h"
+#include "cli/subcommands.h"
+
+#include "calc/failure.h"
+#include "report/plaintextreport.h"
+#include "report/reportlayout.h"
+#include "report/reportparameters.h"
+
+#ifdef KARTENO_CLI_PDF
+#include "report/reportpainter.h"
+
+#include <QGuiApplication>
+#endif
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno::cli {
+namespace {
+
+enum class SheetFormat { PlainText, Pdf };
+
+struct SheetOutput {
+    SheetFormat format = SheetFormat::PlainText;
+    QString path;
+};
+
+// Takes "--txt OUT" or "--pdf OUT" out of the arguments; the rest are the
+// common options.
+std::optional<SheetOutput> takeSheetOutput(QStringList &arguments, QString &error)
+{
+    std::optional<SheetOutput> output;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const QString argument = arguments.at(i);
+        if (argument != u"--txt" && argument != u"--pdf") {
+            ++i;
+            continue;
+        }
+        if (output) {
+            error = u"only one of --txt and --pdf may be given"_s;
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+            error = u"%1 needs a file name"_s.arg(argument);
+            return std::nullopt;
+        }
+        output = SheetOutput{argument == u"--txt" ? SheetFormat::PlainText : SheetFormat::Pdf,
+                             arguments.at(i + 1)};
+        arguments.remove(i, 2);
+    }
+    if (!output)
+        error = u"one of --txt OUT.txt and --pdf OUT.pdf is needed"_s;
+    return output;
+}
+
+std::optional<SessionOptions> parseOptions(const QStringList &arguments, QString &error)
+{
+    auto options = parseSessionOptions(arguments, OptionRules{true}, error);
+    if (options && !options->outputPath.isEmpty()) {
+        error = u"unknown option -o"_s;
+        return std::nullopt;
+    }
+    return options;
+}
+
+ReportParameters sheetParameters(const Session &session)
+{
+    return buildReportParameters(session, QDateTime::currentDateTime(), QLocale::system());
+}
+
+// The 48 texts, cr first, one "name=text" line each, LF line ends.
+QByteArray parameterLines(const ReportParameters &parameters)
+{
+    QByteArray lines;
+    for (int k = 0; k < ReportParameters::count; ++k)
+        lines += (ReportParameters::name(k) + u'=' + parameters[k]).toUtf8() + '\n';
+    return lines;
+}
+
+int runParams(const QStringList &arguments)
+{
+    QString error;
+    const auto options = parseOptions(arguments, error);
+    if (!options)
+        return usageError(paramsSubcommand(), error);
+    Session session;
+    const int prepared = prepareSession(*options, session);
+    if (prepared == exitError)
+        return exitError;
+    try {
+        writeOutputBytes(parameterLines(sheetParameters(session)), QString());
+    } catch (const Failure &failure) {
+        reportError(failure.message());
+        return exitError;
+    }
+    return prepared;
+}
+
+void writeSheet(const Session &session, const SheetOutput &output)
+{
+    const Layout &layout = reportLayout(chooseLayout(session.designCase));
+    const std::vector<GeneratedPage> pages =
+        generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
+    if (output.format == SheetFormat::PlainText) {
+        writeOutputBytes(plainTextReport(pages).toUtf8(), output.path);
+        return;
+    }
+#ifdef KARTENO_CLI_PDF
+    writeReportPdf(output.path, pages);
+#else
+    throw Failure(u"このプログラムは PDF を出力できません。"_s);
+#endif
+}
+
+int runReport(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    QString error;
+    const auto output = takeSheetOutput(rest, error);
+    if (!output)
+        return usageError(reportSubcommand(), error);
+    const auto options = parseOptions(rest, error);
+    if (!options)
+        return usageError(reportSubcommand(), error);
+    Session session;
+    const int prepared = prepareSession(*options, session);
+    if (prepared == exitError)
+        return exitError;
+    try {
+        writeSheet(session, *output);
+    } catch (const Failure &failure) {
+        reportError(failure.message());
+        return exitError;
+    }
+    return prepared;
+}
+
+bool drawsPdf(int argc, char **argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "report") != 0)
+        return false;
+    for (int k = 2; k < argc; ++k)
+        if (std::strcmp(argv[k], "--pdf") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Subcommand paramsSubcommand()
+{
+    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runParams};
+}
+
+Subcommand reportSubcommand()
+{
+    return {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] (--txt OUT.txt | --pdf OUT.pdf)"_s,
+            runReport};
+}
+
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
+{
+#ifdef KARTENO_CLI_PDF
+    // The PDF needs fonts, hence a GUI application; the command line shows
+    // no window, so it needs no display either.
+    if (drawsPdf(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+#else
+    (void)drawsPdf;
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace karteno::cli
