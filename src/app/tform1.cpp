@@ -666,7 +666,7 @@ void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
         changed = true;
     }
     if (changed)
-        box->lineEdit()->setCursorPosition(0);  // a long name shows from its start
+        box->lineEdit()->setCursorPosition(0); // a long name shows from its start
 }
 
 void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)

@@ -31,8 +31,9 @@ void pick(TForm1 &form, const QString &box, const QString &name)
 
 void enterExample(TForm1 &form)
 {
-    const std::map<int, const char *> inputs{{1, "40"}, {2, "5"},   {3, "100"}, {4, "6"},  {5, "20"},
-                                             {7, "1"},  {6, "3"},   {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
+    const std::map<int, const char *> inputs{
+        {1, "40"}, {2, "5"}, {3, "100"},  {4, "6"},  {5, "20"},
+        {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
     for (const auto &[n, text] : inputs) {
         auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
         edit->setText(QString::fromUtf8(text));
