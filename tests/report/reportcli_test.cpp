@@ -191,6 +191,9 @@ TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
 
 TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
 {
+#ifndef KARTENO_CLI_PDF
+    GTEST_SKIP() << "built without the painting layer";
+#endif
     if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
         GTEST_SKIP() << "poppler-utils not installed";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
