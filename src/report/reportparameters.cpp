@@ -250,15 +250,15 @@ int ReportParameters::indexOf(QStringView name)
     const QStringView digits = name.mid(2);
     if (digits.isEmpty())
         return 0;
-    if (digits.startsWith(u'0'))
+    if (digits.size() > 2 || digits.startsWith(u'0'))
         return -1;
-    bool ok = false;
-    const int index = digits.toInt(&ok);
+    int index = 0;
     for (const QChar c : digits) {
         if (c < u'0' || c > u'9')
             return -1;
+        index = index * 10 + (c.unicode() - u'0');
     }
-    return ok && index >= 1 && index < count ? index : -1;
+    return index < count ? index : -1;
 }
 
 QString ReportParameters::value(QStringView name) const
