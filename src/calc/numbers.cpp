@@ -101,15 +101,24 @@ double roundHalfUp(double x, int decimals)
     return static_cast<double>(kept / scale);
 }
 
+// The largest magnitude formatNumber writes: the largest double at 15
+// significant digits, which lies just above it.
+constexpr long double largestWritten = 1.79769313486232E308L;
+
 double parseNumber(const QString &text)
 {
     const std::string syntax = decimalSyntax(text);
     if (syntax.empty())
         throw notAFloat(text);
     const double value = strtod_l(syntax.c_str(), nullptr, cLocale());
-    if (!std::isfinite(value))
-        throw notAFloat(text);
-    return value;
+    if (std::isfinite(value))
+        return value;
+    // A stored value near the largest double is written rounded up to 15
+    // digits: read it back as the largest double rather than refuse the file.
+    const long double extended = strtold_l(syntax.c_str(), nullptr, cLocale());
+    if (std::fabs(extended) <= largestWritten)
+        return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(extended));
+    throw notAFloat(text);
 }
 
 long double parseNumberExtended(const QString &text)
@@ -118,7 +127,7 @@ long double parseNumberExtended(const QString &text)
     if (syntax.empty())
         throw notAFloat(text);
     const long double value = strtold_l(syntax.c_str(), nullptr, cLocale());
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<double>::max())
+    if (!std::isfinite(value) || std::fabs(value) > largestWritten)
         throw notAFloat(text);
     return value;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 using namespace karteno;
@@ -95,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Values, ParseNumberRejects,
                          testing::Values("", " ", "abc", "12a", "inf", "nan", "-INF", "0x10", "1,5", "1e",
                                          "1e+", ".", "-", "+-1", "1.2.3", "1e400", "-1e309", "1 2", "１２",
                                          "12m"));
+
+TEST(ParseNumber, ReadsBackTheLargestDoubleAsWritten)
+{
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(formatNumber(largest), QStringLiteral("1.79769313486232E308"));
+    EXPECT_EQ(parseNumber(formatNumber(largest)), largest);
+    EXPECT_EQ(parseNumber(formatNumber(-largest)), -largest);
+    EXPECT_THROW(parseNumber(QStringLiteral("1.79769313486233E308")), Failure);
+}
 
 TEST(ParseNumberExtended, KeepsSixtyFourBits)
 {

@@ -1,10 +1,6 @@
 // The number rules on any text and any double: parseNumber accepts or fails
 // with a Failure; every formatted number parses again and formats the same;
 // roundHalfUp takes any finite double at 0 to 3 decimals.
-//
-// Doubles beyond the largest 15-digit number, 1.79769313486231E308, are left
-// out of the format check: their 15-digit text rounds up beyond the range of
-// a double and does not read back.
 
 #include "calc/failure.h"
 #include "calc/numbers.h"
@@ -20,12 +16,8 @@ namespace {
 
 using namespace karteno;
 
-constexpr double largestFifteenDigitNumber = 1.79769313486231e308;
-
 void checkFormat(double x)
 {
-    if (std::fabs(x) > largestFifteenDigitNumber)
-        return;
     const QString text = formatNumber(x);
     double back = 0.0;
     try {
