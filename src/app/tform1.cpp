@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 
@@ -604,9 +605,12 @@ void TForm1::connectControls()
     connect(buttons_[3], &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(buttons_[5], &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && everActivated_)
-            leftForAnotherApplication_ = true;
+    // Another window of the program (not a drop-down menu or list) becoming
+    // active means the next activation of this window is a return to it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window && window != windowHandle() && window->type() != Qt::Popup &&
+            window->type() != Qt::ToolTip)
+            anotherWindowActiveSince_ = true;
     });
 }
 
@@ -738,11 +742,11 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate) {
         // FormActivate: the first showing and every return from another of the
         // program's windows or dialogs draw the sketch afresh; a return from
-        // another application does not.
-        if (!everActivated_ || !leftForAnotherApplication_)
+        // another application straight to this window does not.
+        if (!everActivated_ || anotherWindowActiveSince_)
             runGuarded(this, [this] { redrawInputDiagram(); });
         everActivated_ = true;
-        leftForAnotherApplication_ = false;
+        anotherWindowActiveSince_ = false;
     }
     return QWidget::event(event);
 }

@@ -136,10 +136,11 @@ private:
     bool deletingInPickList_ = false;
     WindowSize appliedSize_ = WindowSize::Compact;
     bool sizeApplied_ = false;
-    // FormActivate redraws the diagram when the window becomes active, except
-    // when it returns from another application.
+    // FormActivate redraws the diagram when the window becomes the program's
+    // active window: first, and whenever another of its windows was active
+    // since (not when it comes back from another application).
     bool everActivated_ = false;
-    bool leftForAnotherApplication_ = false;
+    bool anotherWindowActiveSince_ = false;
 };
 
 } // namespace karteno

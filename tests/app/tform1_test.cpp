@@ -417,14 +417,16 @@ private slots:
         QCOMPARE(session->main.dimensionTexts.size(), std::size_t(4));
         const QImage calculated = form->diagramPicture();
 
-        // Away to another application and back: the values stay.
-        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-        QWidget other;
-        showAndActivate(&other);
-        showAndActivate(form.get());
+        // Away to another application and straight back: no other window of
+        // the program became active meanwhile, and the values stay.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form.get(), &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activate);
         QCOMPARE(form->diagramPicture(), calculated);
 
         // Away to another window of the program and back: the sketch is bare.
+        QWidget other;
         showAndActivate(&other);
         showAndActivate(form.get());
         QCOMPARE(form->diagramPicture(), bare);
