@@ -32,7 +32,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include <cmath>
+#include <algorithm>
 
 namespace karteno {
 namespace {
