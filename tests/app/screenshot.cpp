@@ -3,14 +3,12 @@
 // rail and presses 計算, so that both window sizes can be photographed (see
 // the Screenshots section of README.md). With picture=<file> the input
 // diagram as Copy puts it on the clipboard is written to that PNG file too.
-#include "app/messages.h"
+#include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
-#include "refdata/secondarywindows.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -51,13 +49,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const bool expanded = application.arguments().contains(QStringLiteral("expanded"));
     Session session;
-    QStringList messages = startUp(session, QDir::currentPath());
-    TForm1 form1(session);
-    const SecondaryWindows windows = createSecondaryWindows(session, form1, messages);
-    form1.setSecondaryWindows(windows.form2, windows.form3, windows.form4);
-    form1.refreshView();
-    for (const QString &message : messages)
-        showError(nullptr, message);
+    const std::unique_ptr<TForm1> window = startProgram(session);
+    TForm1 &form1 = *window;
     form1.move(0, 0);
     form1.show();
     if (expanded) {
