@@ -53,6 +53,9 @@ public:
 
     void run()
     {
+        // The texts of an earlier run are not this run's: they are set again
+        // only when the run gets to its end.
+        s_.dimensionTexts.clear();
         s_.size = WindowSize::Expanded;
         applyGirderName(s_, dc_, s_.comboBox1.text);
         readInputs();

@@ -194,7 +194,7 @@ TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
     for (const Slot slot : c.untouchedSlots)
         f.dc[slot] = -77;
     c.arrange(f);
-    f.state.dimensionTexts.clear();
+    f.state.dimensionTexts = {{1, 1, QStringLiteral("earlier")}};
     EXPECT_FALSE(calculate(f.state, f.dc, coefficients)) << c.name;
     EXPECT_FALSE(f.run()) << c.name; // and again: the state after a failure fails the same way
     for (int panel : c.writtenPanels)
