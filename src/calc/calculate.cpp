@@ -1,5 +1,6 @@
 #include "calc/calculate.h"
 
+#include "calc/constants.h"
 #include "calc/failure.h"
 #include "calc/numbers.h"
 
@@ -12,11 +13,8 @@ namespace {
 struct ArithmeticFault {};
 
 // The constants of the formulas as 64-bit-mantissa values.
-constexpr long double twoWheelMomentLimit = 0.586L;   // a < 0.586 L: two wheels on the span
-constexpr long double twoLoadDeflectionLimit = 0.65L; // a <= 0.65 L: two loads in the deflection
 constexpr long double fiveOver384 = 5.0L / 384.0L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
-constexpr long double gravity = 9.80665L;
 
 long double quotient(long double numerator, long double divisor)
 {
@@ -160,7 +158,7 @@ private:
         set(Slot::Pb, (G + v(Slot::hoistLoad)) / 2.0L - Pa);
         roundAndShow(Slot::Pb, 2, 2);
 
-        if (twoWheelMomentLimit * L > a) {
+        if (twoWheelsForMoment(L, a)) {
             const long double arm = L - a / 2.0L;
             set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L) + deadLoad * L / 8.0L);
         } else {
@@ -193,7 +191,7 @@ private:
         const long double L = v(Slot::girderSpan);
         const long double a = v(Slot::wheelBase);
         const long double H = v(force);
-        if (twoWheelMomentLimit * L >= a) {
+        if (twoWheelsForWeakAxisMoment(L, a)) {
             if (L != 0.0L) {
                 const long double arm = L - a / 2.0L;
                 set(moment, arm * arm * (H / 2.0L / L));
@@ -250,7 +248,7 @@ private:
         const long double Ix = v(Slot::Ix);
         const long double Pa = v(Slot::Pa);
         if (Ix != 0.0L) {
-            if (twoLoadDeflectionLimit * L >= a) {
+            if (twoLoadsForDeflection(L, a)) {
                 const long double gap = L - a;
                 set(Slot::delta1,
                     (3.0L * L * L - gap * gap) * (quotient(Pa / 48.0L, E) / Ix * (L - a)) * 1e6L);
@@ -291,7 +289,7 @@ private:
             set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
         round(Slot::lambdaBb, 2);
         if (v(Slot::lambdaBb) != 0.0L)
-            set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * gravity);
+            set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * standardGravity);
         round(Slot::fbb, 3);
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])

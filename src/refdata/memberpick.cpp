@@ -1,14 +1,13 @@
 #include "refdata/memberpick.h"
 
 #include "calc/calculate.h"
+#include "calc/constants.h"
 #include "calc/failure.h"
 #include "calc/numbers.h"
 #include "refdata/fieldrule.h"
 
 namespace karteno {
 namespace {
-
-constexpr long double gravity = 9.80665L;
 
 QStringList pickedFields(const QStringList &list, int position)
 {
@@ -28,7 +27,8 @@ const QString &field(const QStringList &fields, qsizetype k)
 
 double selfWeightPerMetre(const QString &massPerMetre)
 {
-    const double perMetre = static_cast<double>(parseNumberExtended(massPerMetre) * gravity / 1000.0L);
+    const double perMetre =
+        static_cast<double>(parseNumberExtended(massPerMetre) * standardGravity / 1000.0L);
     return roundHalfUp(perMetre, 3);
 }
 

@@ -1,11 +1,10 @@
 #include "refdata/tables.h"
 
+#include "calc/constants.h"
 #include "calc/numbers.h"
 
 namespace karteno {
 namespace {
-
-constexpr long double gravity = 9.80665L;
 
 // Rows written as one line each, cells separated by "|": a blank cell is one
 // blank character and stays one.
@@ -82,7 +81,7 @@ int wheelLoadGridHeight(CraneType type)
 
 double tableValueInKilonewtons(const QString &cellText)
 {
-    const double kilonewtons = static_cast<double>(parseNumberExtended(cellText) * gravity);
+    const double kilonewtons = static_cast<double>(parseNumberExtended(cellText) * standardGravity);
     return roundHalfUp(kilonewtons, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "report/reportparameters.h"
 
+#include "calc/constants.h"
 #include "calc/numbers.h"
 
 #include <initializer_list>
@@ -8,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace karteno {
 namespace {
-
-// The thresholds as 64-bit-mantissa values; each product with L is formed in
-// extended precision and compared with the stored wheel base.
-constexpr long double twoWheelMomentLimit = 0.586L;
-constexpr long double twoLoadDeflectionLimit = 0.65L;
 
 QString joined(std::initializer_list<QString> pieces)
 {
@@ -31,9 +27,9 @@ public:
     {
         const long double L = dc_[Slot::girderSpan];
         const long double a = dc_[Slot::wheelBase];
-        twoWheelsForMoment_ = twoWheelMomentLimit * L > a;
-        twoWheelsForMy_ = twoWheelMomentLimit * L >= a;
-        twoLoadsForDeflection_ = twoLoadDeflectionLimit * L >= a;
+        twoWheelsForMoment_ = twoWheelsForMoment(L, a);
+        twoWheelsForMy_ = twoWheelsForWeakAxisMoment(L, a);
+        twoLoadsForDeflection_ = twoLoadsForDeflection(L, a);
         buckling_ = dc_[Slot::bucklingLength] > dc_[Slot::maxlb];
         largerBucklingStress_ = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
     }
@@ -271,7 +267,7 @@ LayoutChoice chooseLayout(const DesignCase &designCase)
 {
     const long double L = designCase[Slot::girderSpan];
     const long double a = designCase[Slot::wheelBase];
-    return twoLoadDeflectionLimit * L >= a ? LayoutChoice::report1 : LayoutChoice::report2;
+    return twoLoadsForDeflection(L, a) ? LayoutChoice::report1 : LayoutChoice::report2;
 }
 
 QString reportDateTimeText(const QDateTime &now, const QLocale &locale)
