@@ -225,9 +225,9 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
              }
          }},
     };
-    // ONLY=NAME keeps the figures whose name begins with NAME, for a profiler.
+    // ONLY=NAME keeps the one figure of that name, for a profiler.
     if (const QByteArray only = qgetenv("ONLY"); !only.isEmpty()) {
-        std::erase_if(figures, [&](const Figure &f) { return !QByteArray(f.name).startsWith(only); });
+        std::erase_if(figures, [&](const Figure &f) { return only != f.name; });
         if (figures.empty())
             return 2;
     }
