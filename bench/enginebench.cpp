@@ -1,7 +1,8 @@
 // The in-process figures of the benchmark, in ns per case over the 31 girders
 // x 7 rails of the delivered reference files:
 //   the formulas alone (the floor, formulas.cpp), Calculate, Calculate + the
-//   48 report texts, and Open + Calculate + the project file's bytes.
+//   48 report texts, the date-time text that one of them holds, and Open +
+//   Calculate + the project file's bytes.
 // Each round measures every figure once, in an order that turns round by round;
 // the medians over the rounds are printed with their ratios to the floor.
 //
@@ -214,6 +215,11 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
                  sink = sink + buildReportParameters(s, now, locale)[45].size();
              }
          }},
+        {"date-time text of cr alone",
+         [&] {
+             for (std::size_t k = 0; k < cases; ++k)
+                 sink = sink + reportDateTimeText(now, locale).size();
+         }},
         {"Open + Calculate + file bytes",
          [&] {
              for (std::size_t k = 0; k < cases; ++k) {
@@ -225,7 +231,8 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
              }
          }},
     };
-    // ONLY=NAME keeps the one figure of that name, for a profiler.
+    // ONLY=NAME keeps the one figure of that name, for a profiler
+    // (ONLY=Calculate).
     if (const QByteArray only = qgetenv("ONLY"); !only.isEmpty()) {
         std::erase_if(figures, [&](const Figure &f) { return only != f.name; });
         if (figures.empty())
