@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/captionlabel.h"
+#include "app/fonts.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
 #include "calc/calculate.h"
@@ -9,6 +10,7 @@
 #include "refdata/referencelists.h"
 #include "report/reportcommand.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +19,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -47,23 +49,9 @@ constexpr int rightMargin = 536; // inner edge of the result area's frame
 
 const QColor resultFrame(0, 77, 77);
 
-// Tahoma where the system has it, otherwise the Japanese sans-serif IPAGothic,
-// at the same pixel height. IPAGothic is drawn unhinted: hinted at 11 pixels
-// its decimal point reads as a comma and its 8 as a 6.
-QFont designedFont(int pixelHeight)
-{
-    const QString tahoma = QStringLiteral("Tahoma");
-    const bool hasTahoma = QFontDatabase::hasFamily(tahoma);
-    QFont font(hasTahoma ? tahoma : QStringLiteral("IPAGothic"));
-    font.setPixelSize(pixelHeight);
-    if (!hasTahoma)
-        font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 int naturalWidth(const QFont &font, const QString &text)
 {
-    return QFontMetrics(font).horizontalAdvance(text) + 1;
+    return drawnWidth(font, text) + 1;
 }
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
@@ -117,6 +105,12 @@ PiecePlace unitAfter(const QWidget *field)
     return {rightOf(field) + 2, rightMargin, PiecePlace::Align::Left};
 }
 
+// A unit right of its field that ends before the next field (squeezed to fit).
+PiecePlace unitBefore(const QWidget *field, const QWidget *next)
+{
+    return {rightOf(field) + 2, next->x() - 1, PiecePlace::Align::Centre};
+}
+
 // A piece that ends 2 pixels before the field.
 PiecePlace before(const QWidget *field)
 {
@@ -144,6 +138,36 @@ void markWholeName(QLineEdit *line)
         line->setCursorPosition(0);
 }
 
+// The room that a line edit gives its text: inside its frame, less the 2
+// pixels that Qt keeps on each side and the text margins.
+int lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - 4 - margins.left() - margins.right();
+}
+
+// Every entry of a pick list shows whole: in the closed box, whose text is
+// condensed when the widest entry would not fit, and in the dropped list,
+// which is made as wide as the widest entry.
+void fitPickList(QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    QString widest = box->lineEdit()->text();
+    for (int i = 0; i < box->count(); ++i) {
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    }
+    box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
+    QAbstractItemView *list = box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+}
+
 int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -168,7 +192,7 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("カルテノ"));
-    setFont(designedFont(11));
+    setFont(designFont(11));
     picture_ = newDiagramPicture();
 
     createTopBand();
@@ -280,7 +304,7 @@ void TForm1::createTopBand()
     toolBar1_->setStyleSheet(
         QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
 
-    QFont white = designedFont(11);
+    QFont white = designFont(11);
     auto makeToolButton = [&](const QString &name, const QString &caption) {
         auto *button = new QToolButton(toolBar1_);
         button->setObjectName(name);
@@ -425,8 +449,10 @@ void TForm1::createInputCaptions()
     createLabel(35, QStringLiteral("基本入力"), {12, 40});
 
     QLabel *bracket = createLabel(29, QStringLiteral("]"), {232, 127});
-    bracket->setFont(designedFont(27));
-    bracket->setGeometry(232, 127, 10, 33);
+    bracket->setFont(designFont(27));
+    // 10 pixels wide up to the Q; wider to the left where the font's bracket needs it.
+    const int bracketWidth = std::max(10, drawnWidth(bracket->font(), bracket->text()));
+    bracket->setGeometry(242 - bracketWidth, 127, bracketWidth, 33);
     bracket->setAutoFillBackground(false);
     createLabel(30, QStringLiteral("Q"), {242, 139});
     createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
@@ -538,7 +564,7 @@ void TForm1::createResultCaptions()
                                  "        kN/cm2         fs=              kN/cm2  →"),
                   623)
         ->setPlaces({lead(40, panel(26)), between(panel(26), panel(27)), between(panel(27), panel(28)),
-                     between(panel(28), panel(29)), unitAfter(panel(29)), before(panel(31)),
+                     between(panel(28), panel(29)), unitBefore(panel(29), panel(30)), before(panel(31)),
                      unitAfter(panel(31)), before(panel(32))},
                     623, labelHeight);
 
@@ -659,6 +685,7 @@ void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
     if (shown != pick.items) {
         box->clear();
         box->addItems(pick.items);
+        fitPickList(box);
     }
     bool changed = false;
     if (box->currentIndex() != pick.index) {

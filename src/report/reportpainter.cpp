@@ -1,7 +1,7 @@
 #include "report/reportpainter.h"
 
+#include "app/fonts.h"
 #include "calc/failure.h"
-#include "report/reportfont.h"
 #include "report/reportpictures.h"
 
 #include <QFontMetricsF>
@@ -42,19 +42,6 @@ QString cannotCreate(const QString &path, const QString &reason)
 
 } // namespace
 
-QFont reportFont(int pointSize, bool underlined)
-{
-    QFont font;
-    // Where Arial is missing, a sans serif of the same widths keeps the lines
-    // as long as they were laid out for; Japanese comes from the IPA fonts.
-    font.setFamilies(
-        {u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s, u"Nimbus Sans"_s, u"IPAPGothic"_s, u"IPAGothic"_s});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    font.setUnderline(underlined);
-    return font;
-}
-
 void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
 {
     const DeviceScale scale(*painter.device());
@@ -65,7 +52,7 @@ void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
         painter.drawImage(scale.rect(pictureRect(picture)), reportPictureImage(picture.picture));
     painter.setPen(Qt::black);
     for (const PlacedText &text : page.texts) {
-        const QFont font = reportFont(text.pointSize, text.underlined);
+        const QFont font = sheetFont(text.pointSize, text.underlined);
         painter.setFont(font);
         // The top of the line at the item's top; a longer text runs on.
         const QFontMetricsF metrics(font, painter.device());

@@ -1,11 +1,11 @@
 // The output of the sheet: the page painter, PDF, the output dialog, the
 // status window, the preview and the report command, offscreen.
 
+#include "app/fonts.h"
 #include "app/messages.h"
 #include "calc/failure.h"
 #include "report/plaintextreport.h"
 #include "report/reportcommand.h"
-#include "report/reportfont.h"
 #include "report/reportoutput.h"
 #include "report/reportpainter.h"
 #include "report/reportpictures.h"
@@ -233,7 +233,7 @@ private slots:
                 const GeneratedPage generated = generatePage(layout, page, parameters);
                 std::vector<std::pair<QString, QRectF>> boxes;
                 for (const PlacedText &text : generated.texts) {
-                    const QFontMetricsF metrics(reportFont(text.pointSize, text.underlined), &device);
+                    const QFontMetricsF metrics(sheetFont(text.pointSize, text.underlined), &device);
                     boxes.emplace_back(text.text, QRectF(text.left, text.top,
                                                          metrics.horizontalAdvance(text.text) * mmPerPixel,
                                                          metrics.height() * mmPerPixel));
