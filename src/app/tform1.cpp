@@ -5,6 +5,7 @@
 #include "app/inputdiagram.h"
 #include "app/messages.h"
 #include "calc/calculate.h"
+#include "calc/failure.h"
 #include "project/filecommands.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOption>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -85,6 +88,47 @@ private:
     QColor fill_;
     QColor frame_;
     int frameWidth_;
+};
+
+// A menu button of the toolbar: its white caption on a teal button, darker
+// under the mouse and while pressed or its menu is open, so that the caption
+// stays readable on the money-green band in every state.
+class MenuButton : public QToolButton {
+public:
+    explicit MenuButton(QWidget *parent) : QToolButton(parent) { setAttribute(Qt::WA_Hover); }
+
+    QSize sizeHint() const override
+    {
+        const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
+        return {caption + 2 * padding + arrowWidth, 21};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(resultFrame);
+        painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth, 0);
+        painter.setPen(Qt::white);
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        // The drop-down arrow.
+        const QPointF tip(width() - padding - arrowWidth / 2.0, height() / 2.0 + 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
+    }
+
+private:
+    static constexpr int padding = 5;
+    static constexpr int arrowWidth = 8;
+    inline static const QColor hoverTeal{0, 102, 102};
 };
 
 int rightOf(const QWidget *field)
@@ -178,6 +222,12 @@ int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 }
 
 } // namespace
+
+QString helpCannotBeOpenedMessage(const QString &path)
+{
+    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 QString aboutText()
 {
@@ -302,21 +352,16 @@ void TForm1::createTopBand()
     toolBar1_->setMovable(false);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar1_->setStyleSheet(
-        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
+        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
 
-    QFont white = designFont(11);
     auto makeToolButton = [&](const QString &name, const QString &caption) {
-        auto *button = new QToolButton(toolBar1_);
+        auto *button = new MenuButton(toolBar1_);
         button->setObjectName(name);
         button->setText(caption);
-        button->setFont(white);
+        button->setFont(designFont(11));
         button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        button->setPalette(palette);
         button->setMinimumSize(55, 21);
         button->setMaximumHeight(21);
         toolBar1_->addWidget(button);
@@ -902,14 +947,18 @@ void TForm1::HelpActiomExecute()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (QFileInfo(path).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            throw Failure(helpCannotBeOpenedMessage(path));
     });
 }
 
 void TForm1::AboutActionExecute()
 {
-    QMessageBox::about(this, QStringLiteral("バージョン情報"), aboutText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
 }
 
 void TForm1::ExitActionExecute()

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -178,6 +180,9 @@ void TOutputOptionsDialog::updateEnabled()
         if (widget)
             widget->setEnabled(toPrinter);
     }
+    // Printer setup matters for the printer and for printing from the preview.
+    if (printerSetup_)
+        printerSetup_->setEnabled(!toFile);
     for (QWidget *widget : {static_cast<QWidget *>(fileFormat_), static_cast<QWidget *>(fileName_),
                             static_cast<QWidget *>(browse_)}) {
         if (widget)
@@ -305,7 +310,19 @@ TReportPreview::TReportPreview(QPrinter &printer, const std::vector<GeneratedPag
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::paintPages);
     preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     preview_->setZoomFactor(1.0);
-    resize(900, 1000);
+    fitOnScreen(parent);
+}
+
+void TReportPreview::fitOnScreen(QWidget *parent)
+{
+    // Room for an A4 page at 100 % with its scroll bar, but never more than
+    // the screen has: the frame and the caption come on top of the size.
+    constexpr int frameAllowance = 40;
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 900, 1000);
+    const QSize wanted(900, 1000);
+    resize(wanted.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance)));
+    move(available.left() + std::max(0, (available.width() - width()) / 2), available.top());
 }
 
 void TReportPreview::paintPages(QPrinter *printer)

@@ -129,15 +129,9 @@ int pdfPageCount(const QString &path)
     return pages.match(*info).captured(1).toInt();
 }
 
-// The parameters with every optional line written: table wheel load, title,
-// lateral buckling.
 ReportParameters fullParameters()
 {
-    Session s = testing::workedExampleSession();
-    calculate(s);
-    s.main.edit(10) = u"59.88"_s;
-    return buildReportParameters(s, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)),
-                                 testing::japaneseLocale);
+    return testing::workedExampleParametersWithEveryLine();
 }
 
 // Clicks a button of the window once it is up, from within its event loop.
@@ -183,6 +177,17 @@ private slots:
         setReportWindows(std::make_unique<RecordingWindows>(record));
     }
     void cleanup() { setReportWindows(nullptr); }
+
+    // The sheet was laid out in Arial: its font must have Arial's widths, or
+    // the long formula lines run further than the layout allows for.
+    void sheetFontHasArialWidths()
+    {
+        const QFont font = sheetFont(10);
+        QVERIFY2(hasArialWidths(font),
+                 qPrintable(u"the sheet's font is %1, without Arial's widths: install %2"_s.arg(
+                     QFontInfo(font).family(), QString::fromLatin1(sheetLatinFontPackage))));
+        QVERIFY(!hasArialWidths(QFont(u"IPAPGothic"_s)));
+    }
 
     void picturesHaveTheirBitmapSizes()
     {
