@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -315,12 +316,21 @@ TReportPreview::TReportPreview(QPrinter &printer, const std::vector<GeneratedPag
 
 void TReportPreview::fitOnScreen(QWidget *parent)
 {
-    // Room for an A4 page at 100 % with its scroll bar, but never more than
-    // the screen has: the frame and the caption come on top of the size.
+    // Room for the page at 100 % with its margins and the vertical scroll
+    // bar, so that no horizontal scroll bar is needed; but never more than
+    // the screen has (the frame and the caption come on top of the size).
     constexpr int frameAllowance = 40;
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 900, 1000);
-    const QSize wanted(900, 1000);
+    int wantedWidth = 900;
+    preview_->updatePreview();
+    if (const auto *view = preview_->findChild<QGraphicsView *>()) {
+        const int scene = view->mapFromScene(view->sceneRect()).boundingRect().width();
+        const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        const QMargins margins = layout()->contentsMargins();
+        wantedWidth = scene + scrollBar + 2 * view->frameWidth() + margins.left() + margins.right() + 2;
+    }
+    const QSize wanted(wantedWidth, 1000);
     resize(wanted.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance)));
     move(available.left() + std::max(0, (available.width() - width()) / 2), available.top());
 }

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -381,10 +382,41 @@ private slots:
         preview.show();
         preview.previewWidget()->updatePreview();
         QCOMPARE(preview.previewWidget()->pageCount(), 2);
-        if (const QString shot = qEnvironmentVariable("KARTENO_PREVIEW_SHOT"); !shot.isEmpty())
+        if (const QString shot = qEnvironmentVariable("KARTENO_PREVIEW_SHOT"); !shot.isEmpty()) {
+            QTest::qWait(200);
             preview.grab().save(shot);
+        }
         QVERIFY(preview.findChild<QAction *>(u"printAction"_s));
         QVERIFY(preview.findChild<QAction *>(u"saveAction"_s));
+    }
+
+    // The offscreen screen is 800 × 600, smaller than a page at 100 %.
+    void previewNeverOpensLargerThanTheScreen()
+    {
+        QPrinter printer;
+        const auto pages = generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
+        TReportPreview preview(printer, pages, 1);
+        preview.show();
+        const QRect available = preview.screen()->availableGeometry();
+        QVERIFY2(available.contains(preview.frameGeometry()),
+                 qPrintable(u"%1 × %2 on a screen of %3 × %4"_s.arg(preview.frameGeometry().width())
+                                .arg(preview.frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        QCOMPARE(preview.previewWidget()->zoomFactor(), 1.0);
+    }
+
+    void printerSetupIsOffWhenTheSheetGoesToAFile()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2);
+        auto *setup = dialog.findChild<QPushButton *>(u"printerSetup"_s);
+        QVERIFY(setup->isEnabled()); // the preview prints too
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        QVERIFY(!setup->isEnabled());
+        QVERIFY(!dialog.findChild<QSpinBox *>(u"copies"_s)->isEnabled());
+        dialog.findChild<QRadioButton *>(u"printerButton"_s)->setChecked(true);
+        QVERIFY(setup->isEnabled());
     }
 
     void cancelledOutputDialogEndsTheRun()
