@@ -27,6 +27,10 @@ Subcommand calcSubcommand();
 Subcommand paramsSubcommand();
 Subcommand reportSubcommand();
 
+// check IN.ktn [--calc] [--girder N] [--rail N] (checkcommand.cpp): today's
+// checks beside check 7 as name=value lines.
+Subcommand checkSubcommand();
+
 // The application object of a run (reportcommands.cpp): a GUI application on
 // the offscreen platform when the run draws a PDF, a core application
 // otherwise.
