@@ -3,6 +3,8 @@ list(APPEND KARTENO_CORE_SOURCES
   calc/numbers.cpp
   calc/mainstate.cpp
   calc/calculate.cpp
+  calc/checkratios.cpp
+  calc/sectionselection.cpp
   calc/filletradii.cpp
   calc/currentchecks.cpp
   calc/windowsize.cpp)

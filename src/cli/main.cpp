@@ -23,6 +23,8 @@ const std::vector<Subcommand> &subcommands()
         reportSubcommand(),
         // ---- Today's checks beside check 7 (checkcommand.cpp):
         checkSubcommand(),
+        // ---- Section selection (selectcommand.cpp):
+        selectSubcommand(),
     };
     return all;
 }
