@@ -1,6 +1,6 @@
 # Sourced by scripts/run and scripts/test: installs from Debian's packages
 # whatever of the build and test tools is missing.
-karteno_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+karteno_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic fonts-liberation2 fonts-wine qt6-translations-l10n
                   clang libclang-rt-14-dev poppler-utils xvfb xauth)
 
 karteno_install_missing() {

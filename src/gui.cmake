@@ -14,3 +14,13 @@ target_link_libraries(karteno PRIVATE karteno_widgets)
 add_custom_command(TARGET karteno POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data $<TARGET_FILE_DIR:karteno>/data
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/help $<TARGET_FILE_DIR:karteno>/help)
+
+# The application icon at the sizes of the hicolor theme.
+set(KARTENO_ICON_FILES)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND KARTENO_ICON_FILES ${PROJECT_SOURCE_DIR}/dist/icons/hicolor/${size}x${size}/apps/jp.karteno.Karteno.png)
+endforeach()
+qt_add_resources(karteno_widgets karteno_icons
+  PREFIX /icons
+  BASE ${PROJECT_SOURCE_DIR}/dist/icons/hicolor
+  FILES ${KARTENO_ICON_FILES})

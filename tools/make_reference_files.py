@@ -14,10 +14,12 @@ Girder sections (cg.txt)
 ------------------------
 Rolled H-shapes of JIS G 3192 (熱間圧延形鋼の形状, 寸法, 質量及びその許容差),
 table of the standard sectional dimensions of H-sections, in the current
-edition in which the fillet radius r is 13 mm up to the 600 series and 18 mm
-for the 700, 800 and 900 series. All properties are computed here from the
-nominal dimensions H×B×t1×t2 and r; the fillets are the four spandrels
-between the web, the flanges and a quarter circle of radius r.
+edition. All properties are computed here from the nominal dimensions
+H×B×t1×t2 and the fillet radius r of the section's series, which comes from
+src/calc/filletradii.txt, the one table of r by series that the program
+itself compiles in (13 mm up to the 600 series, 18 mm for the 700, 800 and
+900 series). The fillets are the four spandrels between the web, the flanges
+and a quarter circle of radius r.
 
   A  = 2·B·t2 + (H − 2·t2)·t1 + (4 − π)·r²
   w  = A · 7850 kg/m³                          (kg/m)
@@ -27,13 +29,14 @@ between the web, the flanges and a quarter circle of radius r.
   Zx = Ix / (H/2),  Zy = Iy / (B/2)
 
   ib: the radius of gyration about the web axis of the T-section formed by
-     the compression flange, its two fillets and one sixth of the flat part
-     of the web, h_c = H − 2·t2 − 2·r:
-        ib = sqrt(I_T / A_T),  A_T = B·t2 + 2·a_fillet + t1·h_c/6
-     This is the reading that reproduces the published values of the
-     rolled-section tables for all three reference sections within 1 %
-     (see PUBLISHED below); taking the sixth of H − 2·t2 and leaving the
-     fillets out, the simpler reading, misses H-300×150×6.5×9 by 1.1 %.
+     the compression flange, the web from the flange down to H/6 from the
+     outer face, and the two root fillets of that flange:
+        ib = sqrt(I_T / A_T),  A_T = B·t2 + t1·(H/6 − t2) + 2·a_fillet
+     This is the reading of the makers' catalogues: it gives their printed ib
+     and η for the sections in PUBLISHED below to the last digit, and it is
+     the i of the program's lateral buckling check by the notification
+     (告示第1024号). The reading used before (the fillets and one sixth of
+     the flat web H − 2·t2 − 2·r) came out 0.3 to 1 % low.
   η  = ib · H / Af,  Af = B·t2 (the compression flange alone), from the
      unrounded ib.
 
@@ -55,6 +58,9 @@ tables give them.
      fb reaches ft when max(fba, fbb) ≥ ft. fba is below ft for every lb the
      table reaches, so maxlb is where fbb falls below ft: at lb = maxlb the
      buckling formulas still give fb = ft, at maxlb + 0.01 they give less.
+     lambdaBb = lb·η/ib·10 is lb·H/Af·10 in exact numbers, but maxlb is
+     found with the three-figure ib and η, so a change of the ib reading
+     moves it by a centimetre or two where those figures round differently.
 
 Rails (rr.txt)
 --------------
@@ -82,48 +88,49 @@ from decimal import ROUND_FLOOR, ROUND_HALF_UP, Decimal
 from fractions import Fraction
 from pathlib import Path
 
-# H, B, t1, t2, r in mm: JIS G 3192, narrow, medium and wide flange series
+# H, B, t1, t2 in mm: JIS G 3192, narrow, medium and wide flange series
 # from the 300 to the 900 series, the sizes a crane runway girder is made of.
+# Their fillet radius r comes from FILLET_RADII_FILE.
 GIRDERS = [
-    (300, 150, 6.5, 9, 13),
-    (294, 200, 8, 12, 13),
-    (294, 302, 12, 12, 13),
-    (300, 300, 10, 15, 13),
-    (300, 305, 15, 15, 13),
-    (346, 174, 6, 9, 13),
-    (350, 175, 7, 11, 13),
-    (340, 250, 9, 14, 13),
-    (344, 348, 10, 16, 13),
-    (350, 350, 12, 19, 13),
-    (396, 199, 7, 11, 13),
-    (400, 200, 8, 13, 13),
-    (390, 300, 10, 16, 13),
-    (446, 199, 8, 12, 13),
-    (450, 200, 9, 14, 13),
-    (440, 300, 11, 18, 13),
-    (496, 199, 9, 14, 13),
-    (500, 200, 10, 16, 13),
-    (482, 300, 11, 15, 13),
-    (488, 300, 11, 18, 13),
-    (596, 199, 10, 15, 13),
-    (600, 200, 11, 17, 13),
-    (582, 300, 12, 17, 13),
-    (588, 300, 12, 20, 13),
-    (594, 302, 14, 23, 13),
-    (692, 300, 13, 20, 18),
-    (700, 300, 13, 24, 18),
-    (792, 300, 14, 22, 18),
-    (800, 300, 14, 26, 18),
-    (890, 299, 15, 23, 18),
-    (900, 300, 16, 28, 18),
+    (300, 150, 6.5, 9),
+    (294, 200, 8, 12),
+    (294, 302, 12, 12),
+    (300, 300, 10, 15),
+    (300, 305, 15, 15),
+    (346, 174, 6, 9),
+    (350, 175, 7, 11),
+    (340, 250, 9, 14),
+    (344, 348, 10, 16),
+    (350, 350, 12, 19),
+    (396, 199, 7, 11),
+    (400, 200, 8, 13),
+    (390, 300, 10, 16),
+    (446, 199, 8, 12),
+    (450, 200, 9, 14),
+    (440, 300, 11, 18),
+    (496, 199, 9, 14),
+    (500, 200, 10, 16),
+    (482, 300, 11, 15),
+    (488, 300, 11, 18),
+    (596, 199, 10, 15),
+    (600, 200, 11, 17),
+    (582, 300, 12, 17),
+    (588, 300, 12, 20),
+    (594, 302, 14, 23),
+    (692, 300, 13, 20),
+    (700, 300, 13, 24),
+    (792, 300, 14, 22),
+    (800, 300, 14, 26),
+    (890, 299, 15, 23),
+    (900, 300, 16, 28),
 ]
 
 # Published table values (w kg/m, Ix cm4, Zx cm3, Zy cm3, ib cm, η) that the
-# computed ones must meet within 1 %.
+# written ones must equal to their printed digits.
 PUBLISHED = {
-    (300, 150, 6.5, 9): (36.7, 7210, 481, 67.7, 3.87, 8.61),
-    (400, 200, 8, 13): (65.4, 23500, 1170, 174, 5.29, 8.13),
-    (600, 200, 11, 17): (103, 75600, 2520, 227, 5.09, 8.98),
+    (300, 150, 6.5, 9): ("36.7", "7210", "481", "67.7", "3.87", "8.61"),
+    (400, 200, 8, 13): ("65.4", "23500", "1170", "174", "5.29", "8.13"),
+    (600, 200, 11, 17): ("103", "75600", "2520", "227", "5.09", "8.98"),
 }
 
 # name, w (kg/m), H (mm), B (mm), T (mm)
@@ -138,6 +145,8 @@ RAILS = [
 ]
 
 COEFFICIENTS = ["1.2", "0.1", "0.15", "1200", "235", "20500"]
+
+FILLET_RADII_FILE = Path(__file__).resolve().parent.parent / "src" / "calc" / "filletradii.txt"
 
 TIMES = "\u00d7"
 DENSITY = 7850.0  # kg/m³
@@ -161,6 +170,28 @@ def fillet(r):
     return area, e, about_edge - area * e * e
 
 
+def fillet_radii(path=FILLET_RADII_FILE):
+    """{(H, B): r} in mm from the table by series: one series a line, its name,
+    r and the sizes "HxB" that belong to it; "#" starts a comment."""
+    radii = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        fields = line.split("#", 1)[0].split()
+        if len(fields) < 3:
+            continue
+        r = Decimal(fields[1])
+        for size in fields[2:]:
+            H, B = size.split("x")
+            radii[(Decimal(H), Decimal(B))] = r
+    return radii
+
+
+def fillet_radius(radii, H, B):
+    key = (Decimal(repr(H)), Decimal(repr(B)))
+    if key not in radii:
+        sys.exit(f"{FILLET_RADII_FILE} lists no series for {H}x{B}")
+    return float(radii[key])
+
+
 def properties(H, B, t1, t2, r):
     """w (kg/m), Ix (cm4), Zx (cm3), Zy (cm3), ib (cm), η of an H-shape."""
     hw = H - 2 * t2
@@ -172,7 +203,7 @@ def properties(H, B, t1, t2, r):
         + 4 * (i_own + a * (hw / 2 - e) ** 2)
     )
     iy = 2 * t2 * B**3 / 12 + hw * t1**3 / 12 + 4 * (i_own + a * (t1 / 2 + e) ** 2)
-    depth = (hw - 2 * r) / 6
+    depth = H / 6 - t2
     t_area = B * t2 + 2 * a + t1 * depth
     t_inertia = t2 * B**3 / 12 + depth * t1**3 / 12 + 2 * (i_own + a * (t1 / 2 + e) ** 2)
     ib = math.sqrt(t_inertia / t_area)
@@ -292,9 +323,10 @@ def maxlb(ib_text, eta_text):
 
 
 def girder_rows():
+    radii = fillet_radii()
     rows = []
-    for H, B, t1, t2, r in GIRDERS:
-        w, ix, zx, zy, ib, eta = properties(H, B, t1, t2, r)
+    for H, B, t1, t2 in GIRDERS:
+        w, ix, zx, zy, ib, eta = properties(H, B, t1, t2, fillet_radius(radii, H, B))
         values = [significant(v) for v in (w, ix, zx, zy, ib, eta)]
         rows.append([girder_name(H, B, t1, t2)] + values + [maxlb(values[4], values[5])])
     return rows
@@ -306,9 +338,8 @@ def check_published(rows):
     for (H, B, t1, t2), published in PUBLISHED.items():
         row = by_name[girder_name(H, B, t1, t2)]
         for heading, mine, theirs in zip(("w", "Ix", "Zx", "Zy", "ib", "η"), row[1:7], published):
-            deviation = float(mine) / theirs - 1
-            if abs(deviation) > 0.01:
-                failures.append(f"{row[0]} {heading}: {mine} against {theirs} ({deviation:+.2%})")
+            if mine != theirs:
+                failures.append(f"{row[0]} {heading}: {mine} against {theirs}")
     return failures
 
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 #include <memory>
 
 namespace karteno {
@@ -7,7 +9,17 @@ namespace karteno {
 struct Session;
 class TForm1;
 
-// Start-up of the program on a session: the session's start-up (start
+// The program's icon: an overhead crane on its runway girders, at the sizes
+// of the icon theme.
+QIcon applicationIcon();
+
+// Loads Qt's Japanese translation, so that Qt's own dialogs and buttons speak
+// the program's language whatever the user's locale. Returns false when the
+// translation is not installed.
+bool installQtTranslation();
+
+// Start-up of the program on a session: the application's icon and Qt's
+// Japanese translation, then the session's start-up (start
 // directory, compact size, empty fields, the three reference lists and the
 // pick lists), the main window, then the three other windows hidden; the
 // errors of these steps are shown one by one in the standard error box, and

@@ -1,14 +1,17 @@
 #include "app/tform1.h"
 
 #include "app/captionlabel.h"
+#include "app/fonts.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
 #include "calc/calculate.h"
+#include "calc/failure.h"
 #include "project/filecommands.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "report/reportcommand.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,8 +19,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +30,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOption>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -47,23 +52,9 @@ constexpr int rightMargin = 536; // inner edge of the result area's frame
 
 const QColor resultFrame(0, 77, 77);
 
-// Tahoma where the system has it, otherwise the Japanese sans-serif IPAGothic,
-// at the same pixel height. IPAGothic is drawn unhinted: hinted at 11 pixels
-// its decimal point reads as a comma and its 8 as a 6.
-QFont designedFont(int pixelHeight)
-{
-    const QString tahoma = QStringLiteral("Tahoma");
-    const bool hasTahoma = QFontDatabase::hasFamily(tahoma);
-    QFont font(hasTahoma ? tahoma : QStringLiteral("IPAGothic"));
-    font.setPixelSize(pixelHeight);
-    if (!hasTahoma)
-        font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 int naturalWidth(const QFont &font, const QString &text)
 {
-    return QFontMetrics(font).horizontalAdvance(text) + 1;
+    return drawnWidth(font, text) + 1;
 }
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
@@ -99,6 +90,47 @@ private:
     int frameWidth_;
 };
 
+// A menu button of the toolbar: its white caption on a teal button, darker
+// under the mouse and while pressed or its menu is open, so that the caption
+// stays readable on the money-green band in every state.
+class MenuButton : public QToolButton {
+public:
+    explicit MenuButton(QWidget *parent) : QToolButton(parent) { setAttribute(Qt::WA_Hover); }
+
+    QSize sizeHint() const override
+    {
+        const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
+        return {caption + 2 * padding + arrowWidth, 21};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(resultFrame);
+        painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth, 0);
+        painter.setPen(Qt::white);
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        // The drop-down arrow.
+        const QPointF tip(width() - padding - arrowWidth / 2.0, height() / 2.0 + 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
+    }
+
+private:
+    static constexpr int padding = 5;
+    static constexpr int arrowWidth = 8;
+    inline static const QColor hoverTeal{0, 102, 102};
+};
+
 int rightOf(const QWidget *field)
 {
     return field->x() + field->width();
@@ -115,6 +147,12 @@ PiecePlace lead(int left, const QWidget *field)
 PiecePlace unitAfter(const QWidget *field)
 {
     return {rightOf(field) + 2, rightMargin, PiecePlace::Align::Left};
+}
+
+// A unit right of its field that ends before the next field (squeezed to fit).
+PiecePlace unitBefore(const QWidget *field, const QWidget *next)
+{
+    return {rightOf(field) + 2, next->x() - 1, PiecePlace::Align::Centre};
 }
 
 // A piece that ends 2 pixels before the field.
@@ -144,6 +182,36 @@ void markWholeName(QLineEdit *line)
         line->setCursorPosition(0);
 }
 
+// The room that a line edit gives its text: inside its frame, less the 2
+// pixels that Qt keeps on each side and the text margins.
+int lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - 4 - margins.left() - margins.right();
+}
+
+// Every entry of a pick list shows whole: in the closed box, whose text is
+// condensed when the widest entry would not fit, and in the dropped list,
+// which is made as wide as the widest entry.
+void fitPickList(QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    QString widest = box->lineEdit()->text();
+    for (int i = 0; i < box->count(); ++i) {
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    }
+    box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
+    QAbstractItemView *list = box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+}
+
 int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -154,6 +222,12 @@ int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 }
 
 } // namespace
+
+QString helpCannotBeOpenedMessage(const QString &path)
+{
+    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 QString aboutText()
 {
@@ -168,7 +242,7 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("カルテノ"));
-    setFont(designedFont(11));
+    setFont(designFont(11));
     picture_ = newDiagramPicture();
 
     createTopBand();
@@ -278,21 +352,16 @@ void TForm1::createTopBand()
     toolBar1_->setMovable(false);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar1_->setStyleSheet(
-        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 0px; }"));
+        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
 
-    QFont white = designedFont(11);
     auto makeToolButton = [&](const QString &name, const QString &caption) {
-        auto *button = new QToolButton(toolBar1_);
+        auto *button = new MenuButton(toolBar1_);
         button->setObjectName(name);
         button->setText(caption);
-        button->setFont(white);
+        button->setFont(designFont(11));
         button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        button->setPalette(palette);
         button->setMinimumSize(55, 21);
         button->setMaximumHeight(21);
         toolBar1_->addWidget(button);
@@ -425,8 +494,10 @@ void TForm1::createInputCaptions()
     createLabel(35, QStringLiteral("基本入力"), {12, 40});
 
     QLabel *bracket = createLabel(29, QStringLiteral("]"), {232, 127});
-    bracket->setFont(designedFont(27));
-    bracket->setGeometry(232, 127, 10, 33);
+    bracket->setFont(designFont(27));
+    // 10 pixels wide up to the Q; wider to the left where the font's bracket needs it.
+    const int bracketWidth = std::max(10, drawnWidth(bracket->font(), bracket->text()));
+    bracket->setGeometry(242 - bracketWidth, 127, bracketWidth, 33);
     bracket->setAutoFillBackground(false);
     createLabel(30, QStringLiteral("Q"), {242, 139});
     createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
@@ -538,7 +609,7 @@ void TForm1::createResultCaptions()
                                  "        kN/cm2         fs=              kN/cm2  →"),
                   623)
         ->setPlaces({lead(40, panel(26)), between(panel(26), panel(27)), between(panel(27), panel(28)),
-                     between(panel(28), panel(29)), unitAfter(panel(29)), before(panel(31)),
+                     between(panel(28), panel(29)), unitBefore(panel(29), panel(30)), before(panel(31)),
                      unitAfter(panel(31)), before(panel(32))},
                     623, labelHeight);
 
@@ -659,6 +730,7 @@ void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
     if (shown != pick.items) {
         box->clear();
         box->addItems(pick.items);
+        fitPickList(box);
     }
     bool changed = false;
     if (box->currentIndex() != pick.index) {
@@ -875,14 +947,18 @@ void TForm1::HelpActiomExecute()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (QFileInfo(path).isFile())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            throw Failure(helpCannotBeOpenedMessage(path));
     });
 }
 
 void TForm1::AboutActionExecute()
 {
-    QMessageBox::about(this, QStringLiteral("バージョン情報"), aboutText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
 }
 
 void TForm1::ExitActionExecute()

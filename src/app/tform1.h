@@ -27,6 +27,9 @@ class CaptionLabel;
 // Qt version it runs on.
 QString aboutText();
 
+// The standard error box's text when the desktop cannot open the help page.
+QString helpCannotBeOpenedMessage(const QString &path);
+
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are

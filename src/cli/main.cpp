@@ -21,6 +21,10 @@ const std::vector<Subcommand> &subcommands()
         // ---- Report subcommands (reportcommands.cpp):
         paramsSubcommand(),
         reportSubcommand(),
+        // ---- Today's checks beside check 7 (checkcommand.cpp):
+        checkSubcommand(),
+        // ---- Section selection (selectcommand.cpp):
+        selectSubcommand(),
     };
     return all;
 }

@@ -27,6 +27,14 @@ Subcommand calcSubcommand();
 Subcommand paramsSubcommand();
 Subcommand reportSubcommand();
 
+// check IN.ktn [--calc] [--girder N] [--rail N] (checkcommand.cpp): today's
+// checks beside check 7 as name=value lines.
+Subcommand checkSubcommand();
+
+// select IN.ktn [--rail N] [--csv] [--method M] (selectcommand.cpp): every
+// girder of the list checked with the project's inputs.
+Subcommand selectSubcommand();
+
 // The application object of a run (reportcommands.cpp): a GUI application on
 // the offscreen platform when the run draws a PDF, a core application
 // otherwise.

@@ -1,17 +1,19 @@
 #include "refdata/referencewindow.h"
 
+#include "app/fonts.h"
+
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace karteno {
 
 void applyDesignFont(QWidget *window)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    window->setFont(font);
+    window->setFont(designFont(11));
 }
 
 void setClientSize(QWidget *window, QSize client)
@@ -34,7 +36,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoi
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->adjustSize();
-    label->move(place);
+    label->setGeometry(place.x(), place.y(), std::max(label->width(), drawnWidth(label->font(), text) + 1),
+                       label->height());
     return label;
 }
 

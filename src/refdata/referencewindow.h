@@ -14,7 +14,7 @@ namespace karteno {
 // Small builders for the controls of the reference windows, placed at their
 // designed client positions; every control is owned by its parent.
 
-// Tahoma, 11 pixels high (the designed font of every window).
+// The design font of every window, 11 pixels high.
 void applyDesignFont(QWidget *window);
 // The designed client area.
 void setClientSize(QWidget *window, QSize client);

@@ -1,5 +1,7 @@
 #include "refdata/stringgrid.h"
 
+#include "app/fonts.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -40,6 +42,41 @@ StringGrid::StringGrid(const QString &name, QWidget *parent) : QTableWidget(pare
             column >= fixedColumns_)
             emit cellPicked();
     });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) { fitCell(changed); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) { fitColumn(column); });
+}
+
+void StringGrid::fitCell(QTableWidgetItem *cell)
+{
+    if (!cell || cell->column() < 0)
+        return;
+    const QSignalBlocker blocker(this);
+    // The cell lies left of its grid line; the item view keeps a margin of
+    // its focus frame and one pixel on each side of the text.
+    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int cellWidth = columnWidth(cell->column()) - (showGrid() ? gridLine : 0);
+    cell->setFont(condensedToFit(font(), cell->text(), cellWidth - padding));
+}
+
+void StringGrid::fitHeading(int column)
+{
+    QTableWidgetItem *heading = horizontalHeaderItem(column);
+    if (!heading)
+        return;
+    const QSignalBlocker blocker(this);
+    // The header's own room around a text: what it asks for beyond the text.
+    heading->setFont(font());
+    const int padding =
+        horizontalHeader()->sectionSizeHint(column) - QFontMetrics(font()).horizontalAdvance(heading->text());
+    heading->setFont(condensedToFit(font(), heading->text(), columnWidth(column) - padding));
+}
+
+void StringGrid::fitColumn(int column)
+{
+    fitHeading(column);
+    for (int row = 0; row < rowCount(); ++row)
+        fitCell(item(row, column));
 }
 
 void StringGrid::setCellSizes(const QList<int> &columnWidths, int rowHeight)
@@ -83,6 +120,8 @@ void StringGrid::setTexts(const QStringList &headings, const QList<QStringList> 
             setItem(r, c, item);
         }
     }
+    for (int c = 0; c < columnCount(); ++c)
+        fitColumn(c);
     if (rowCount() == 0)
         return;
     const int keptRow = std::clamp(row, 0, rowCount() - 1);

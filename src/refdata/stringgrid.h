@@ -50,6 +50,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // A text that is wider than its column is condensed just enough to show
+    // whole in it, never cut.
+    void fitCell(QTableWidgetItem *cell);
+    void fitHeading(int column);
+    void fitColumn(int column);
     int rowLineAt(const QPoint &position) const;
     void styleFixedCell(QTableWidgetItem *item) const;
 

@@ -19,6 +19,18 @@ constexpr int gridLeft = 8;
 constexpr int gridTop = 24;
 constexpr int gridWidth = 580;
 
+// The items of a radio group share the room inside its frame below the
+// caption, one row each, as a radio group lays out its items.
+void placeRadioItems(QGroupBox *group, const QList<QAbstractButton *> &items)
+{
+    group->ensurePolished();
+    const QRect contents = group->contentsRect();
+    const int rowHeight = contents.height() / static_cast<int>(items.size());
+    for (int position = 0; position < items.size(); ++position)
+        items.at(position)->setGeometry(contents.left() + 4, contents.top() + rowHeight * position,
+                                        contents.width() - 4, rowHeight);
+}
+
 } // namespace
 
 TForm4::TForm4(Session &session, TForm1 &form1)
@@ -39,11 +51,9 @@ TForm4::TForm4(Session &session, TForm1 &form1)
     RadioGroup1->setGeometry(8, 265, 106, 51);
     radioItems_ = new QButtonGroup(this);
     const QString items[] = {QStringLiteral("高速形"), QStringLiteral("普通・低速形")};
-    for (int position = 0; position < 2; ++position) {
-        auto *item = new QRadioButton(items[position], RadioGroup1);
-        item->setGeometry(8, 14 + 17 * position, 94, 17);
-        radioItems_->addButton(item, position);
-    }
+    for (int position = 0; position < 2; ++position)
+        radioItems_->addButton(new QRadioButton(items[position], RadioGroup1), position);
+    placeRadioItems(RadioGroup1, radioItems_->buttons());
 
     Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {425, 285, 78, 24});
     Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {520, 285, 65, 24});

@@ -1,7 +1,7 @@
 #include "report/reportpainter.h"
 
+#include "app/fonts.h"
 #include "calc/failure.h"
-#include "report/reportfont.h"
 #include "report/reportpictures.h"
 
 #include <QFontMetricsF>
@@ -19,6 +19,9 @@ namespace {
 
 constexpr qreal millimetresPerInch = 25.4;
 constexpr int pdfResolution = 600;
+// The sheet keeps its texts this far inside the paper's edge, so that a PDF
+// prints whole on any printer.
+constexpr qreal sheetMarginMm = 5.0;
 
 // Millimetres of the page to pixels of the device.
 struct DeviceScale {
@@ -42,22 +45,28 @@ QString cannotCreate(const QString &path, const QString &reason)
 
 } // namespace
 
-QFont reportFont(int pointSize, bool underlined)
+QRectF printableAreaMm(const QPaintDevice &device)
 {
-    QFont font;
-    // Where Arial is missing, a sans serif of the same widths keeps the lines
-    // as long as they were laid out for; Japanese comes from the IPA fonts.
-    font.setFamilies(
-        {u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s, u"Nimbus Sans"_s, u"IPAPGothic"_s, u"IPAGothic"_s});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    font.setUnderline(underlined);
-    return font;
+    QRectF paper(0, 0, pageWidthMm, pageHeightMm);
+    QMarginsF unprintable;
+    if (const auto *paged = dynamic_cast<const QPagedPaintDevice *>(&device)) {
+        const QPageLayout layout = paged->pageLayout();
+        paper = layout.fullRect(QPageLayout::Millimeter);
+        // The printer's unprintable border, in the layout's own units.
+        const qreal toMm = paper.width() / layout.fullRect(layout.units()).width();
+        unprintable = layout.minimumMargins() * toMm;
+    }
+    const qreal left = std::max(sheetMarginMm, unprintable.left());
+    const qreal top = std::max(sheetMarginMm, unprintable.top());
+    const qreal right = std::max(sheetMarginMm, unprintable.right());
+    const qreal bottom = std::max(sheetMarginMm, unprintable.bottom());
+    return paper.adjusted(left, top, -right, -bottom);
 }
 
 void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
 {
     const DeviceScale scale(*painter.device());
+    const qreal printableRight = printableAreaMm(*painter.device()).right() * scale.x;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -65,11 +74,23 @@ void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
         painter.drawImage(scale.rect(pictureRect(picture)), reportPictureImage(picture.picture));
     painter.setPen(Qt::black);
     for (const PlacedText &text : page.texts) {
-        const QFont font = reportFont(text.pointSize, text.underlined);
+        const QFont font = sheetFont(text.pointSize, text.underlined);
         painter.setFont(font);
-        // The top of the line at the item's top; a longer text runs on.
+        // The top of the line at the item's top; a longer text runs on, and
+        // is condensed just enough where it would cross the printable edge.
         const QFontMetricsF metrics(font, painter.device());
-        painter.drawText(scale.point(text.left, text.top) + QPointF(0, metrics.ascent()), text.text);
+        const QPointF origin = scale.point(text.left, text.top);
+        const qreal width = metrics.horizontalAdvance(text.text);
+        const qreal room = printableRight - origin.x();
+        if (width <= room || room <= 0) {
+            painter.drawText(origin + QPointF(0, metrics.ascent()), text.text);
+            continue;
+        }
+        painter.save();
+        painter.translate(origin);
+        painter.scale(room / width, 1.0);
+        painter.drawText(QPointF(0, metrics.ascent()), text.text);
+        painter.restore();
     }
     painter.restore();
 }

@@ -2,11 +2,13 @@
 
 #include "report/reportlayout.h"
 
+#include <QRectF>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+class QPaintDevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,6 +19,12 @@ namespace karteno {
 // printer in full-page mode, a PDF writer without margins, an image); the
 // millimetres of the layout are turned into device pixels by the device's
 // resolution, so the page comes out at 100 %. Page numbers count from 1.
+// The part of the device's page, in mm, that a text may cover: the paper
+// less a margin of 5 mm, or less the printer's unprintable border where that
+// is wider. A text that would run past its right edge is drawn condensed
+// horizontally just enough to end there, never cut or wrapped.
+QRectF printableAreaMm(const QPaintDevice &device);
+
 void paintReportPage(QPainter &painter, const Layout &layout, int page, const ReportParameters &parameters);
 void paintGeneratedPage(QPainter &painter, const GeneratedPage &page);
 

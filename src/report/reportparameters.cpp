@@ -344,11 +344,38 @@ LayoutChoice chooseLayout(const DesignCase &designCase)
     return twoLoadsForDeflection(L, a) ? LayoutChoice::report1 : LayoutChoice::report2;
 }
 
+namespace {
+
+// A time format without its time-zone fields ("t"), and without the blanks or
+// brackets that only stood around them.
+QString withoutTimeZone(const QString &format)
+{
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    kept.replace(u"()"_s, QString());
+    return kept.simplified();
+}
+
+} // namespace
+
 QString reportDateTimeText(const QDateTime &now, const QLocale &locale)
 {
-    QString text = locale.toString(now.date(), QLocale::ShortFormat);
-    if (now.time() != QTime(0, 0))
-        text += u' ' + locale.toString(now.time(), QLocale::LongFormat);
+    // Japanese: the short date and the long time as a Japanese Windows shows
+    // them, 2026/12/21 19:42:40; Qt's own long time there reads "19時42分40秒 JST".
+    const bool japanese = locale.language() == QLocale::Japanese;
+    QString text = japanese ? locale.toString(now.date(), u"yyyy/MM/dd"_s)
+                            : locale.toString(now.date(), QLocale::ShortFormat);
+    if (now.time() != QTime(0, 0)) {
+        const QString timeFormat =
+            japanese ? u"H:mm:ss"_s : withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+        text += u' ' + locale.toString(now.time(), timeFormat);
+    }
     return text;
 }
 

@@ -37,7 +37,9 @@ enum class LayoutChoice { report1, report2 };
 // report1 when 0.65 L >= a (the product in extended precision), else report2.
 LayoutChoice chooseLayout(const DesignCase &designCase);
 
-// The short date, then a blank and the long time unless it is exactly midnight.
+// The short date, then a blank and the long time unless it is exactly
+// midnight, both without a time-zone name; under a Japanese locale the form a
+// Japanese Windows shows, 2026/12/21 19:42:40.
 QString reportDateTimeText(const QDateTime &now, const QLocale &locale);
 
 // Builds the 48 texts from the main window's state, the data editor's

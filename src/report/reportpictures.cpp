@@ -1,6 +1,6 @@
 #include "report/reportpictures.h"
 
-#include "report/reportfont.h"
+#include "app/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +26,7 @@ public:
         image.fill(Qt::white);
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = reportFont(10);
+        QFont font = sheetFont(10);
         font.setPixelSize(13);
         painter_.setFont(font);
     }

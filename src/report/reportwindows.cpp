@@ -11,7 +11,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -178,6 +181,9 @@ void TOutputOptionsDialog::updateEnabled()
         if (widget)
             widget->setEnabled(toPrinter);
     }
+    // Printer setup matters for the printer and for printing from the preview.
+    if (printerSetup_)
+        printerSetup_->setEnabled(!toFile);
     for (QWidget *widget : {static_cast<QWidget *>(fileFormat_), static_cast<QWidget *>(fileName_),
                             static_cast<QWidget *>(browse_)}) {
         if (widget)
@@ -305,7 +311,28 @@ TReportPreview::TReportPreview(QPrinter &printer, const std::vector<GeneratedPag
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::paintPages);
     preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     preview_->setZoomFactor(1.0);
-    resize(900, 1000);
+    fitOnScreen(parent);
+}
+
+void TReportPreview::fitOnScreen(QWidget *parent)
+{
+    // Room for the page at 100 % with its margins and the vertical scroll
+    // bar, so that no horizontal scroll bar is needed; but never more than
+    // the screen has (the frame and the caption come on top of the size).
+    constexpr int frameAllowance = 40;
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 900, 1000);
+    int wantedWidth = 900;
+    preview_->updatePreview();
+    if (const auto *view = preview_->findChild<QGraphicsView *>()) {
+        const int scene = view->mapFromScene(view->sceneRect()).boundingRect().width();
+        const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        const QMargins margins = layout()->contentsMargins();
+        wantedWidth = scene + scrollBar + 2 * view->frameWidth() + margins.left() + margins.right() + 2;
+    }
+    const QSize wanted(wantedWidth, 1000);
+    resize(wanted.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance)));
+    move(available.left() + std::max(0, (available.width() - width()) / 2), available.top());
 }
 
 void TReportPreview::paintPages(QPrinter *printer)

@@ -87,6 +87,8 @@ public:
     QPrintPreviewWidget *previewWidget() const { return preview_; }
 
 private:
+    // At 100 % where the screen has the room, never larger than the screen.
+    void fitOnScreen(QWidget *parent);
     void paintPages(QPrinter *printer);
     void print();
     void save();

@@ -1,8 +1,11 @@
 // Starts the main window as the program does, from the current directory, and
 // with "expanded" types a worked example, picks H-600×200×11×17 and the 37kgA
 // rail and presses 計算, so that both window sizes can be photographed (see
-// the Screenshots section of README.md). With picture=<file> the input
+// the Screenshots section of README.md); with "windows" the three other
+// windows are shown beside it, and with "fallback-font" every window uses
+// the font it has where the system has no Tahoma. With picture=<file> the input
 // diagram as Copy puts it on the clipboard is written to that PNG file too.
+#include "app/fonts.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
@@ -11,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <map>
@@ -42,11 +46,35 @@ void enterExample(TForm1 &form)
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
 }
 
+// The data editor, the crane self-weight table and the maximum wheel load
+// table, shown beside and below the main window.
+void showOtherWindows()
+{
+    const std::pair<const char *, QPoint> places[] = {
+        {"Form2", {560, 0}}, {"Form3", {0, 700}}, {"Form4", {560, 440}}};
+    for (const auto &[name, place] : places) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name)) {
+                window->move(place);
+                window->show();
+                // The wheel-load grid is filled when a crane type is chosen.
+                const QList<QRadioButton *> types = window->findChildren<QRadioButton *>();
+                if (types.size() == 2) {
+                    types.at(0)->click();
+                    types.at(1)->click();
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    if (application.arguments().contains(QStringLiteral("fallback-font")))
+        setDesignFontFallbackOnly(true);
     const bool expanded = application.arguments().contains(QStringLiteral("expanded"));
     Session session;
     const std::unique_ptr<TForm1> window = startProgram(session);
@@ -57,6 +85,8 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
         enterExample(form1);
     }
+    if (application.arguments().contains(QStringLiteral("windows")))
+        showOtherWindows();
     for (const QString &argument : application.arguments()) {
         if (argument.startsWith(QStringLiteral("picture=")))
             form1.diagramPicture().save(argument.mid(8));

@@ -11,3 +11,15 @@ if(KARTENO_BUILD_GUI)
   add_executable(app_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp)
   target_link_libraries(app_screenshot PRIVATE karteno_widgets Qt6::Test)
 endif()
+
+# Every text of the four windows fits its control, in the design font and in
+# the font the windows fall back to without Tahoma.
+if(KARTENO_BUILD_GUI)
+  add_executable(app_textfit_tests ${CMAKE_CURRENT_LIST_DIR}/textfit_test.cpp)
+  target_link_libraries(app_textfit_tests PRIVATE karteno_widgets Qt6::Test)
+  target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+  add_test(NAME app_textfit_tests COMMAND app_textfit_tests)
+  add_test(NAME app_textfit_tests_fallback_font COMMAND app_textfit_tests --fallback-font)
+  set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

@@ -1,6 +1,7 @@
 #include "app/captionlabel.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
+#include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
 
@@ -12,13 +13,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -41,6 +45,32 @@ public:
 public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
+
+// The contrast ratio of two colours by their relative luminance (WCAG).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption's contrast on a picture of a toolbar button: its lightest
+// pixel against the button's face beside the caption.
+double captionContrast(const QImage &picture)
+{
+    QColor lightest(Qt::black);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > qGray(lightest.rgb()))
+                lightest = picture.pixelColor(x, y);
+    return contrast(lightest, picture.pixelColor(3, picture.height() / 2));
+}
 
 } // namespace
 
@@ -556,6 +586,70 @@ private slots:
         QCOMPARE(comboBox(1)->count(), 0);
         QCOMPARE(session->main.size, WindowSize::Compact);
         QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+    }
+
+    // The white captions of ファイル and ヘルプ stay readable at rest, under the
+    // mouse, pressed and with their menu open.
+    void toolbarCaptionsStayReadableInEveryState()
+    {
+        showAndActivate(form.get());
+        for (const char *name : {"ToolButton1", "ToolButton2"}) {
+            auto *button = control<QToolButton>(QString::fromLatin1(name));
+            const auto check = [&](const char *state) {
+                const double ratio = captionContrast(button->grab().toImage());
+                QVERIFY2(ratio >= 4.5,
+                         qPrintable(QStringLiteral("%1 %2: contrast %3").arg(name, state).arg(ratio)));
+            };
+            check("normal");
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            check("hover");
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            button->setDown(true);
+            check("pressed");
+            button->setDown(false);
+            bool checkedWhileOpen = false;
+            QTimer::singleShot(50, [&] {
+                check("menu open");
+                checkedWhileOpen = button->menu()->isVisible();
+                button->menu()->close();
+            });
+            button->showMenu();
+            QVERIFY(checkedWhileOpen);
+        }
+    }
+
+    void helpThatCannotBeOpenedNamesThePage()
+    {
+        // Offscreen there is no desktop that could open a page.
+        form->HelpActiomExecute();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).kind, MessageKind::Error);
+        const QString page =
+            QDir::toNativeSeparators(QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
+        QVERIFY2(messages.at(0).text.contains(page), qPrintable(messages.at(0).text));
+    }
+
+    void aboutShowsTheIcon()
+    {
+        QApplication::setWindowIcon(applicationIcon());
+        QVERIFY(!applicationIcon().pixmap(32, 32).isNull());
+        QCOMPARE(applicationIcon().actualSize(QSize(32, 32)), QSize(32, 32));
+        bool hadIcon = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            hadIcon = !box->iconPixmap().isNull();
+            box->accept();
+        });
+        form->AboutActionExecute();
+        QVERIFY(hadIcon);
+    }
+
+    void qtDialogsSpeakJapanese()
+    {
+        QVERIFY2(installQtTranslation(), "Qt's Japanese translation (qt6-translations-l10n) is installed");
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("開く(&O)"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
     void aboutNamesTheProgramItsVersionAndQt()

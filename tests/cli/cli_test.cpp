@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 namespace karteno {
@@ -227,6 +228,169 @@ TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
         run.err.contains(QStringLiteral("karteno-cli calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn]")))
         << run.err.toStdString();
 }
+
+// karteno-cli check: today's checks beside check 7 as name=value lines.
+class CheckCommandTest : public CalcCommandTest {
+protected:
+    // The lines of a run as name to value; a name given twice fails the test.
+    static std::map<QString, QString> values(const QByteArray &out)
+    {
+        std::map<QString, QString> result;
+        QStringList printed = QString::fromUtf8(out).split(u'\n');
+        EXPECT_TRUE(printed.takeLast().isEmpty()); // LF after the last line
+        for (const QString &line : printed) {
+            const qsizetype equals = line.indexOf(u'=');
+            EXPECT_GT(equals, 0) << line.toStdString();
+            EXPECT_TRUE(result.emplace(line.left(equals), line.mid(equals + 1)).second) << line.toStdString();
+        }
+        return result;
+    }
+};
+
+TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
+{
+    const CliRun run = runCli({"check", "case.ktn", "--calc"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains('\r'));
+    std::map<QString, QString> printed = values(run.out);
+    for (const char *name : {"i",
+                             "Lambda",
+                             "fb1",
+                             "fb2",
+                             "fb_notification",
+                             "Iy",
+                             "Iw",
+                             "J",
+                             "Me",
+                             "My",
+                             "lambda_b",
+                             "nu",
+                             "fb_aij2005",
+                             "Aw",
+                             "tau_web",
+                             "ratio_old",
+                             "ratio_notification",
+                             "ratio_aij2005",
+                             "judgement_old",
+                             "judgement_notification",
+                             "judgement_aij2005",
+                             "shear_ratio_web",
+                             "shear_judgement_web"})
+        EXPECT_EQ(printed.count(QString::fromUtf8(name)), 1u) << name;
+
+    // The section H-600×200×11×17 at lb = 6 m with F = 235 and E = 20 500,
+    // under Mmax 128.01, the weak-axis moment 15.15 and Q = 112.28 of the case.
+    const std::map<const char *, const char *> expected{
+        {"girder", "H-600×200×11×17"},
+        {"r", "1.3"},
+        {"r_listed", "yes"},
+        {"lb", "600"},
+        {"i", "5.08686408441292"},
+        {"fb1", "9.596"},
+        {"fb2", "8.406"},
+        {"fb_notification", "9.596"},
+        {"fb_notification_from", "fb1"},
+        {"Iy", "2270"},
+        {"Iw", "1928870.075"},
+        {"J", "90.6182"},
+        {"My", "59220"},
+        {"fb_aij2005", "7.923"},
+        {"aij2005_range", "inelastic"},
+        {"Aw", "62.26"},
+        {"sigma_x", "5.08"},
+        {"sigma_y", "13.348"},
+        {"ratio_notification", "1.38"},
+        {"judgement_notification", "NG"},
+        {"ratio_aij2005", "1.49"},
+        {"judgement_aij2005", "NG"},
+        {"tau_web", "1.803"},
+        {"shear_ratio_web", "0.2"},
+        {"shear_judgement_web", "OK"},
+        {"tau_old", "1.701"},
+    };
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
+
+    // ratio_old is check 7's own ratio as Calculate stored it.
+    Session session;
+    startUp(session, fixtures);
+    readProjectFile(QDir(fixtures).filePath("case.ktn"), session.main, session.designCase);
+    ASSERT_TRUE(calculate(session));
+    EXPECT_EQ(printed[QStringLiteral("ratio_old")], formatNumber(session.designCase[Slot::stressRatio]));
+    EXPECT_EQ(printed[QStringLiteral("judgement_old")], session.main.panel(23));
+}
+
+TEST_F(CheckCommandTest, TakesThePickedGirder)
+{
+    const CliRun run = runCli({"check", "case.ktn", "--calc", "--girder", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    std::map<QString, QString> printed = values(run.out);
+    EXPECT_EQ(printed[QStringLiteral("girder")], QStringLiteral("H-700×300×13×24"));
+    EXPECT_EQ(printed[QStringLiteral("r")], QStringLiteral("1.8"));
+    EXPECT_EQ(printed[QStringLiteral("Zx")], QStringLiteral("5760"));
+}
+
+// A Calculate that fails leaves the forces of the file; the checks are
+// printed with them and the exit status says that Calculate failed.
+TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
+{
+    ASSERT_EQ(runCli({"calc", "case.ktn", "-o", outPath()}).exitCode, 0);
+    QStringList project = lines(fileBytes(outPath()));
+    // No crane span: the seismic step divides by l = 0.
+    project[0].replace(QStringLiteral(",6,20,3,"), QStringLiteral(",6,,3,"));
+    const QString failing = outPath(QStringLiteral("failing.ktn"));
+    QFile file(failing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeLines(project));
+    file.close();
+
+    const CliRun run = runCli({"check", failing, "--calc"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    std::map<QString, QString> printed = values(run.out);
+    EXPECT_EQ(printed[QStringLiteral("sigma_x")], QStringLiteral("5.08"));
+    EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));
+}
+
+struct CheckError {
+    const char *name;
+    QStringList arguments;
+    QString message; // part of standard error
+};
+
+void PrintTo(const CheckError &error, std::ostream *out)
+{
+    *out << error.name;
+}
+
+class CheckErrorTest : public ::testing::TestWithParam<CheckError> {};
+
+TEST_P(CheckErrorTest, ExitsWithTwoAndPrintsNothing)
+{
+    const CliRun run = runCli(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CheckErrorTest,
+    ::testing::Values(
+        // The stored pick lies beyond the list: an empty girder name.
+        CheckError{"GirderWithoutDimensions",
+                   {"check", "beyond.ktn", "--calc"},
+                   QStringLiteral("部材名 '' から寸法 H×B×tw×tf が読めません")},
+        // Without --calc the opened case has lb = 0.
+        CheckError{"NotCalculated", {"check", "case.ktn"}, QStringLiteral("横座屈長さ lb")},
+        CheckError{"MissingFile",
+                   {"check", "none.ktn", "--calc"},
+                   QStringLiteral("ファイル none.ktn は開けません。")},
+        CheckError{"OutputFile",
+                   {"check", "case.ktn", "--calc", "-o", "out.txt"},
+                   QStringLiteral("usage: karteno-cli check IN.ktn [--calc] [--girder N] [--rail N]")},
+        CheckError{"NoProjectFile", {"check", "--calc"}, QStringLiteral("usage: karteno-cli check")}),
+    [](const ::testing::TestParamInfo<CheckError> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace karteno

@@ -2,6 +2,7 @@
 // pick, and the girder values must hold what the sheet relies on.
 #include "app/session.h"
 #include "calc/calculate.h"
+#include "calc/currentchecks.h"
 #include "calc/numbers.h"
 #include "refdata/fieldrule.h"
 #include "refdata/memberpick.h"
@@ -124,18 +125,19 @@ TEST_F(DeliveredFiles, EveryGirderPicksWithTheWebOfItsName)
     }
 }
 
-// Published table values of three sections: w (kg/m), Ix, Zx, Zy, ib, η.
+// Published table values of three sections, as printed: w (kg/m), Ix, Zx,
+// Zy, ib, η.
 struct PublishedRow {
     const char *name;
-    std::array<double, 6> values;
+    std::array<const char *, 6> values;
 };
 
-TEST_F(DeliveredFiles, AgreeWithThePublishedTablesWithinOnePercent)
+TEST_F(DeliveredFiles, EqualThePublishedTablesToTheirPrintedDigits)
 {
     const PublishedRow rows[] = {
-        {"H-300×150×6.5×9", {36.7, 7210, 481, 67.7, 3.87, 8.61}},
-        {"H-400×200×8×13", {65.4, 23500, 1170, 174, 5.29, 8.13}},
-        {"H-600×200×11×17", {103, 75600, 2520, 227, 5.09, 8.98}},
+        {"H-300×150×6.5×9", {"36.7", "7210", "481", "67.7", "3.87", "8.61"}},
+        {"H-400×200×8×13", {"65.4", "23500", "1170", "174", "5.29", "8.13"}},
+        {"H-600×200×11×17", {"103", "75600", "2520", "227", "5.09", "8.98"}},
     };
     for (const PublishedRow &row : rows) {
         const QString name = QString::fromUtf8(row.name);
@@ -143,11 +145,29 @@ TEST_F(DeliveredFiles, AgreeWithThePublishedTablesWithinOnePercent)
         const int position = girderPosition(name);
         ASSERT_GE(position, 0);
         const QStringList fields = splitFields(session.lists.girderList.at(position));
-        for (std::size_t k = 0; k < row.values.size(); ++k) {
-            const double published = row.values[k];
-            EXPECT_NEAR(parseNumber(fields.at(static_cast<qsizetype>(k + 1))) / published, 1.0, 0.01)
-                << session.lists.girderList.at(position).toStdString() << " field " << k + 2;
-        }
+        for (std::size_t k = 0; k < row.values.size(); ++k)
+            EXPECT_EQ(fields.at(static_cast<qsizetype>(k + 1)), QString::fromUtf8(row.values[k]))
+                << "field " << k + 2;
+    }
+}
+
+// ib is the i of the lateral buckling check by the notification, to the
+// three figures written, and every delivered size has its fillet radius.
+TEST_F(DeliveredFiles, GiveTheRadiusOfGyrationOfTheNotificationCheck)
+{
+    session.designCase[Slot::bucklingLength] = 6;
+    session.designCase[Slot::youngModulus] = 20500;
+    session.designCase[Slot::ft] = 15.667;
+    session.designCase[Slot::fs] = 9.045;
+    for (int position = 0; position < session.main.comboBox1.items.size(); ++position) {
+        SCOPED_TRACE(session.main.comboBox1.items.at(position).toStdString());
+        pickGirder(position);
+        const CurrentChecks checks =
+            currentChecks(session.main, session.designCase, session.lists.coefficientList);
+        EXPECT_TRUE(checks.section.filletRadiusListed);
+        const QString ib = splitFields(session.lists.girderList.at(position)).at(5);
+        // Three figures are two decimals for every delivered ib (1 to 10 cm).
+        EXPECT_EQ(QString::number(checks.notification.i.value, 'f', 2), ib);
     }
 }
 

@@ -1,11 +1,11 @@
 // The output of the sheet: the page painter, PDF, the output dialog, the
 // status window, the preview and the report command, offscreen.
 
+#include "app/fonts.h"
 #include "app/messages.h"
 #include "calc/failure.h"
 #include "report/plaintextreport.h"
 #include "report/reportcommand.h"
-#include "report/reportfont.h"
 #include "report/reportoutput.h"
 #include "report/reportpainter.h"
 #include "report/reportpictures.h"
@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,15 +130,9 @@ int pdfPageCount(const QString &path)
     return pages.match(*info).captured(1).toInt();
 }
 
-// The parameters with every optional line written: table wheel load, title,
-// lateral buckling.
 ReportParameters fullParameters()
 {
-    Session s = testing::workedExampleSession();
-    calculate(s);
-    s.main.edit(10) = u"59.88"_s;
-    return buildReportParameters(s, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)),
-                                 testing::japaneseLocale);
+    return testing::workedExampleParametersWithEveryLine();
 }
 
 // Clicks a button of the window once it is up, from within its event loop.
@@ -183,6 +178,17 @@ private slots:
         setReportWindows(std::make_unique<RecordingWindows>(record));
     }
     void cleanup() { setReportWindows(nullptr); }
+
+    // The sheet was laid out in Arial: its font must have Arial's widths, or
+    // the long formula lines run further than the layout allows for.
+    void sheetFontHasArialWidths()
+    {
+        const QFont font = sheetFont(10);
+        QVERIFY2(hasArialWidths(font),
+                 qPrintable(u"the sheet's font is %1, without Arial's widths: install %2"_s.arg(
+                     QFontInfo(font).family(), QString::fromLatin1(sheetLatinFontPackage))));
+        QVERIFY(!hasArialWidths(QFont(u"IPAPGothic"_s)));
+    }
 
     void picturesHaveTheirBitmapSizes()
     {
@@ -233,7 +239,7 @@ private slots:
                 const GeneratedPage generated = generatePage(layout, page, parameters);
                 std::vector<std::pair<QString, QRectF>> boxes;
                 for (const PlacedText &text : generated.texts) {
-                    const QFontMetricsF metrics(reportFont(text.pointSize, text.underlined), &device);
+                    const QFontMetricsF metrics(sheetFont(text.pointSize, text.underlined), &device);
                     boxes.emplace_back(text.text, QRectF(text.left, text.top,
                                                          metrics.horizontalAdvance(text.text) * mmPerPixel,
                                                          metrics.height() * mmPerPixel));
@@ -376,10 +382,41 @@ private slots:
         preview.show();
         preview.previewWidget()->updatePreview();
         QCOMPARE(preview.previewWidget()->pageCount(), 2);
-        if (const QString shot = qEnvironmentVariable("KARTENO_PREVIEW_SHOT"); !shot.isEmpty())
+        if (const QString shot = qEnvironmentVariable("KARTENO_PREVIEW_SHOT"); !shot.isEmpty()) {
+            QTest::qWait(200);
             preview.grab().save(shot);
+        }
         QVERIFY(preview.findChild<QAction *>(u"printAction"_s));
         QVERIFY(preview.findChild<QAction *>(u"saveAction"_s));
+    }
+
+    // The offscreen screen is 800 × 600, smaller than a page at 100 %.
+    void previewNeverOpensLargerThanTheScreen()
+    {
+        QPrinter printer;
+        const auto pages = generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
+        TReportPreview preview(printer, pages, 1);
+        preview.show();
+        const QRect available = preview.screen()->availableGeometry();
+        QVERIFY2(available.contains(preview.frameGeometry()),
+                 qPrintable(u"%1 × %2 on a screen of %3 × %4"_s.arg(preview.frameGeometry().width())
+                                .arg(preview.frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        QCOMPARE(preview.previewWidget()->zoomFactor(), 1.0);
+    }
+
+    void printerSetupIsOffWhenTheSheetGoesToAFile()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2);
+        auto *setup = dialog.findChild<QPushButton *>(u"printerSetup"_s);
+        QVERIFY(setup->isEnabled()); // the preview prints too
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        QVERIFY(!setup->isEnabled());
+        QVERIFY(!dialog.findChild<QSpinBox *>(u"copies"_s)->isEnabled());
+        dialog.findChild<QRadioButton *>(u"printerButton"_s)->setChecked(true);
+        QVERIFY(setup->isEnabled());
     }
 
     void cancelledOutputDialogEndsTheRun()

@@ -310,17 +310,39 @@ TEST(ReportLayoutChoice, FollowsTheDeflectionThreshold)
     EXPECT_EQ(chooseLayout(dc), LayoutChoice::report2);
 }
 
-TEST(ReportDateTime, ShortDateAndLongTimeUnlessMidnight)
+struct DateTimeCase {
+    const char *name;
+    QLocale locale;
+    QTime time;
+    QString expected;
+};
+
+void PrintTo(const DateTimeCase &c, std::ostream *os)
 {
-    const QLocale locale = japanese;
-    EXPECT_EQ(reportDateTimeText(midnight, locale), u"2024/03/05"_s);
-    const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
-    const QString text = reportDateTimeText(afternoon, locale);
-    EXPECT_EQ(text, u"2024/03/05 "_s + locale.toString(afternoon.time(), QLocale::LongFormat));
-    EXPECT_TRUE(text.startsWith(u"2024/03/05 14時07分09秒"_s)) << text.toStdString();
-    const QDateTime justAfter(QDate(2024, 3, 5), QTime(0, 0, 0, 1));
-    EXPECT_NE(reportDateTimeText(justAfter, locale), u"2024/03/05"_s);
+    *os << c.name;
 }
+
+class ReportDateTime : public ::testing::TestWithParam<DateTimeCase> {};
+
+// The short date, then the long time unless it is exactly midnight, never
+// with a time-zone name; Japanese as a Japanese Windows writes it.
+TEST_P(ReportDateTime, ShortDateAndLongTimeWithoutTimeZone)
+{
+    const DateTimeCase &c = GetParam();
+    EXPECT_EQ(reportDateTimeText(QDateTime(QDate(2026, 12, 21), c.time), c.locale), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReportDateTime,
+    ::testing::Values(
+        //           name                  locale                        time                   expected
+        DateTimeCase{"JapaneseEvening", japanese, QTime(19, 42, 40), u"2026/12/21 19:42:40"_s},
+        DateTimeCase{"JapaneseMorning", japanese, QTime(7, 5, 9), u"2026/12/21 7:05:09"_s},
+        DateTimeCase{"JapaneseMidnight", japanese, QTime(0, 0), u"2026/12/21"_s},
+        DateTimeCase{"JapaneseJustAfter", japanese, QTime(0, 0, 0, 1), u"2026/12/21 0:00:00"_s},
+        DateTimeCase{"UnitedStates", QLocale(u"en_US"_s), QTime(19, 42, 40), u"12/21/26 7:42:40 PM"_s},
+        DateTimeCase{"Germany", QLocale(u"de_DE"_s), QTime(19, 42, 40), u"21.12.26 19:42:40"_s}),
+    [](const ::testing::TestParamInfo<DateTimeCase> &info) { return std::string(info.param.name); });
 
 TEST(ReportParameterNames, RunFromCrToCr47)
 {

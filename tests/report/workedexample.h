@@ -49,4 +49,15 @@ inline ReportParameters workedExampleParameters()
     return buildReportParameters(s, fixedMidnight, japaneseLocale);
 }
 
+// The worked example with every optional line of the sheet written (table
+// wheel load, title, lateral buckling), a second before the end of a year.
+inline ReportParameters workedExampleParametersWithEveryLine()
+{
+    using namespace Qt::StringLiterals;
+    Session s = workedExampleSession();
+    calculate(s);
+    s.main.edit(10) = u"59.88"_s;
+    return buildReportParameters(s, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)), japaneseLocale);
+}
+
 } // namespace karteno::testing

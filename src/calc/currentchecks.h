@@ -1,0 +1,140 @@
+#pragma once
+
+#include "calc/designcase.h"
+#include "calc/failure.h"
+#include "calc/mainstate.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace karteno {
+
+// Today's checks beside check 7, for the state and design case that a
+// Calculate left: lateral buckling by the 2001 notification (告示第1024号) and
+// by the AIJ 2005 formula (鋼構造設計規準 式 5.7-5.16), both long-term with
+// C = 1 and without a load-height term, and the shear on the clear web.
+//
+// Units are the program's: cm, cm2, cm4, cm6, kN, kN·cm, kN/cm2 (1 kN/cm2 =
+// 10 N/mm2). Every formula runs in long double on the stored inputs and its
+// result is stored as a double. The allowable stresses, the shear stress and
+// the ratios are then rounded as check 7 rounds its own (stresses to 3
+// decimals, ratios to 2) and the judgements compare the rounded values as
+// check 7 does; the section and buckling values (i, Lambda, Iy, Iw, J, Me, My,
+// lambda_b, nu, Aw) are not rounded. Each text is formatNumber of the value.
+
+// A value and its text.
+struct CheckNumber {
+    double value = 0.0;
+    QString text;
+};
+
+// A ratio with its sign and judgement: passes when not above 1 (or, for the
+// shear, when tau is not above fs), as check 7 judges.
+struct JudgedRatio {
+    CheckNumber ratio;
+    bool passes = true;
+    QString sign;      // "≦" or "＞"
+    QString judgement; // "OK" or "NG"
+};
+
+// The section as its name gives it (H-600×200×11×17: H, B, tw, tf in that
+// order), with the fillet radius of its series.
+struct CheckedSection {
+    QString name;
+    CheckNumber H, B, tw, tf; // cm
+    CheckNumber r;            // cm; 0 when the series table does not list the size
+    bool filletRadiusListed = false;
+};
+
+// The inputs of the checks, as read from the design case and the coefficients.
+struct CheckInputs {
+    CheckNumber lb;     // cm (bucklingLength × 100)
+    CheckNumber F;      // kN/cm2, coefficient line 4 / 10
+    CheckNumber E;      // kN/cm2, the design case's youngModulus
+    CheckNumber G;      // kN/cm2, 7900
+    CheckNumber Zx, Zy; // cm3
+    CheckNumber ft, fs; // kN/cm2, as check 7 used them
+    CheckNumber sigmaX; // kN/cm2, of check 7
+    CheckNumber sigmaY; // kN/cm2, of check 7
+    CheckNumber Q;      // kN, Rmax
+};
+
+// Which term gives the notification's fb.
+enum class NotificationGoverning { fb1, fb2, ft };
+
+// 告示第1024号 第1 三号ハ: fb = min(max(fb1, fb2), F/1.5).
+struct NotificationCheck {
+    CheckNumber i;      // cm: compression flange, web to H/6 and the two root fillets
+    CheckNumber Lambda; // 1500 / √(F/1.5), F in N/mm2
+    CheckNumber fb1;    // kN/cm2, (F/1.5)·{1 − 0.4 (lb/i)² / Λ²}
+    CheckNumber fb2;    // kN/cm2, 8900 / (lb·H/Af)
+    CheckNumber fb;     // kN/cm2
+    NotificationGoverning governing = NotificationGoverning::ft;
+    JudgedRatio combined; // σx/fb + σy/ft
+};
+
+// The range of lambda_b that chooses the AIJ 2005 formula.
+enum class Aij2005Range {
+    plastic,   // λb ≤ pλb: fb = F/ν
+    inelastic, // pλb < λb ≤ eλb: fb = {1 − 0.4 (λb − pλb)/(eλb − pλb)}·F/ν
+    elastic,   // λb > eλb: fb = F/(2.17 λb²)
+};
+
+// AIJ 鋼構造設計規準 2005, 式 5.7-5.16, long-term.
+struct Aij2005Check {
+    CheckNumber My;      // kN·cm, F·Zx
+    CheckNumber Iy;      // cm4, Zy·B/2
+    CheckNumber Iw;      // cm6, Iy·(H − tf)²/4
+    CheckNumber J;       // cm4, [2·B·tf³ + (H − 2tf)·tw³]/3
+    CheckNumber Me;      // kN·cm, √(π⁴·E·Iy·E·Iw/lb⁴ + π²·E·Iy·G·J/lb²)
+    CheckNumber lambdaB; // √(My/Me)
+    CheckNumber nu;      // 3/2 + (2/3)(λb/eλb)²
+    CheckNumber fb;      // kN/cm2
+    Aij2005Range range = Aij2005Range::plastic;
+    JudgedRatio combined; // σx/fb + σy/ft
+};
+
+// The shear on the web between the flanges.
+struct WebShearCheck {
+    CheckNumber Aw;    // cm2, tw·(H − 2tf)
+    CheckNumber tau;   // kN/cm2, Q/Aw
+    CheckNumber fs;    // kN/cm2, F/(1.5√3) as check 7 rounded it
+    JudgedRatio shear; // ratio τ/fs; passes when τ is not above fs
+};
+
+// The original check 7, as the design case holds it.
+struct OldCheck {
+    CheckNumber fb;       // kN/cm2: fb when lb > maxlb, otherwise ft
+    JudgedRatio combined; // the stored stressRatio
+    CheckNumber tau;      // kN/cm2, Q/(t·H)
+    JudgedRatio shear;    // ratio τ/fs
+};
+
+struct CurrentChecks {
+    CheckedSection section;
+    CheckInputs inputs;
+    OldCheck old;
+    NotificationCheck notification;
+    Aij2005Check aij2005;
+    WebShearCheck web;
+};
+
+// The constants of the AIJ 2005 formula.
+inline constexpr long double aijPlasticSlenderness = 0.3L; // pλb
+// eλb = 1/√0.6.
+long double aijElasticSlenderness();
+// G in kN/cm2.
+inline constexpr long double shearModulus = 7900.0L;
+
+// The checks for the girder name of the girder pick list (state.comboBox1),
+// the design case after Calculate and the coefficient list (line 4, F).
+// Throws Failure for a name that gives no dimensions H, B, tw, tf, for a
+// coefficient list without line 4 or with a line 4 that is no number, and for
+// inputs the formulas cannot take (lb, F, E, Zx or Zy not above 0).
+CurrentChecks currentChecks(const MainState &state, const DesignCase &designCase,
+                            const QStringList &coefficientList);
+
+// "部材名 '%s' から寸法 H×B×tw×tf が読めません"
+Failure noSectionDimensions(const QString &name);
+
+} // namespace karteno

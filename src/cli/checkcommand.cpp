@@ -1,0 +1,138 @@
+// karteno-cli check: today's checks beside check 7 (the notification's and
+// AIJ 2005's lateral buckling, the shear on the clear web) as name=value
+// lines.
+
+#include "cli/clisession.h"
+#include "cli/subcommands.h"
+
+#include "calc/currentchecks.h"
+#include "calc/failure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace karteno::cli {
+namespace {
+
+QString governingName(NotificationGoverning governing)
+{
+    switch (governing) {
+    case NotificationGoverning::fb1: return u"fb1"_s;
+    case NotificationGoverning::fb2: return u"fb2"_s;
+    case NotificationGoverning::ft: return u"ft"_s;
+    }
+    return {};
+}
+
+QString rangeName(Aij2005Range range)
+{
+    switch (range) {
+    case Aij2005Range::plastic: return u"plastic"_s;
+    case Aij2005Range::inelastic: return u"inelastic"_s;
+    case Aij2005Range::elastic: return u"elastic"_s;
+    }
+    return {};
+}
+
+class Lines {
+public:
+    void add(const QString &name, const QString &text) { bytes_ += (name + u'=' + text).toUtf8() + '\n'; }
+    void add(const QString &name, const CheckNumber &number) { add(name, number.text); }
+    // The ratio and its judgement under two names.
+    void add(const QString &ratioName, const QString &judgementName, const JudgedRatio &judged)
+    {
+        add(ratioName, judged.ratio);
+        add(judgementName, judged.judgement);
+    }
+    const QByteArray &bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// Units: cm, cm2, cm4, cm6, kN, kN·cm, kN/cm2.
+QByteArray checkLines(const CurrentChecks &c)
+{
+    Lines out;
+    const CheckedSection &s = c.section;
+    out.add(u"girder"_s, s.name);
+    out.add(u"H"_s, s.H);
+    out.add(u"B"_s, s.B);
+    out.add(u"tw"_s, s.tw);
+    out.add(u"tf"_s, s.tf);
+    out.add(u"r"_s, s.r);
+    out.add(u"r_listed"_s, s.filletRadiusListed ? u"yes"_s : u"no"_s);
+
+    const CheckInputs &in = c.inputs;
+    out.add(u"lb"_s, in.lb);
+    out.add(u"F"_s, in.F);
+    out.add(u"E"_s, in.E);
+    out.add(u"G"_s, in.G);
+    out.add(u"Zx"_s, in.Zx);
+    out.add(u"Zy"_s, in.Zy);
+    out.add(u"ft"_s, in.ft);
+    out.add(u"fs"_s, in.fs);
+    out.add(u"sigma_x"_s, in.sigmaX);
+    out.add(u"sigma_y"_s, in.sigmaY);
+    out.add(u"Q"_s, in.Q);
+
+    out.add(u"fb_old"_s, c.old.fb);
+    out.add(u"ratio_old"_s, u"judgement_old"_s, c.old.combined);
+    out.add(u"tau_old"_s, c.old.tau);
+    out.add(u"shear_ratio_old"_s, u"shear_judgement_old"_s, c.old.shear);
+
+    const NotificationCheck &n = c.notification;
+    out.add(u"i"_s, n.i);
+    out.add(u"Lambda"_s, n.Lambda);
+    out.add(u"fb1"_s, n.fb1);
+    out.add(u"fb2"_s, n.fb2);
+    out.add(u"fb_notification"_s, n.fb);
+    out.add(u"fb_notification_from"_s, governingName(n.governing));
+    out.add(u"ratio_notification"_s, u"judgement_notification"_s, n.combined);
+
+    const Aij2005Check &a = c.aij2005;
+    out.add(u"My"_s, a.My);
+    out.add(u"Iy"_s, a.Iy);
+    out.add(u"Iw"_s, a.Iw);
+    out.add(u"J"_s, a.J);
+    out.add(u"Me"_s, a.Me);
+    out.add(u"lambda_b"_s, a.lambdaB);
+    out.add(u"nu"_s, a.nu);
+    out.add(u"fb_aij2005"_s, a.fb);
+    out.add(u"aij2005_range"_s, rangeName(a.range));
+    out.add(u"ratio_aij2005"_s, u"judgement_aij2005"_s, a.combined);
+
+    out.add(u"Aw"_s, c.web.Aw);
+    out.add(u"tau_web"_s, c.web.tau);
+    out.add(u"shear_ratio_web"_s, u"shear_judgement_web"_s, c.web.shear);
+    return out.bytes();
+}
+
+int runCheck(const QStringList &arguments)
+{
+    QString error;
+    const auto options = parseSessionOptions(arguments, OptionRules{true}, error);
+    if (!options || !options->outputPath.isEmpty())
+        return usageError(checkSubcommand(), options ? u"unknown option -o"_s : error);
+    Session session;
+    const int prepared = prepareSession(*options, session);
+    if (prepared == exitError)
+        return exitError;
+    try {
+        const CurrentChecks checks =
+            currentChecks(session.main, session.designCase, session.lists.coefficientList);
+        writeOutputBytes(checkLines(checks), QString());
+    } catch (const Failure &failure) {
+        reportError(failure.message());
+        return exitError;
+    }
+    return prepared;
+}
+
+} // namespace
+
+Subcommand checkSubcommand()
+{
+    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck};
+}
+
+} // namespace karteno::cli

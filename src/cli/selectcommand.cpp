@@ -1,0 +1,174 @@
+// karteno-cli select: every girder of the list picked and calculated with the
+// project's inputs, lightest first, the lightest that passes marked.
+
+#include "cli/clisession.h"
+#include "cli/subcommands.h"
+
+#include "calc/numbers.h"
+#include "calc/sectionselection.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno::cli {
+namespace {
+
+struct SelectOptions {
+    QString projectPath;
+    std::optional<int> rail;
+    bool csv = false;
+    BendingMethod method = BendingMethod::old;
+};
+
+std::optional<SelectOptions> parseSelectOptions(const QStringList &arguments, QString &error)
+{
+    SelectOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == u"--csv") {
+            options.csv = true;
+        } else if (argument == u"--rail" || argument == u"--method") {
+            if (!hasValue) {
+                error = argument + u" needs a value"_s;
+                return std::nullopt;
+            }
+            const QString &value = arguments.at(++i);
+            if (argument == u"--method") {
+                const auto method = bendingMethodNamed(value);
+                if (!method) {
+                    error = u"unknown method '%1' (old, notification, aij2005)"_s.arg(value);
+                    return std::nullopt;
+                }
+                options.method = *method;
+            } else {
+                bool ok = false;
+                options.rail = value.toInt(&ok);
+                if (!ok || *options.rail < 0) {
+                    error = u"--rail needs an entry number from 0"_s;
+                    return std::nullopt;
+                }
+            }
+        } else if (argument.startsWith(u'-') || !options.projectPath.isEmpty()) {
+            error = u"unexpected argument '%1'"_s.arg(argument);
+            return std::nullopt;
+        } else {
+            options.projectPath = argument;
+        }
+    }
+    if (options.projectPath.isEmpty()) {
+        error = u"no project file given"_s;
+        return std::nullopt;
+    }
+    return options;
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+        return text;
+    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
+}
+
+QString judgementText(const SectionRow &row)
+{
+    return row.ratios ? (row.passes() ? u"OK"_s : u"NG"_s) : QString();
+}
+
+QStringList rowFields(const SectionRow &row)
+{
+    const bool calculated = row.ratios.has_value();
+    return {QString::number(row.entry),
+            row.name,
+            row.weight,
+            calculated ? ratioText(row.ratios->bending) : QString(),
+            calculated ? ratioText(row.ratios->shear) : QString(),
+            calculated ? ratioText(row.ratios->deflection) : QString(),
+            judgementText(row),
+            row.lightest ? u"1"_s : u"0"_s,
+            row.failure,
+            calculated ? formatNumber(row.fb) : QString(),
+            calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString()};
+}
+
+const QStringList columns{u"entry"_s,     u"name"_s,       u"w"_s,     u"bending_ratio"_s,
+                          u"shear_ratio"_s, u"deflection_ratio"_s, u"judgement"_s, u"lightest"_s,
+                          u"error"_s,     u"fb"_s,         u"lb_over_maxlb"_s};
+
+QString csvTable(const SectionSelection &selection)
+{
+    QString text = columns.join(u',') + u'\n';
+    for (const SectionRow &row : selection.rows) {
+        QStringList fields = rowFields(row);
+        for (QString &field : fields)
+            field = csvField(field);
+        text += fields.join(u',') + u'\n';
+    }
+    return text;
+}
+
+// Columns padded to their widest text; the error, when there is one, last.
+QString alignedTable(const SectionSelection &selection, BendingMethod method)
+{
+    const QStringList shown{u"entry"_s, u"name"_s, u"w"_s, u"bending"_s, u"shear"_s, u"deflection"_s,
+                            u"judgement"_s};
+    QList<QStringList> table{shown};
+    for (const SectionRow &row : selection.rows)
+        table.append(rowFields(row).mid(0, shown.size()));
+    QList<qsizetype> widths(shown.size(), 0);
+    for (const QStringList &line : table)
+        for (qsizetype c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], line.at(c).size());
+    QString text = u"rail: %1   method: %2\n"_s.arg(selection.rail, bendingMethodName(method));
+    for (qsizetype r = 0; r < table.size(); ++r) {
+        QString line;
+        for (qsizetype c = 0; c < table.at(r).size(); ++c)
+            line += table.at(r).at(c).leftJustified(widths[c] + 2);
+        if (r > 0) {
+            const SectionRow &row = selection.rows[static_cast<std::size_t>(r - 1)];
+            if (row.lightest)
+                line += u"<- lightest that passes"_s;
+            else if (!row.failure.isEmpty())
+                line += row.failure;
+        }
+        text += line.trimmed() + u'\n';
+    }
+    return text;
+}
+
+int runSelect(const QStringList &arguments)
+{
+    QString error;
+    const auto options = parseSelectOptions(arguments, error);
+    if (!options)
+        return usageError(selectSubcommand(), error);
+    SessionOptions sessionOptions;
+    sessionOptions.projectPath = options->projectPath;
+    sessionOptions.rail = options->rail;
+    sessionOptions.calculate = false;
+    Session session;
+    if (prepareSession(sessionOptions, session) == exitError)
+        return exitError;
+    if (session.main.comboBox1.items.isEmpty()) {
+        reportError(u"karteno-cli select: the girder list is empty"_s);
+        return exitError;
+    }
+    const SectionSelection selection = selectSections(session, options->method);
+    const QString table = options->csv ? csvTable(selection) : alignedTable(selection, options->method);
+    std::fputs(table.toUtf8().constData(), stdout);
+    if (selection.everyEntryFailed()) {
+        reportError(selection.rows.front().failure);
+        return exitCalculateFailed;
+    }
+    return exitSuccess;
+}
+
+} // namespace
+
+Subcommand selectSubcommand()
+{
+    return {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s, runSelect};
+}
+
+} // namespace karteno::cli

@@ -1,0 +1,331 @@
+// No text of the four windows is cut: every caption, heading, cell, radio
+// item and pick-list entry fits the room its control gives it, with the
+// delivered reference files. Run with --fallback-font to check the windows in
+// the font they use where the system has no Tahoma.
+
+#include "app/captionlabel.h"
+#include "app/fonts.h"
+#include "app/messages.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+
+using namespace karteno;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool fallbackFont = false;
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
+}
+
+int textWidth(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// The room that a line edit gives its text: inside its frame, less the 2
+// pixels that Qt keeps on each side and the text margins.
+int lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - 4 - margins.left() - margins.right();
+}
+
+int buttonRoom(const QAbstractButton *button)
+{
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else
+        option.features = QStyleOptionButton::None;
+    return button->style()->subElementRect(element, &option, button).width();
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    Session session;
+    std::unique_ptr<TForm1> form1;
+    QStringList problems;
+
+    QWidget *window(const QString &name)
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == name)
+                return widget;
+        qFatal("no window %s", qPrintable(name));
+    }
+
+    void problem(const QWidget *widget, const QString &text, const QString &what)
+    {
+        problems.append(
+            u"%1/%2 \"%3\": %4"_s.arg(widget->window()->objectName(), widget->objectName(), text, what));
+    }
+
+    void fits(const QWidget *widget, const QString &text, int room)
+    {
+        const int width = textWidth(widget, text);
+        if (width > room)
+            problem(widget, text, u"%1 px wide in %2 px"_s.arg(width).arg(room));
+    }
+
+    // The control lies inside its parent (nothing hangs off the window).
+    void inside(const QWidget *widget, const QString &text)
+    {
+        const QWidget *parent = widget->parentWidget();
+        if (parent && !parent->rect().contains(widget->geometry()))
+            problem(widget, text, u"reaches out of its parent"_s);
+    }
+
+    void checkLabel(const QLabel *label)
+    {
+        if (label->text().isEmpty())
+            return;
+        inside(label, label->text());
+        if (const auto *caption = qobject_cast<const CaptionLabel *>(label)) {
+            for (const QRect &piece : caption->pieceRects())
+                if (!label->parentWidget()->rect().contains(piece))
+                    problem(label, label->text(), u"a piece lies outside the window"_s);
+            return; // each piece is laid out at its own width
+        }
+        // A label's text is cut where its ink leaves the label.
+        const int indent = label->indent() > 0 ? label->indent() : 0;
+        const int room = label->contentsRect().width() - 2 * label->margin() - indent;
+        for (const QString &line : label->text().split(u'\n')) {
+            const QRect ink = label->fontMetrics().boundingRect(line);
+            if (ink.left() < 0 || ink.right() >= room)
+                problem(label, line,
+                        u"ink from %1 to %2 px in %3 px"_s.arg(ink.left()).arg(ink.right()).arg(room));
+        }
+    }
+
+    void checkButton(const QAbstractButton *button)
+    {
+        const QString text = withoutMnemonic(button->text());
+        inside(button, text);
+        if (const auto *tool = qobject_cast<const QToolButton *>(button)) {
+            if (tool->sizeHint().width() > tool->width())
+                problem(button, text,
+                        u"needs %1 px, has %2"_s.arg(tool->sizeHint().width()).arg(tool->width()));
+            return;
+        }
+        fits(button, text, buttonRoom(button));
+        if (qobject_cast<const QRadioButton *>(button)) {
+            if (const auto *group = qobject_cast<const QGroupBox *>(button->parentWidget())) {
+                // The group's contents margins keep its frame and caption clear.
+                if (!group->contentsRect().contains(button->geometry()))
+                    problem(button, text, u"sits on the frame of its group"_s);
+            }
+        }
+    }
+
+    void checkGroup(const QGroupBox *group)
+    {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        fits(group, group->title(), label.width());
+        inside(group, group->title());
+    }
+
+    void checkPickList(QComboBox *box)
+    {
+        inside(box, box->objectName());
+        const int room = lineEditRoom(box->lineEdit());
+        for (int i = 0; i < box->count(); ++i) {
+            const int width = box->lineEdit()->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (width > room)
+                problem(box, box->itemText(i), u"closed box: %1 px wide in %2 px"_s.arg(width).arg(room));
+        }
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        const int listRoom = list->viewport()->width();
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = list->sizeHintForIndex(list->model()->index(i, 0)).width();
+            if (needed > listRoom)
+                problem(box, box->itemText(i),
+                        u"dropped list: needs %1 px, has %2"_s.arg(needed).arg(listRoom));
+        }
+        box->hidePopup();
+    }
+
+    void checkGrid(const QTableWidget *grid)
+    {
+        const QHeaderView *header = grid->horizontalHeader();
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString heading =
+                grid->horizontalHeaderItem(column) ? grid->horizontalHeaderItem(column)->text() : QString();
+            if (header->isVisible() && !heading.isEmpty() &&
+                header->sectionSizeHint(column) > header->sectionSize(column))
+                problem(grid, heading,
+                        u"heading needs %1 px, has %2"_s.arg(header->sectionSizeHint(column))
+                            .arg(header->sectionSize(column)));
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QModelIndex index = grid->model()->index(row, column);
+                if (index.data().toString().trimmed().isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(grid);
+                option.rect = grid->visualRect(index);
+                option.font = grid->font();
+                const int needed = grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                if (needed > option.rect.width())
+                    problem(grid, index.data().toString(),
+                            u"cell needs %1 px, has %2"_s.arg(needed).arg(option.rect.width()));
+            }
+        }
+    }
+
+    void checkLineEdit(const QLineEdit *edit)
+    {
+        inside(edit, edit->objectName());
+        if (!edit->text().isEmpty())
+            fits(edit, edit->text(), lineEditRoom(edit));
+    }
+
+    void checkWindow(QWidget *top)
+    {
+        top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        for (QWidget *widget : top->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(top))
+                continue;
+            if (auto *box = qobject_cast<QComboBox *>(widget))
+                checkPickList(box);
+            else if (auto *label = qobject_cast<QLabel *>(widget))
+                checkLabel(label);
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                checkButton(button);
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                checkGroup(group);
+            else if (auto *grid = qobject_cast<QTableWidget *>(widget))
+                checkGrid(grid);
+            else if (auto *edit = qobject_cast<QLineEdit *>(widget);
+                     edit && !qobject_cast<QComboBox *>(edit->parent()))
+                checkLineEdit(edit);
+        }
+    }
+
+    void enterWorkedExample()
+    {
+        const std::map<int, QString> inputs{
+            {1, u"40"_s}, {2, u"5"_s}, {3, u"100"_s},  {4, u"6"_s},  {5, u"20"_s},
+            {7, u"1"_s},  {6, u"3"_s}, {11, u"0.3"_s}, {12, u"6"_s}, {13, u"A棟 クレーン走行梁"_s}};
+        for (const auto &[n, text] : inputs)
+            session.main.edit(n) = text;
+        form1->refreshView();
+        form1->ComboBox1Select(static_cast<int>(session.main.comboBox1.items.indexOf(u"H-600×200×11×17"_s)));
+        form1->ComboBox2Select(static_cast<int>(session.main.comboBox2.items.indexOf(u"37kgA"_s)));
+        form1->Button3Click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir().mkpath(folder.filePath(u"data"_s)));
+        for (const QString &name : {u"cg.txt"_s, u"rr.txt"_s, u"te.txt"_s})
+            QVERIFY(QFile::copy(QStringLiteral(KARTENO_DELIVERED_DATA "/") + name,
+                                folder.filePath(u"data/"_s + name)));
+        QVERIFY(QDir::setCurrent(folder.path()));
+        setMessageHandler(
+            [](QWidget *, MessageKind, const QString &text) { qWarning("message: %s", qPrintable(text)); });
+        form1 = startProgram(session);
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+        enterWorkedExample();
+        QVERIFY2(session.main.panel(23) == u"NG"_s, "the worked example was calculated");
+    }
+
+    void designFontIsTheExpectedFamily()
+    {
+        const QString family = QFontInfo(designFont(11)).family();
+        if (fallbackFont)
+            QCOMPARE(family, u"IPAGothic"_s);
+        else
+            QVERIFY2(family == u"Tahoma"_s,
+                     qPrintable(u"the windows' font is %1: install %2"_s.arg(family, tahomaFontPackage)));
+    }
+
+    void mainWindowTextsFit() { checkAndReport(u"Form1"_s); }
+    void dataEditorTextsFit() { checkAndReport(u"Form2"_s); }
+    void craneWeightTableTextsFit() { checkAndReport(u"Form3"_s); }
+
+    void wheelLoadTableTextsFitForBothCraneTypes()
+    {
+        QWidget *form4 = window(u"Form4"_s);
+        auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
+        QVERIFY(highSpeed);
+        highSpeed->click();
+        checkAndReport(u"Form4"_s);
+        form4->findChildren<QRadioButton *>().value(1)->click();
+        checkAndReport(u"Form4"_s);
+    }
+
+private:
+    void checkAndReport(const QString &name)
+    {
+        problems.clear();
+        checkWindow(window(name));
+        for (const QString &line : problems)
+            qWarning("%s", qPrintable(line));
+        QVERIFY2(problems.isEmpty(), qPrintable(u"\n"_s + problems.join(u'\n')));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QStringList arguments = application.arguments();
+    fallbackFont = arguments.removeAll(u"--fallback-font"_s) > 0;
+    if (fallbackFont)
+        setDesignFontFallbackOnly(true);
+    TextFitTest test;
+    return QTest::qExec(&test, arguments);
+}
+
+#include "textfit_test.moc"
