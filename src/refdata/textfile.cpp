@@ -60,9 +60,16 @@ QByteArray encodeCp932(const QString &text)
 
 QByteArray encodeLines(const QStringList &lines)
 {
+    // One encoder for the whole file: opening a code-page converter costs
+    // more than encoding a line. Stateless, so each line is encoded on its own.
+    QStringEncoder encoder(cp932, QStringConverter::Flag::Stateless);
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += 2 * line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString &line : lines) {
-        bytes += encodeCp932(line);
+        bytes += encoder.encode(line);
         bytes += "\r\n";
     }
     return bytes;
