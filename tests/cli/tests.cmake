@@ -23,3 +23,8 @@ if(TARGET karteno-cli-pdf)
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/installed-pdf
             -DCASE_DIR=${PROJECT_SOURCE_DIR}/tests/data/cli -P ${CMAKE_CURRENT_LIST_DIR}/installedpdf.cmake)
 endif()
+
+karteno_gtest(cli_batch_tests
+  ${CMAKE_CURRENT_LIST_DIR}/batch_test.cpp)
+target_compile_definitions(cli_batch_tests PRIVATE KARTENO_CLI="$<TARGET_FILE:karteno-cli>")
+add_dependencies(cli_batch_tests karteno-cli)
