@@ -8,6 +8,8 @@
 //
 //   karteno_enginebench START_DIR WORK_DIR [ROUNDS]
 //   karteno_enginebench START_DIR --write-project OUT.ktn
+//   karteno_enginebench START_DIR --write-batch OUT.csv
+//     the same cases as a case table for karteno-cli batch
 
 #include "formulas.h"
 
@@ -158,6 +160,27 @@ int writeWorkedProject(const QString &startDirectory, const QString &path)
     return 0;
 }
 
+int writeBatchTable(const QString &startDirectory, const QString &path)
+{
+    Session probe;
+    startUp(probe, startDirectory);
+    const auto girders = probe.main.comboBox1.items.size();
+    const auto rails = probe.main.comboBox2.items.size();
+    QString table = u"case,G,g,W,L,l,a,b,Ci,lb,girder,rail,title\n"_s;
+    for (qsizetype g = 0; g < girders; ++g) {
+        for (qsizetype r = 0; r < rails; ++r) {
+            MainState typed;
+            typeInputs(typed, static_cast<int>(r));
+            table += u"%1-%2"_s.arg(g).arg(r);
+            for (const int edit : {1, 2, 3, 4, 5, 6, 7, 11, 12})
+                table += u',' + typed.edit(edit);
+            table += u",%1,%2,%3\n"_s.arg(g).arg(r).arg(typed.edit(13));
+        }
+    }
+    writeFileBytes(path, path, table.toUtf8());
+    return 0;
+}
+
 int run(const QString &startDirectory, const QString &workDirectory, int rounds)
 {
     Session probe;
@@ -281,9 +304,12 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args[2] == u"--write-project")
         return karteno::bench::writeWorkedProject(args[1], args[3]);
+    if (args.size() == 4 && args[2] == u"--write-batch")
+        return karteno::bench::writeBatchTable(args[1], args[3]);
     if (args.size() < 3 || args.size() > 4) {
         std::fprintf(stderr, "usage: karteno_enginebench START_DIR WORK_DIR [ROUNDS]\n"
-                             "       karteno_enginebench START_DIR --write-project OUT.ktn\n");
+                             "       karteno_enginebench START_DIR --write-project OUT.ktn\n"
+                             "       karteno_enginebench START_DIR --write-batch OUT.csv\n");
         return 2;
     }
     const int rounds = args.size() == 4 ? args[3].toInt() : 31;

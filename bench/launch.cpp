@@ -7,7 +7,8 @@
 // descriptor 3 (the programs of firstexpose.h do when their window is first
 // shown); the process is then waited for but its end is not timed.
 // TARGET: the largest ratio of the first program to the last one that the
-// benchmark aims at, printed beside the figures (0 for none).
+// benchmark aims at, printed beside the figures (0 for none); with "ms" after
+// the number, the largest median of the first program in milliseconds.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -113,6 +114,7 @@ int main(int argc, char *argv[])
     const int runs = std::atoi(argv[1]);
     const std::string mode = argv[2];
     const double target = std::atof(argv[3]);
+    const bool targetInMs = std::strstr(argv[3], "ms") != nullptr;
     if (runs < 1 || (mode != "exit" && mode != "shown"))
         return usage();
 
@@ -155,8 +157,12 @@ int main(int argc, char *argv[])
             std::printf("  %-44s no run succeeded\n", p.label.c_str());
             continue;
         }
-        std::printf("  %-44s %7.2f ms  %5.2f x", p.label.c_str(), m, base > 0 ? m / base : 0.0);
-        if (j == 0 && target > 0 && base > 0)
+        std::printf("  %-44s %7.2f ms", p.label.c_str(), m);
+        if (programs.size() > 1)
+            std::printf("  %5.2f x", base > 0 ? m / base : 0.0);
+        if (j == 0 && target > 0 && targetInMs)
+            std::printf("   target <= %g ms: %s", target, m <= target ? "met" : "NOT MET");
+        else if (j == 0 && target > 0 && base > 0)
             std::printf("   target <= %.2g x: %s", target, m <= target * base ? "met" : "NOT MET");
         if (p.failures)
             std::printf("   (%d runs failed)", p.failures);
