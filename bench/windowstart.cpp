@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("karteno"));
 
     Session session;
-    const std::unique_ptr<TForm1> form1 = startProgram(session);
+    const std::unique_ptr<TForm1> form1 = startProgram(session, HiddenWindows::afterFirstPaint);
     bench::signalFirstExpose(form1.get());
     form1->show();
     if (printSize) {

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("karteno"));
 
     Session session;
-    const std::unique_ptr<TForm1> form1 = startProgram(session);
+    const std::unique_ptr<TForm1> form1 = startProgram(session, HiddenWindows::afterFirstPaint);
     form1->show();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -35,17 +36,69 @@ bool installQtTranslation()
     return true;
 }
 
-std::unique_ptr<TForm1> startProgram(Session &session)
+namespace {
+
+// The hidden windows, whose creation fills the pick lists; returns the errors
+// raised while they were created.
+QStringList createHiddenWindows(Session &session, TForm1 &form1)
 {
-    QApplication::setWindowIcon(applicationIcon());
+    QStringList messages;
+    const SecondaryWindows windows = createSecondaryWindows(session, form1, messages);
+    form1.setSecondaryWindows(windows.form2, windows.form3, windows.form4);
+    form1.refreshView();
+    return messages;
+}
+
+void showErrors(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        showError(nullptr, message);
+}
+
+// Runs the rest of start-up once the main window has painted for the first
+// time: queued from its first paint event, so after that paint is done.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(Session &session, TForm1 &form1) : QObject(&form1), session_(session), form1_(form1)
+    {
+        form1.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &form1_ && event->type() == QEvent::Paint) {
+            form1_.removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(applicationIcon());
+                    showErrors(createHiddenWindows(session_, form1_));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    Session &session_;
+    TForm1 &form1_;
+};
+
+} // namespace
+
+std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when)
+{
+    if (when == HiddenWindows::beforeShowing)
+        QApplication::setWindowIcon(applicationIcon());
     installQtTranslation();
     QStringList messages = startUp(session, QDir::currentPath());
     auto form1 = std::make_unique<TForm1>(session);
-    const SecondaryWindows windows = createSecondaryWindows(session, *form1, messages);
-    form1->setSecondaryWindows(windows.form2, windows.form3, windows.form4);
-    form1->refreshView();
-    for (const QString &message : messages)
-        showError(nullptr, message);
+    if (when == HiddenWindows::beforeShowing)
+        messages += createHiddenWindows(session, *form1);
+    else
+        new AfterFirstPaint(session, *form1); // owned by the main window
+    showErrors(messages);
     return form1;
 }
 

@@ -23,3 +23,9 @@ if(KARTENO_BUILD_GUI)
   set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+
+# The program's start-up with the hidden windows after the first paint.
+if(KARTENO_BUILD_GUI)
+  karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)
+  target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+endif()
