@@ -202,9 +202,13 @@ void fitPickList(QComboBox *box)
 {
     const QFontMetrics metrics(box->font());
     QString widest = box->lineEdit()->text();
+    int widestWidth = metrics.horizontalAdvance(widest);
     for (int i = 0; i < box->count(); ++i) {
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+        const int width = metrics.horizontalAdvance(box->itemText(i));
+        if (width > widestWidth) {
             widest = box->itemText(i);
+            widestWidth = width;
+        }
     }
     box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
     QAbstractItemView *list = box->view();
