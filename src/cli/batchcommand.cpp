@@ -5,6 +5,7 @@
 // the result fields as the window shows them, the ratios and judgements of
 // checks 6 and 7, and the message of a case that failed.
 
+#include "cli/casetable.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdio>
@@ -168,109 +168,6 @@ QString helpText()
     for (const OutputColumn &column : outputColumns())
         text += columnLines(column.name, column.unit, column.meaning);
     return text;
-}
-
-// ---- CSV
-
-struct CsvTable {
-    QStringList header;
-    std::vector<QStringList> rows;
-};
-
-// RFC 4180 text: fields separated by commas, a field in double quotes may
-// hold commas, quotes (doubled) and line breaks; lines end with CR LF, LF or
-// CR. Empty lines are skipped. A UTF-8 byte-order mark is dropped.
-std::optional<CsvTable> parseCsv(const QByteArray &bytes, QString &error)
-{
-    if (bytes.contains('\0')) {
-        error = u"it holds NUL bytes: no text file"_s;
-        return std::nullopt;
-    }
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text =
-        decoder.decode(QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0));
-    if (decoder.hasError()) {
-        error = u"it is no UTF-8 text"_s;
-        return std::nullopt;
-    }
-    std::vector<QStringList> lines;
-    QStringList fields;
-    QString field;
-    bool quoted = false;    // inside a quoted field
-    bool wasQuoted = false; // the field had quotes: only a comma or a line end may follow
-    bool lineStarted = false;
-    int lineNumber = 1;
-    const auto endField = [&] {
-        fields.append(wasQuoted ? field : field.trimmed());
-        field.clear();
-        wasQuoted = false;
-    };
-    const auto endLine = [&] {
-        if (lineStarted) {
-            endField();
-            lines.push_back(fields);
-        }
-        fields.clear();
-        lineStarted = false;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < n && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                if (c == u'\n')
-                    ++lineNumber;
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            endLine();
-            ++lineNumber;
-        } else if (c == u',') {
-            lineStarted = true;
-            endField();
-        } else if (wasQuoted && c != u' ' && c != u'\t') {
-            error = u"line %1: text after a closing quote"_s.arg(lineNumber);
-            return std::nullopt;
-        } else if (c == u'"' && field.trimmed().isEmpty() && !wasQuoted) {
-            lineStarted = true;
-            quoted = true;
-            wasQuoted = true;
-            field.clear();
-        } else {
-            lineStarted = true;
-            if (!wasQuoted)
-                field += c;
-        }
-    }
-    if (quoted) {
-        error = u"a quoted field is not closed"_s;
-        return std::nullopt;
-    }
-    endLine();
-    if (lines.empty()) {
-        error = u"it has no header row"_s;
-        return std::nullopt;
-    }
-    CsvTable table;
-    table.header = lines.front();
-    table.rows.assign(lines.begin() + 1, lines.end());
-    return table;
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
 void appendCsvRow(QString &out, const QStringList &fields)

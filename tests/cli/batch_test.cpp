@@ -179,9 +179,10 @@ const QByteArray goodLast = "40,5,100,6,20,3,1,0.2,6,1,2\n";
 
 TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 {
-    // In another column order, with names, entry numbers, the table wheel
-    // load, a coefficient and quoted fields.
-    const CliRun run = batch("case,rail,girder,G,g,W,L,l,a,b,Ci,lb,table,P,deflection_limit\r\n"
+    // With a byte-order mark, in another column order, with names, entry
+    // numbers, the table wheel load, a coefficient and quoted fields.
+    const CliRun run = batch("\xEF\xBB\xBF"
+                             "case,rail,girder,G,g,W,L,l,a,b,Ci,lb,table,P,deflection_limit\r\n"
                              "by name,22kgレール,H-600×200×11×17,40,5,100,6,20,3,1,0.2,6,,,\r\n"
                              "\"by entry, long\",2,1,40,5,100,6,20,3,1,0.2,6,0,,\r\n"
                              "table,1,0,40,5,100,6,20,3,1,0.2,6,1,75,\r\n"
