@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
+#include "app/sectionwindow.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "project/filecommands.h"
@@ -95,12 +96,17 @@ private:
 // stays readable on the money-green band in every state.
 class MenuButton : public QToolButton {
 public:
-    explicit MenuButton(QWidget *parent) : QToolButton(parent) { setAttribute(Qt::WA_Hover); }
+    // A button that opens a menu carries the drop-down arrow; a command
+    // button has none.
+    MenuButton(QWidget *parent, bool opensMenu) : QToolButton(parent), arrowWidth_(opensMenu ? 8 : 0)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
 
     QSize sizeHint() const override
     {
         const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
-        return {caption + 2 * padding + arrowWidth, 21};
+        return {caption + 2 * padding + arrowWidth_, 21};
     }
 
 protected:
@@ -115,11 +121,13 @@ protected:
         painter.setPen(resultFrame);
         painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth, 0);
+        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth_, 0);
         painter.setPen(Qt::white);
         painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (arrowWidth_ == 0)
+            return;
         // The drop-down arrow.
-        const QPointF tip(width() - padding - arrowWidth / 2.0, height() / 2.0 + 2);
+        const QPointF tip(width() - padding - arrowWidth_ / 2.0, height() / 2.0 + 2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
@@ -127,7 +135,7 @@ protected:
 
 private:
     static constexpr int padding = 5;
-    static constexpr int arrowWidth = 8;
+    const int arrowWidth_;
     inline static const QColor hoverTeal{0, 102, 102};
 };
 
@@ -253,6 +261,7 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     createResultCaptions();
     setStackingAndTabOrder();
     connectControls();
+    createSectionWindow();
 
     drawInputDiagram(picture_);
     showDiagram();
@@ -261,6 +270,17 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
 }
 
 // ---- Building the window -------------------------------------------------
+
+void TForm1::createSectionWindow()
+{
+    sectionWindow_ = new SectionSelectionWindow(session_, this);
+    sectionWindow_->hide();
+    connect(toolButton3_, &QToolButton::clicked, this, [this] { SectionButtonClick(); });
+    connect(sectionWindow_, &SectionSelectionWindow::girderChosen, this, [this](int entry) {
+        ComboBox1Select(entry);
+        Button3Click();
+    });
+}
 
 QLineEdit *TForm1::createEdit(int n, const QRect &geometry, QWidget *parent)
 {
@@ -354,12 +374,13 @@ void TForm1::createTopBand()
     toolBar1_->setStyleSheet(
         QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
 
-    auto makeToolButton = [&](const QString &name, const QString &caption) {
-        auto *button = new MenuButton(toolBar1_);
+    auto makeToolButton = [&](const QString &name, const QString &caption, bool opensMenu = true) {
+        auto *button = new MenuButton(toolBar1_, opensMenu);
         button->setObjectName(name);
         button->setText(caption);
         button->setFont(designFont(11));
-        button->setPopupMode(QToolButton::InstantPopup);
+        if (opensMenu)
+            button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(55, 21);
@@ -369,6 +390,7 @@ void TForm1::createTopBand()
     };
     toolButton1_ = makeToolButton(QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"));
     toolButton2_ = makeToolButton(QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"));
+    toolButton3_ = makeToolButton(QStringLiteral("ToolButton3"), QStringLiteral("断面選定(&S)"), false);
     toolBar1_->setGeometry(3, 4, std::max(133, toolBar1_->sizeHint().width()), 22);
 
     // The caption of the title ends before its field.
@@ -846,6 +868,14 @@ void TForm1::Button3Click()
             refreshView();
             showInformation(this, calculateFailureMessage);
         }
+    });
+}
+
+void TForm1::SectionButtonClick()
+{
+    runGuarded(this, [this] {
+        if (sectionWindow_->recompute())
+            showSecondary(sectionWindow_);
     });
 }
 

@@ -22,6 +22,7 @@ class QToolButton;
 namespace karteno {
 
 class CaptionLabel;
+class SectionSelectionWindow;
 
 // The text of the About box: the program's name, version and purpose, and the
 // Qt version it runs on.
@@ -75,6 +76,7 @@ public:
     void CheckBox1Click(bool checked);
     void ComboBox1Select(int position);
     void ComboBox2Select(int position);
+    void SectionButtonClick();
     void HelpActiomExecute();
     void AboutActionExecute();
     void ExitActionExecute();
@@ -87,6 +89,7 @@ protected:
 
 private:
     void createTopBand();
+    void createSectionWindow();
     void createMenus();
     void createInputArea();
     void createInputCaptions();
@@ -128,6 +131,8 @@ private:
     QToolBar *toolBar1_ = nullptr;
     QToolButton *toolButton1_ = nullptr;
     QToolButton *toolButton2_ = nullptr;
+    QToolButton *toolButton3_ = nullptr;
+    SectionSelectionWindow *sectionWindow_ = nullptr;
     QMenu *popupMenu1_ = nullptr;
     QMenu *popupMenu2_ = nullptr;
     QWidget *shape1_ = nullptr;

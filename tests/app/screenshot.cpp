@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include <map>
@@ -87,6 +88,12 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
+    if (application.arguments().contains(QStringLiteral("section"))) {
+        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("SectionWindow"))
+                window->move(560, 0);
+    }
     for (const QString &argument : application.arguments()) {
         if (argument.startsWith(QStringLiteral("picture=")))
             form1.diagramPicture().save(argument.mid(8));
