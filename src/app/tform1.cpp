@@ -241,7 +241,8 @@ QString aboutText()
 {
     return QStringLiteral(
                "カルテノ\nバージョン %1\n\n"
-               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n\n"
+               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n"
+               "断面選定の比と判定は、このプログラム自身の検討⑥・⑦によるものです。\n\n"
                "Qt %2")
         .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
 }

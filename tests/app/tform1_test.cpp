@@ -658,6 +658,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("カルテノ")));
         QVERIFY(text.contains(QStringLiteral(KARTENO_VERSION)));
         QVERIFY(text.contains(QString::fromLatin1(qVersion())));
+        QVERIFY(text.contains(QStringLiteral("断面選定の比と判定は、このプログラム自身の検討⑥・⑦")));
     }
 };
 
