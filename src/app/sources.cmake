@@ -8,4 +8,5 @@ list(APPEND KARTENO_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/captionlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tform1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sectionwindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comparisonwindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programstart.cpp)

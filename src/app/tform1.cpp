@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/captionlabel.h"
+#include "app/comparisonwindow.h"
 #include "app/fonts.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
@@ -134,7 +135,7 @@ protected:
     }
 
 private:
-    static constexpr int padding = 5;
+    static constexpr int padding = 4;
     const int arrowWidth_;
     inline static const QColor hoverTeal{0, 102, 102};
 };
@@ -263,6 +264,7 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     setStackingAndTabOrder();
     connectControls();
     createSectionWindow();
+    createComparisonWindow();
 
     drawInputDiagram(picture_);
     showDiagram();
@@ -271,6 +273,13 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
 }
 
 // ---- Building the window -------------------------------------------------
+
+void TForm1::createComparisonWindow()
+{
+    comparisonWindow_ = new StandardsComparisonWindow(session_, this);
+    comparisonWindow_->hide();
+    connect(toolButton4_, &QToolButton::clicked, this, [this] { ComparisonButtonClick(); });
+}
 
 void TForm1::createSectionWindow()
 {
@@ -392,11 +401,16 @@ void TForm1::createTopBand()
     toolButton1_ = makeToolButton(QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"));
     toolButton2_ = makeToolButton(QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"));
     toolButton3_ = makeToolButton(QStringLiteral("ToolButton3"), QStringLiteral("断面選定(&S)"), false);
+    toolButton4_ = makeToolButton(QStringLiteral("ToolButton4"), QStringLiteral("規準比較(&K)"), false);
     toolBar1_->setGeometry(3, 4, std::max(133, toolBar1_->sizeHint().width()), 22);
 
-    // The caption of the title ends before its field.
-    QLineEdit *title = createEdit(13, QRect(335, 4, 200, 21), panel5);
+    // The caption of the title ends before its field. When the toolbar's
+    // buttons reach into the caption (a wider font), the title field gives
+    // up width on its left, its right edge staying where it was designed.
     label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, panel5);
+    const int toolbarRight = toolBar1_->x() + toolBar1_->width();
+    const int titleLeft = std::max(335, toolbarRight + 6 + label66_->width() + 2);
+    QLineEdit *title = createEdit(13, QRect(titleLeft, 4, 535 - titleLeft, 21), panel5);
     label66_->move(std::min(290, title->x() - 2 - label66_->width()), 8);
 }
 
@@ -862,7 +876,11 @@ void TForm1::Button3Click()
 {
     runCommand([this] {
         applyExpandedSize();
-        if (calculate(session_)) {
+        const bool calculated = calculate(session_);
+        // An open comparison follows the calculation it compares.
+        if (comparisonWindow_->isVisible())
+            comparisonWindow_->refresh();
+        if (calculated) {
             drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
             showDiagram();
         } else {
@@ -880,6 +898,14 @@ void TForm1::SectionButtonClick()
     });
 }
 
+void TForm1::ComparisonButtonClick()
+{
+    runGuarded(this, [this] {
+        comparisonWindow_->refresh();
+        showSecondary(comparisonWindow_);
+    });
+}
+
 void TForm1::Button4Click()
 {
     runCommand([this] {
@@ -892,6 +918,8 @@ void TForm1::Button4Click()
         setCheckBox1(state, false);
         state.edit10Visible = false;
         state.label12Visible = false;
+        if (comparisonWindow_->isVisible())
+            comparisonWindow_->refresh();
     });
 }
 

@@ -23,6 +23,7 @@ namespace karteno {
 
 class CaptionLabel;
 class SectionSelectionWindow;
+class StandardsComparisonWindow;
 
 // The text of the About box: the program's name, version and purpose, and the
 // Qt version it runs on.
@@ -77,6 +78,7 @@ public:
     void ComboBox1Select(int position);
     void ComboBox2Select(int position);
     void SectionButtonClick();
+    void ComparisonButtonClick();
     void HelpActiomExecute();
     void AboutActionExecute();
     void ExitActionExecute();
@@ -90,6 +92,7 @@ protected:
 private:
     void createTopBand();
     void createSectionWindow();
+    void createComparisonWindow();
     void createMenus();
     void createInputArea();
     void createInputCaptions();
@@ -132,7 +135,9 @@ private:
     QToolButton *toolButton1_ = nullptr;
     QToolButton *toolButton2_ = nullptr;
     QToolButton *toolButton3_ = nullptr;
+    QToolButton *toolButton4_ = nullptr;
     SectionSelectionWindow *sectionWindow_ = nullptr;
+    StandardsComparisonWindow *comparisonWindow_ = nullptr;
     QMenu *popupMenu1_ = nullptr;
     QMenu *popupMenu2_ = nullptr;
     QWidget *shape1_ = nullptr;

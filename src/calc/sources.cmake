@@ -7,6 +7,7 @@ list(APPEND KARTENO_CORE_SOURCES
   calc/sectionselection.cpp
   calc/filletradii.cpp
   calc/currentchecks.cpp
+  calc/comparisontable.cpp
   calc/windowsize.cpp)
 
 # The fillet radii by series are one text file, read both by the program and

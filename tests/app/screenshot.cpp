@@ -88,6 +88,12 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
+    if (application.arguments().contains(QStringLiteral("comparison"))) {
+        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("ComparisonWindow"))
+                window->move(0, 700);
+    }
     if (application.arguments().contains(QStringLiteral("section"))) {
         QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())

@@ -3,8 +3,8 @@ karteno_gtest(app_windowsize_tests ${CMAKE_CURRENT_LIST_DIR}/windowsize_test.cpp
 if(KARTENO_BUILD_GUI)
   karteno_qttest(app_diagram_tests ${CMAKE_CURRENT_LIST_DIR}/inputdiagram_test.cpp)
   karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
-  karteno_qttest(app_section_window_tests ${CMAKE_CURRENT_LIST_DIR}/sectionwindow_test.cpp)
-  target_compile_definitions(app_section_window_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
+  target_compile_definitions(app_tool_window_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
 
 # Not a test: the window as the program starts it, and with "expanded" after

@@ -212,7 +212,23 @@ private slots:
 
         QCOMPARE(edit(1)->geometry(), QRect(178, 66, 40, 21));
         QCOMPARE(edit(13)->parentWidget()->objectName(), QStringLiteral("Panel5"));
-        QCOMPARE(edit(13)->geometry(), QRect(335, 4, 200, 21));
+        // The title field keeps its designed right edge; it gives up width on
+        // its left so that the toolbar, its caption and it never overlap.
+        const QRect title = edit(13)->geometry();
+        QCOMPARE(title.right(), 534);
+        QCOMPARE(title.top(), 4);
+        QCOMPARE(title.height(), 21);
+        QVERIFY(title.left() >= 335);
+        QVERIFY(title.width() >= 160);
+        const QWidget *caption = control<QLabel>(QStringLiteral("Label66"));
+        const QWidget *toolBar = control<QToolBar>(QStringLiteral("ToolBar1"));
+        QVERIFY(caption->geometry().right() < title.left());
+        QVERIFY(toolBar->geometry().right() < caption->x());
+        for (const char *name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}) {
+            const QWidget *button = control<QToolButton>(QString::fromLatin1(name));
+            QVERIFY2(toolBar->geometry().contains(QRect(button->mapTo(form.get(), QPoint()), button->size())),
+                     name);
+        }
         QCOMPARE(comboBox(2)->geometry(), QRect(405, 95, 120, 21));
         QCOMPARE(panel(14)->geometry(), QRect(352, 521, 35, 20));
         QCOMPARE(button(3)->geometry(), QRect(460, 254, 70, 26));

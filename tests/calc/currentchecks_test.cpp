@@ -1,6 +1,7 @@
 // Today's checks beside check 7. The expected values were worked out apart
 // from the program, in exact decimal arithmetic with 40 digits.
 #include "calc/calculate.h"
+#include "calc/comparisontable.h"
 #include "calc/currentchecks.h"
 #include "calc/failure.h"
 #include "calc/numbers.h"
@@ -11,6 +12,7 @@
 #include <map>
 
 using namespace karteno;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -327,6 +329,48 @@ TEST(CurrentChecks, FailOnInputsTheFormulasCannotTake)
     QStringList noStrength = coefficients;
     noStrength[4] = QStringLiteral("F");
     EXPECT_THROW(currentChecks(check.state, check.dc, noStrength), Failure);
+}
+
+} // namespace
+
+namespace {
+
+// The comparison of the window 規準比較, built from the same checks.
+ComparisonTable comparisonOf(CheckCase check, const char *judgement = "NG")
+{
+    check.state.panel(23) = QString::fromUtf8(judgement);
+    return comparisonTable(check.state, check.dc, coefficients);
+}
+
+TEST(ComparisonTable, PutsTheThreeFbAndTheTwoShearsSideBySide)
+{
+    const ComparisonTable table = comparisonOf(workedSection());
+    ASSERT_TRUE(table.hasLines());
+    ASSERT_EQ(table.bending.size(), 5u);
+    const CurrentChecks c = workedSection().run();
+    const ComparisonLine &fb = table.bending[2];
+    EXPECT_EQ(fb.heading, u"fb (kN/cm2)");
+    EXPECT_EQ(fb.texts, (QStringList{c.old.fb.text, c.notification.fb.text, c.aij2005.fb.text}));
+    EXPECT_EQ(table.bending[3].texts[1].toStdString(), "7/9.596 + 2/15.667 = 0.86 ≦ 1");
+    EXPECT_EQ(table.bending[4].texts,
+              (QStringList{c.old.combined.judgement, u"OK"_s, u"NG"_s})); // 7/7.923 + 2/15.667 = 1.01
+    ASSERT_EQ(table.shear.size(), 4u);
+    EXPECT_EQ(table.shear[1].texts[1].toStdString(), "Q/Aw = 112.28/62.26 = 1.803");
+    EXPECT_FALSE(table.note.contains(u"r = 0"));
+}
+
+TEST(ComparisonTable, SaysWhenNothingIsCalculatedOrTheChecksCannotBeMade)
+{
+    const ComparisonTable notCalculated = comparisonOf(workedSection(), "");
+    EXPECT_FALSE(notCalculated.hasLines());
+    EXPECT_EQ(notCalculated.note, notCalculatedNote);
+
+    const ComparisonTable noSpan = comparisonOf(CheckCase("H-600×200×11×17", 2520, 227, 0));
+    EXPECT_FALSE(noSpan.hasLines());
+    EXPECT_EQ(noSpan.note.toStdString(), "横座屈長さ lb が 0 以下のため規準比較の計算ができません");
+
+    const ComparisonTable unlisted = comparisonOf(CheckCase("H-606×201×12×20", 2980, 270, 6));
+    EXPECT_TRUE(unlisted.note.contains(u"r = 0")) << unlisted.note.toStdString();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The window 断面選定 over the delivered girder list, opened from the main
-// window's toolbar.
+// The windows 断面選定 and 規準比較 opened from the main window's toolbar,
+// over the delivered girder list.
+#include "app/comparisonwindow.h"
 #include "app/messages.h"
 #include "app/sectionwindow.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "calc/calculate.h"
+#include "calc/comparisontable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,11 +59,25 @@ struct Program {
         QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
     }
     QString currentName() { return table()->item(table()->currentRow(), 0)->text(); }
+
+    QWidget *comparison() { return form->findChild<QWidget *>(QStringLiteral("ComparisonWindow")); }
+    void openComparison()
+    {
+        QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+    }
+    // The texts of the comparison's cells, row by row, and its note.
+    QStringList comparisonTexts()
+    {
+        QStringList texts;
+        for (const QLabel *label : comparison()->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
 };
 
 } // namespace
 
-class SectionWindowTest : public QObject {
+class ToolWindowsTest : public QObject {
     Q_OBJECT
 
     QList<RecordedMessage> messages;
@@ -195,7 +211,41 @@ private slots:
         QVERIFY(program.table()->item(0, 5)->text() != fbOld);
         QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
     }
+
+    void comparisonShowsTheThreeMethodsOfTheCalculation()
+    {
+        Program program;
+        QCOMPARE(program.form->findChild<QToolButton *>(QStringLiteral("ToolButton4"))->text(),
+                 QStringLiteral("規準比較(&K)"));
+        QVERIFY(!program.comparison()->isVisible());
+        program.openComparison();
+        QVERIFY(program.comparison()->isVisible());
+        QCOMPARE(program.comparison()->windowTitle(), QStringLiteral("規準比較"));
+        const QStringList texts = program.comparisonTexts();
+        for (const char *expected :
+             {"告示第1024号", "AIJ 2005", "fb = fb1 = (F/1.5)·{1 − 0.4(lb/i)²/Λ²}",
+              "5.057/9.598 + 13.348/15.667 = 1.38 ＞ 1", "Q/(t·H) = 1.696", "Aw = tw·(H − 2tf) = 62.26"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(messages.size(), 0);
+
+        // An open comparison follows the next calculation.
+        program.form->ComboBox1Select(static_cast<int>(
+            program.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        program.form->Button3Click();
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
+        QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
+    }
+
+    void comparisonWithoutACalculationSaysSo()
+    {
+        Program program;
+        program.form->Button4Click(); // クリア
+        program.openComparison();
+        QVERIFY(program.comparison()->isVisible());
+        QVERIFY(program.comparisonTexts().contains(notCalculatedNote));
+        QVERIFY(!program.comparisonTexts().contains(QStringLiteral("告示第1024号")));
+    }
 };
 
-QTEST_MAIN(SectionWindowTest)
-#include "sectionwindow_test.moc"
+QTEST_MAIN(ToolWindowsTest)
+#include "toolwindows_test.moc"
