@@ -411,7 +411,7 @@ void TForm1::createTopBand()
     const int toolbarRight = toolBar1_->x() + toolBar1_->width();
     const int titleLeft = std::max(335, toolbarRight + 6 + label66_->width() + 2);
     QLineEdit *title = createEdit(13, QRect(titleLeft, 4, 535 - titleLeft, 21), panel5);
-    label66_->move(std::min(290, title->x() - 2 - label66_->width()), 8);
+    label66_->move(std::max(toolbarRight + 6, std::min(290, title->x() - 2 - label66_->width())), 8);
 }
 
 void TForm1::createMenus()
