@@ -910,14 +910,8 @@ void TForm1::Button4Click()
 {
     runCommand([this] {
         applyCompactSize();
-        MainState &state = session_.main;
-        emptyInputFields(state);
-        clearResultFields(state);
-        state.comboBox1.reset(girderPrompt);
-        state.comboBox2.reset(railPrompt);
-        setCheckBox1(state, false);
-        state.edit10Visible = false;
-        state.label12Visible = false;
+        resetInputs(session_.main);
+        clearResultFields(session_.main);
         if (comparisonWindow_->isVisible())
             comparisonWindow_->refresh();
     });

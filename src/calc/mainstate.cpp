@@ -72,4 +72,14 @@ bool setCheckBox1(MainState &state, bool checked)
     return checked;
 }
 
+void resetInputs(MainState &state)
+{
+    emptyInputFields(state);
+    state.comboBox1.reset(girderPrompt);
+    state.comboBox2.reset(railPrompt);
+    setCheckBox1(state, false);
+    state.edit10Visible = false;
+    state.label12Visible = false;
+}
+
 } // namespace karteno

@@ -83,4 +83,9 @@ namespace karteno {
 // shows the maximum wheel load table.
 bool setCheckBox1(MainState &state, bool checked);
 
+// The inputs as New and Clear leave them: Edit1 to Edit13 empty, both pick
+// lists back at their prompts, the check box off with Edit10 and Label12
+// hidden. The size of the window is the caller's.
+void resetInputs(MainState &state);
+
 } // namespace karteno

@@ -70,13 +70,7 @@ std::unique_ptr<ProjectFileDialogs> setProjectFileDialogs(std::unique_ptr<Projec
 void NewActionExecute(TForm1 &form1)
 {
     form1.applyCompactSize();
-    MainState &state = form1.session().main;
-    emptyInputFields(state);
-    state.comboBox1.reset(girderPrompt);
-    state.comboBox2.reset(railPrompt);
-    setCheckBox1(state, false);
-    state.edit10Visible = false;
-    state.label12Visible = false;
+    resetInputs(form1.session().main);
 }
 
 void OpenActionExecute(TForm1 &form1)
