@@ -1,7 +1,6 @@
 #include "refdata/cjijyu.h"
 
 #include "app/messages.h"
-#include "app/tform1.h"
 #include "calc/numbers.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
@@ -11,8 +10,7 @@
 
 namespace karteno {
 
-TForm3::TForm3(Session &session, TForm1 &form1)
-    : QWidget(&form1, Qt::Window), session_(session), form1_(form1)
+TForm3::TForm3(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("クレーン自重Ｇ"));
@@ -51,7 +49,7 @@ void TForm3::Button1Click()
 void TForm3::Button2Click()
 {
     session_.main.edit(1) = formatNumber(session_.pickedCraneWeight);
-    form1_.refreshView();
+    emit mainStateChanged();
     hide();
 }
 

@@ -9,7 +9,6 @@ class QPushButton;
 namespace karteno {
 
 class StringGrid;
-class TForm1;
 
 // The crane self-weight window "クレーン自重Ｇ": a built-in table of crane
 // self weights (tf) by rated load and span. A picked value, turned into kN,
@@ -18,7 +17,8 @@ class TForm1;
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    TForm3(Session &session, TForm1 &form1);
+    // A window of its own, owned by the main window `parent`.
+    TForm3(Session &session, QWidget *parent);
 
     // Picks the current cell: pickedCraneWeight := its value in kN.
     void StringGrid1Click();
@@ -27,11 +27,14 @@ public:
     // ＯＫ: Edit1 := the picked value, then the window closes.
     void Button2Click();
 
+signals:
+    // The main window's state was changed: the main window shows it afresh.
+    void mainStateChanged();
+
 private:
     void FormCreate();
 
     Session &session_;
-    TForm1 &form1_;
     StringGrid *StringGrid1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;

@@ -1,7 +1,6 @@
 #include "refdata/hensyu.h"
 
 #include "app/messages.h"
-#include "app/tform1.h"
 #include "refdata/dataeditorcommands.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
@@ -57,8 +56,7 @@ QWidget *addGappedLabel(QWidget *parent, const QString &name, QPoint place,
 
 } // namespace
 
-TForm2::TForm2(Session &session, TForm1 &form1)
-    : QWidget(&form1, Qt::Window), session_(session), form1_(form1)
+TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("ﾃﾞｰﾀ編集"));
@@ -211,7 +209,7 @@ void TForm2::Button2Click()
     });
     if (!written)
         return;
-    form1_.refreshView();
+    emit mainStateChanged();
     hide();
 }
 

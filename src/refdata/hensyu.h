@@ -12,7 +12,6 @@ class QPushButton;
 namespace karteno {
 
 class StringGrid;
-class TForm1;
 
 // The data editor "ﾃﾞｰﾀ編集": the girder grid, the rail grid and the six
 // coefficient fields of session.editor, written to the three reference files
@@ -21,7 +20,8 @@ class TForm1;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(Session &session, TForm1 &form1);
+    // A window of its own, owned by the main window `parent`.
+    TForm2(Session &session, QWidget *parent);
 
     // Puts session.editor into the grids and fields.
     void refreshView();
@@ -42,6 +42,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+signals:
+    // The main window's state was changed: the main window shows it afresh.
+    void mainStateChanged();
+
 private:
     void FormCreate();
     void buildCoefficientArea();
@@ -53,7 +57,6 @@ private:
     void keepCell(QList<QStringList> &rows, int row, int column, const QString &text);
 
     Session &session_;
-    TForm1 &form1_;
     StringGrid *StringGrid1 = nullptr;   // girder grid
     StringGrid *StringGrid2 = nullptr;   // rail grid
     std::array<QLineEdit *, 7> edits_{}; // Edit1 to Edit6 at [1] to [6]

@@ -16,7 +16,8 @@ namespace {
 template <typename Form> QWidget *createHidden(Session &session, TForm1 &form1, QStringList &messages)
 {
     try {
-        auto *form = new Form(session, form1); // owned by the main window
+        auto *form = new Form(session, &form1); // owned by the main window
+        QObject::connect(form, &Form::mainStateChanged, &form1, &TForm1::refreshView);
         form->hide();
         return form;
     } catch (const Failure &failure) {

@@ -1,7 +1,6 @@
 #include "refdata/syarin.h"
 
 #include "app/messages.h"
-#include "app/tform1.h"
 #include "calc/numbers.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
@@ -33,8 +32,7 @@ void placeRadioItems(QGroupBox *group, const QList<QAbstractButton *> &items)
 
 } // namespace
 
-TForm4::TForm4(Session &session, TForm1 &form1)
-    : QWidget(&form1, Qt::Window), session_(session), form1_(form1)
+TForm4::TForm4(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("最大車輪圧"));
@@ -123,7 +121,7 @@ void TForm4::Button1Click()
 void TForm4::Button2Click()
 {
     session_.main.edit(10) = formatNumber(session_.pickedWheelLoad);
-    form1_.refreshView();
+    emit mainStateChanged();
     hide();
 }
 

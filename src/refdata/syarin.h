@@ -12,7 +12,6 @@ class QPushButton;
 namespace karteno {
 
 class StringGrid;
-class TForm1;
 
 // The maximum wheel load window "最大車輪圧": the built-in wheel load tables
 // (tf) of the two crane types, chosen in RadioGroup1 "形式". A picked value,
@@ -22,7 +21,8 @@ class TForm1;
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
-    TForm4(Session &session, TForm1 &form1);
+    // A window of its own, owned by the main window `parent`.
+    TForm4(Session &session, QWidget *parent);
 
     // The chosen position of RadioGroup1: 0 "高速形", 1 "普通・低速形".
     int radioGroup1ItemIndex() const;
@@ -42,11 +42,14 @@ public:
 protected:
     bool event(QEvent *event) override;
 
+signals:
+    // The main window's state was changed: the main window shows it afresh.
+    void mainStateChanged();
+
 private:
     void setGridRows(CraneType type);
 
     Session &session_;
-    TForm1 &form1_;
     StringGrid *StringGrid1 = nullptr;
     QGroupBox *RadioGroup1 = nullptr;
     QButtonGroup *radioItems_ = nullptr;
