@@ -13,6 +13,11 @@ struct SizeCase {
     std::optional<OuterSize> expanded;
 };
 
+void PrintTo(const SizeCase &c, std::ostream *out)
+{
+    *out << c.system << " (" << c.version.major << '.' << c.version.minor << ')';
+}
+
 class WindowSizeTable : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(WindowSizeTable, GivesTheOuterSizesOfTheSystem)
@@ -40,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"6.10 passes the second and the third test", {6, 10}, oldCompact, oldExpanded},
                     // None holds: the window keeps its size.
                     SizeCase{"2003 5.2", {5, 2}, std::nullopt, std::nullopt},
-                    SizeCase{"10.0", {10, 0}, std::nullopt, std::nullopt}));
+                    SizeCase{"10.0", {10, 0}, std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<SizeCase> &info) {
+        return karteno::casenames::nameFrom(info.param.system);
+    });
 
 TEST(StoredWindowHeight, FourHundredOrMoreAsksForTheExpandedSize)
 {

@@ -181,6 +181,11 @@ struct FailureCase {
     std::vector<Slot> untouchedSlots;
 };
 
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CalculateFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
@@ -258,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {3, 4},
                                 {Slot::Pb},
                                 {Slot::Mmax}}),
-    [](const testing::TestParamInfo<FailureCase> &info) { return "case" + std::to_string(info.index); });
+    karteno::casenames::CaseName());
 
 TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 {
@@ -414,6 +419,11 @@ struct NameCase {
     bool parses;
 };
 
+void PrintTo(const NameCase &c, std::ostream *out)
+{
+    *out << '"' << c.name << '"';
+}
+
 class GirderName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(GirderName, CutsHeightAndThickness)
@@ -442,6 +452,9 @@ INSTANTIATE_TEST_SUITE_P(Names, GirderName,
                                          NameCase{"H-600×200", "600,", 60, -1, false},
                                          NameCase{"H-600x200x11x17", ",", -1, -1, false},
                                          NameCase{"H-300×150×6.5×9", "300,6.5", 30, 0.65, true},
-                                         NameCase{"H-abc×200×11×17", "abc,11", -1, -1, false}));
+                                         NameCase{"H-abc×200×11×17", "abc,11", -1, -1, false}),
+                         [](const testing::TestParamInfo<NameCase> &info) {
+                             return karteno::casenames::indexedName(info, info.param.name);
+                         });
 
 } // namespace

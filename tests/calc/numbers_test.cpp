@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
+#include <sstream>
 
 using namespace karteno;
 
@@ -16,6 +18,20 @@ struct RoundCase {
     int decimals;
     double expected;
 };
+
+using karteno::casenames::indexedName;
+
+std::string shortText(double x)
+{
+    std::ostringstream text;
+    text << std::setprecision(10) << x;
+    return text.str();
+}
+
+void PrintTo(const RoundCase &c, std::ostream *out)
+{
+    *out << std::setprecision(17) << c.x << " to " << c.decimals << " decimals -> " << c.expected;
+}
 
 class RoundHalfUpTest : public testing::TestWithParam<RoundCase> {};
 
@@ -39,12 +55,20 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfUpTest,
                                          RoundCase{70.60788, 1, 70.6}, RoundCase{102.969825, 1, 103},
                                          RoundCase{15.666666666666666, 3, 15.667},
                                          RoundCase{1188.56598, 1, 1188.6},
-                                         RoundCase{621.1180124223603, 0, 621}, RoundCase{1e15, 3, 1e15}));
+                                         RoundCase{621.1180124223603, 0, 621}, RoundCase{1e15, 3, 1e15}),
+                         [](const testing::TestParamInfo<RoundCase> &info) {
+                             return indexedName(info, shortText(info.param.x));
+                         });
 
 struct FormatCase {
     double x;
     const char *expected;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *out)
+{
+    *out << std::setprecision(17) << c.x << " -> \"" << c.expected << '"';
+}
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
@@ -61,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1e16, "1E16"}, FormatCase{1.5e20, "1.5E20"}, FormatCase{1e15, "1E15"},
                     FormatCase{999999999999999, "999999999999999"}, FormatCase{-1.23, "-1.23"},
                     FormatCase{1.0 / 3, "0.333333333333333"}, FormatCase{-2.5e-7, "-2.5E-7"},
-                    FormatCase{0.1 + 0.2, "0.3"}, FormatCase{123456.789, "123456.789"}));
+                    FormatCase{0.1 + 0.2, "0.3"}, FormatCase{123456.789, "123456.789"}),
+    [](const testing::TestParamInfo<FormatCase> &info) { return indexedName(info, info.param.expected); });
 
 class ParseNumberAccepts : public testing::TestWithParam<std::pair<const char *, double>> {};
 
@@ -76,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Values, ParseNumberAccepts,
                                          std::pair{"1e3", 1000.0}, std::pair{"1.5E-2", 0.015},
                                          std::pair{"2E+2", 200.0}, std::pair{" 7 ", 7.0},
                                          std::pair{"\t8", 8.0}, std::pair{"0.1", 0.1},
-                                         std::pair{"1e-400", 0.0}));
+                                         std::pair{"1e-400", 0.0}),
+                         [](const testing::TestParamInfo<std::pair<const char *, double>> &info) {
+                             return indexedName(info, info.param.first);
+                         });
 
 class ParseNumberRejects : public testing::TestWithParam<const char *> {};
 
@@ -95,7 +123,10 @@ TEST_P(ParseNumberRejects, WithTheFloatMessage)
 INSTANTIATE_TEST_SUITE_P(Values, ParseNumberRejects,
                          testing::Values("", " ", "abc", "12a", "inf", "nan", "-INF", "0x10", "1,5", "1e",
                                          "1e+", ".", "-", "+-1", "1.2.3", "1e400", "-1e309", "1 2", "１２",
-                                         "12m"));
+                                         "12m"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return indexedName(info, info.param);
+                         });
 
 TEST(ParseNumber, ReadsBackTheLargestDoubleAsWritten)
 {

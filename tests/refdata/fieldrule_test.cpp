@@ -12,6 +12,11 @@ struct SplitCase {
     std::vector<const char *> fields;
 };
 
+void PrintTo(const SplitCase &c, std::ostream *out)
+{
+    *out << '"' << c.line << "\" -> " << c.fields.size() << " fields";
+}
+
 class FieldRule : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(FieldRule, SplitsALine)
@@ -35,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"\"open quote, never closed", {"open quote, never closed"}},
                     SplitCase{"H-600×200×11×17,94.6,75600,2520,227,5.09,8.98,2.3",
                               {"H-600×200×11×17", "94.6", "75600", "2520", "227", "5.09", "8.98", "2.3"}},
-                    SplitCase{"H 600,94.6", {"H", "600", "94.6"}}));
+                    SplitCase{"H 600,94.6", {"H", "600", "94.6"}}),
+    [](const testing::TestParamInfo<SplitCase> &info) {
+        return karteno::casenames::indexedName(info, info.param.line);
+    });
 
 TEST(QuoteField, ReadsBackWhole)
 {

@@ -41,6 +41,11 @@ struct RowCase {
     std::vector<QString> after;
 };
 
+void PrintTo(const RowCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class RowCommandTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(RowCommandTest, FollowsTheSelectedRows)

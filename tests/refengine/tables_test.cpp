@@ -14,6 +14,19 @@ struct CellCase {
     const char16_t *text;
 };
 
+void PrintTo(const CellCase &c, std::ostream *out)
+{
+    *out << c.table << " row " << c.row << " column " << c.column << ": \""
+         << QString::fromUtf16(c.text).toStdString() << '"';
+}
+
+// "G_1_4": the table, the row and the column of the cell.
+template <typename Case> std::string cellName(const testing::TestParamInfo<Case> &info)
+{
+    return std::string(info.param.table) + '_' + std::to_string(info.param.row) + '_' +
+           std::to_string(info.param.column);
+}
+
 const TableTexts &tableNamed(const char *name)
 {
     const std::string n = name;
@@ -45,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"normal", 1, 2, u"3.2"}, CellCase{"normal", 1, 11, u"5.0"},
                     CellCase{"normal", 3, 0, u"7.5"}, CellCase{"normal", 3, 2, u"-"},
                     CellCase{"normal", 5, 1, u"-又は3"}, CellCase{"normal", 5, 2, u"10.5"},
-                    CellCase{"normal", 8, 12, u"26.9"}, CellCase{"normal", 10, 15, u"-"}));
+                    CellCase{"normal", 8, 12, u"26.9"}, CellCase{"normal", 10, 15, u"-"}),
+    cellName<CellCase>);
 
 TEST(TableShape, EveryRowHasTheColumnsOfItsGrid)
 {
@@ -83,6 +97,11 @@ struct PickCase {
     double kilonewtons;
 };
 
+void PrintTo(const PickCase &c, std::ostream *out)
+{
+    *out << c.table << " row " << c.row << " column " << c.column << ": " << c.kilonewtons << " kN";
+}
+
 class TablePickTest : public testing::TestWithParam<PickCase> {};
 
 TEST_P(TablePickTest, TurnsTonnesForceIntoKilonewtons)
@@ -94,13 +113,14 @@ TEST_P(TablePickTest, TurnsTonnesForceIntoKilonewtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, TablePickTest,
-                         testing::Values(PickCase{"G", 1, 2, 70.6},         // 7.2 -> 70.60788
-                                         PickCase{"G", 1, 4, 88.3},         // 9.0 -> 88.25985
-                                         PickCase{"G", 1, 6, 106.9},        // 10.9 -> 106.892485
-                                         PickCase{"G", 11, 10, 1188.6},     // 121.2 -> 1188.56598
-                                         PickCase{"normal", 1, 2, 31.4},    // 3.2 -> 31.38128
-                                         PickCase{"high", 9, 11, 415.8},    // 42.4 -> 415.80196
-                                         PickCase{"normal", 5, 2, 103.0})); // 10.5 -> 102.969825
+                         testing::Values(PickCase{"G", 1, 2, 70.6},        // 7.2 -> 70.60788
+                                         PickCase{"G", 1, 4, 88.3},        // 9.0 -> 88.25985
+                                         PickCase{"G", 1, 6, 106.9},       // 10.9 -> 106.892485
+                                         PickCase{"G", 11, 10, 1188.6},    // 121.2 -> 1188.56598
+                                         PickCase{"normal", 1, 2, 31.4},   // 3.2 -> 31.38128
+                                         PickCase{"high", 9, 11, 415.8},   // 42.4 -> 415.80196
+                                         PickCase{"normal", 5, 2, 103.0}), // 10.5 -> 102.969825
+                         cellName<PickCase>);
 
 TEST(TablePick, ACellWithoutNumberKeepsTheEarlierPick)
 {

@@ -1,7 +1,6 @@
 #include "report/plaintextreport.h"
 
 #include "calc/failure.h"
-#include "qstringprinter.h"
 #include "workedexample.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 
 #include "app/session.h"
 #include "project/projectfile.h"
-#include "qstringprinter.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
 #include "report/plaintextreport.h"

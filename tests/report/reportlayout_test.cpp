@@ -1,7 +1,6 @@
 #include "report/reportlayout.h"
 
 #include "calc/failure.h"
-#include "qstringprinter.h"
 
 #include <gtest/gtest.h>
 

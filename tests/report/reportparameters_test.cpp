@@ -1,7 +1,6 @@
 #include "report/reportparameters.h"
 
 #include "calc/numbers.h"
-#include "qstringprinter.h"
 #include "refdata/dataeditor.h"
 #include "workedexample.h"
 
@@ -115,6 +114,11 @@ struct Branch {
     int parameter;
     QString expected;
 };
+
+void PrintTo(const Branch &branch, std::ostream *out)
+{
+    *out << branch.name << " (cr" << branch.parameter << ')';
+}
 
 void setSpan(Session &s, double L, double a)
 {
@@ -290,9 +294,7 @@ const Branch branches[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Report, ConditionalForms, ::testing::ValuesIn(branches),
-                         [](const ::testing::TestParamInfo<Branch> &info) {
-                             return "case" + std::to_string(info.index);
-                         });
+                         karteno::casenames::CaseName());
 
 TEST(ReportParameters, EqualityCasesReallyMeetTheThresholds)
 {
