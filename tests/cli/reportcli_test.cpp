@@ -63,7 +63,7 @@ protected:
     {
         Session s;
         startUp(s, folder.path());
-        const Session example = testing::workedExampleSession();
+        const Session example = testsupport::workedExampleSession();
         for (int k = 1; k <= 13; ++k)
             s.main.edit(k) = example.main.edit(k);
         pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 0);

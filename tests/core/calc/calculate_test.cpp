@@ -1,6 +1,7 @@
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "calc/numbers.h"
+#include "support/workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +11,13 @@ using namespace karteno;
 
 namespace {
 
-const QStringList coefficients{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
-                               QStringLiteral("1200"), QStringLiteral("235"), QStringLiteral("20500")};
+const QStringList &coefficients = testsupport::workedExampleCoefficients;
 
-// The worked example: G 40, g 5, W 100, L 6, l 20, b 1, a 3, Ci 0.3, lb 6, girder
-// H-600×200×11×17 with Ix 20000, Zx 1500, Zy 300, ib 5, η 3, maxlb 3, and
-// girder plus rail weight 1.5 kN/m.
 struct Example {
     MainState state;
     DesignCase dc;
 
-    Example()
-    {
-        const std::map<int, const char *> inputs{{1, "40"},  {2, "5"},    {3, "100"}, {4, "6"},
-                                                 {5, "20"},  {6, "3"},    {7, "1"},   {8, "1"},
-                                                 {9, "0.5"}, {11, "0.3"}, {12, "6"}};
-        for (const auto &[edit, text] : inputs)
-            state.edit(edit) = QString::fromUtf8(text);
-        state.comboBox1.text = QStringLiteral("H-600×200×11×17");
-        dc[Slot::Ix] = 20000;
-        dc[Slot::Zx] = 1500;
-        dc[Slot::Zy] = 300;
-        dc[Slot::ib] = 5;
-        dc[Slot::eta] = 3;
-        dc[Slot::maxlb] = 3;
-    }
+    Example() { testsupport::enterWorkedExample(state, dc); }
 
     bool run() { return calculate(state, dc, coefficients); }
 };

@@ -5,6 +5,8 @@
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
 
+#include "support/workedexample.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -48,38 +50,26 @@ MainState startUpState()
     return state;
 }
 
-// The worked example of checks 1 to 7 with a picked girder and rail, the
-// wheel load taken from the table, and numbers in the reserved slots.
+// The worked example with the delivered H-600×200×11×17 and a rail picked
+// (their weights 0.928 and 0.572 kN/m), the wheel load taken from the table,
+// Ci 0.2, a title with quotes and a comma, and numbers in the reserved slots.
 struct CalculatedCase {
     MainState state = startUpState();
     DesignCase designCase;
 
     CalculatedCase()
     {
-        const QStringList inputs{"40",
-                                 "5",
-                                 "100",
-                                 "6",
-                                 "20",
-                                 "3",
-                                 "1",
-                                 "0.928",
-                                 "0.572",
-                                 "59.875",
-                                 "0.2",
-                                 "6",
-                                 "第2工場 クレーン \"A\", 北側"};
-        for (int n = 1; n <= 13; ++n)
-            state.edit(n) = inputs.at(n - 1);
+        testsupport::enterWorkedExample(state, designCase);
+        const std::pair<int, const char *> changes[] = {
+            {8, "0.928"}, {9, "0.572"}, {10, "59.875"}, {11, "0.2"}, {13, "第2工場 クレーン \"A\", 北側"}};
+        for (const auto &[edit, text] : changes)
+            state.edit(edit) = QString::fromUtf8(text);
         state.comboBox1.setIndex(0);
         state.comboBox2.setIndex(2);
         setCheckBox1(state, true);
         designCase[Slot::Ix] = 75600;
         designCase[Slot::Zx] = 2520;
         designCase[Slot::Zy] = 227;
-        designCase[Slot::ib] = 5;
-        designCase[Slot::eta] = 3;
-        designCase[Slot::maxlb] = 3;
         designCase[Slot::reserved27] = 1.5;
         designCase[Slot::reserved28] = -2.25e-7;
         designCase[Slot::reserved29] = 1.5e20;

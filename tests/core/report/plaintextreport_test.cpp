@@ -21,7 +21,7 @@ QByteArray fileBytes(const QString &path)
 
 ReportParameters goldenParameters()
 {
-    return testing::workedExampleParameters();
+    return testsupport::workedExampleParameters();
 }
 
 TEST(PlainTextReport, MatchesTheGoldenPagesOfBothLayouts)

@@ -22,7 +22,7 @@ const QLocale japanese(QLocale::Japanese, QLocale::Japan);
 
 Session workedExample()
 {
-    return testing::workedExampleSession();
+    return testsupport::workedExampleSession();
 }
 
 TEST(ReportParameters, WorkedExampleGivesEveryFormulaLine)

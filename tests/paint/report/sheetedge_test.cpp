@@ -41,7 +41,7 @@ QImage paintedPage(const Layout &layout, int page)
     image.setDotsPerMeterY(static_cast<int>(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintReportPage(painter, layout, page, testing::workedExampleParametersWithEveryLine());
+    paintReportPage(painter, layout, page, testsupport::workedExampleParametersWithEveryLine());
     return image;
 }
 
@@ -92,7 +92,7 @@ private slots:
             const Layout &layout = reportLayout(choice);
             for (int page = 1; page <= pagesPerLayout; ++page) {
                 condensed |= someTextIsTooLong(
-                    generatePage(layout, page, testing::workedExampleParametersWithEveryLine()));
+                    generatePage(layout, page, testsupport::workedExampleParametersWithEveryLine()));
                 const qreal right = inkRightMm(paintedPage(layout, page));
                 QVERIFY2(right <= printableRightMm,
                          qPrintable(u"%1 page %2: ink up to %3 mm"_s.arg(layout.name).arg(page).arg(right)));
@@ -105,7 +105,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QFAIL("pdftotext (poppler-utils) is not installed");
-        const ReportParameters parameters = testing::workedExampleParametersWithEveryLine();
+        const ReportParameters parameters = testsupport::workedExampleParametersWithEveryLine();
         for (const LayoutChoice choice : {LayoutChoice::report1, LayoutChoice::report2}) {
             const Layout &layout = reportLayout(choice);
             const QString path = folder.filePath(layout.name + u".pdf"_s);

@@ -5,6 +5,8 @@
 #include "app/session.h"
 #include "app/tform1.h"
 
+#include "support/workedexample.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -29,6 +31,14 @@
 using namespace karteno;
 
 namespace {
+
+QString workedExampleInput(int n)
+{
+    for (const auto &[edit, text] : testsupport::workedExampleInputs())
+        if (edit == n)
+            return text;
+    return {};
+}
 
 const QString fixtureFolder = QStringLiteral(KARTENO_TEST_DATA "/app");
 
@@ -132,10 +142,9 @@ private:
     // H-600×200×11×17 picked by typing, the rail with w 50 by the arrow keys.
     void enterWorkedExample()
     {
-        const std::map<int, QString> inputs{{1, "40"}, {2, "5"}, {3, "100"},  {4, "6"}, {5, "20"},
-                                            {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}};
-        for (const auto &[n, text] : inputs)
-            type(edit(n), text);
+        // In the order of the tab chain; the picks give Edit8 and Edit9.
+        for (const int n : {1, 2, 3, 5, 7, 4, 12, 6, 11})
+            type(edit(n), workedExampleInput(n));
         type(comboBox(1)->lineEdit(), QStringLiteral("h-6"));
         comboBox(2)->setFocus();
         QTest::keyClick(comboBox(2), Qt::Key_Down);

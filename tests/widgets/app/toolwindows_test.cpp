@@ -8,6 +8,8 @@
 #include "calc/calculate.h"
 #include "calc/comparisontable.h"
 
+#include "support/workedexample.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,10 +39,9 @@ struct Program {
     {
         startUp(session, QStringLiteral(KARTENO_SOURCE_DIR));
         form = std::make_unique<TForm1>(session);
-        const std::map<int, const char *> inputs{{1, "40"}, {2, "5"}, {3, "100"},  {4, "6"}, {5, "20"},
-                                                 {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}};
-        for (const auto &[n, text] : inputs)
-            session.main.edit(n) = QString::fromUtf8(text);
+        for (const auto &[n, text] : testsupport::workedExampleInputs())
+            if (n != 8 && n != 9) // the picks give these
+                session.main.edit(n) = text;
         form->refreshView();
         form->ComboBox2Select(
             static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));

@@ -132,7 +132,7 @@ int pdfPageCount(const QString &path)
 
 ReportParameters fullParameters()
 {
-    return testing::workedExampleParametersWithEveryLine();
+    return testsupport::workedExampleParametersWithEveryLine();
 }
 
 // Clicks a button of the window once it is up, from within its event loop.
@@ -285,7 +285,7 @@ private slots:
     void pdfHasTwoA4PagesWithTheFormulaLines()
     {
         const QString path = folder.filePath(u"sheet.pdf"_s);
-        const ReportParameters parameters = testing::workedExampleParameters();
+        const ReportParameters parameters = testsupport::workedExampleParameters();
         QVERIFY(writeReportPdf(path, generatePages(reportLayout(LayoutChoice::report1), parameters, 1, 2)));
         const int pages = pdfPageCount(path);
         if (pages < 0)
@@ -442,7 +442,7 @@ private slots:
         const QString path = folder.filePath(u"range.txt"_s);
         record.answer = toFile(path, ReportFileFormat::PlainText);
         record.answer->fromPage = 2;
-        const ReportParameters parameters = testing::workedExampleParameters();
+        const ReportParameters parameters = testsupport::workedExampleParameters();
         runReport(nullptr, reportLayout(LayoutChoice::report2), parameters);
         QCOMPARE(record.steps, QStringList({u"Generating page 2"_s}));
         const QString text = QString::fromUtf8(fileBytes(path));
@@ -516,7 +516,7 @@ private slots:
 
     void reportCommandChoosesTheLayoutAndShowsErrors()
     {
-        Session s = testing::workedExampleSession();
+        Session s = testsupport::workedExampleSession();
         s.main.edit(6) = u"4"_s; // 0.65 × 6 = 3.9 < 4
         calculate(s);
         QStringList errors;
