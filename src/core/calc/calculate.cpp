@@ -9,6 +9,36 @@
 namespace karteno {
 namespace {
 
+// The results Calculate rounds and shows: the slot, the decimals it is
+// rounded to and the field that shows it.
+struct ShownResult {
+    Slot slot;
+    int decimals;
+    int panel;
+};
+
+constexpr ShownResult shownResults[] = {
+    {Slot::Pa, 2, results::Pa},
+    {Slot::Pb, 2, results::Pb},
+    {Slot::Mmax, 2, results::Mmax},
+    {Slot::Rmax, 2, results::Rmax},
+    {Slot::brakingRmax, 2, results::brakingRmax},
+    {Slot::brakingH, 2, results::brakingH},
+    {Slot::lateralRmax, 2, results::lateralRmax},
+    {Slot::lateralH, 2, results::lateralH},
+    {Slot::lateralMy, 2, results::lateralMy},
+    {Slot::seismicRmax, 2, results::seismicRmax},
+    {Slot::seismicH, 2, results::seismicH},
+    {Slot::seismicMy, 2, results::seismicMy},
+    {Slot::delta1, 3, results::delta1},
+    {Slot::delta2, 3, results::delta2},
+    {Slot::spanRatio, 0, results::spanRatio},
+    {Slot::sigmaX, 3, results::sigmaX},
+    {Slot::sigmaY, 3, results::sigmaY},
+    {Slot::stressRatio, 2, results::stressRatio},
+    {Slot::tau, 3, results::tau},
+};
+
 // A division by zero outside a guard, or a result too large for a double.
 struct ArithmeticFault {};
 
@@ -73,10 +103,15 @@ private:
     void set(Slot slot, long double value) { dc_[slot] = stored(value); }
     void round(Slot slot, int decimals) { dc_[slot] = roundHalfUp(dc_[slot], decimals); }
     void show(int panel, Slot slot) { s_.panel(panel) = formatNumber(dc_[slot]); }
-    void roundAndShow(Slot slot, int decimals, int panel)
+    void roundAndShow(Slot slot)
     {
-        round(slot, decimals);
-        show(panel, slot);
+        for (const ShownResult &shown : shownResults) {
+            if (shown.slot == slot) {
+                round(slot, shown.decimals);
+                show(shown.panel, slot);
+                return;
+            }
+        }
     }
 
     double fieldValue(int edit) const
@@ -94,19 +129,25 @@ private:
 
     void readInputs()
     {
-        if (s_.edit(2).isEmpty()) {
+        if (s_.edit(inputs::hoistWeight).isEmpty()) {
             dc_[Slot::hoistWeight] = 0.0;
-            s_.edit(2) = QStringLiteral("0");
+            s_.edit(inputs::hoistWeight) = QStringLiteral("0");
         } else {
-            dc_[Slot::hoistWeight] = std::fabs(parseNumber(s_.edit(2)));
-            s_.edit(2) = formatNumber(dc_[Slot::hoistWeight]);
+            dc_[Slot::hoistWeight] = std::fabs(parseNumber(s_.edit(inputs::hoistWeight)));
+            s_.edit(inputs::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
         }
-        dc_[Slot::craneWeight] = fieldValue(1);
+        dc_[Slot::craneWeight] = fieldValue(inputs::craneWeight);
         const std::pair<int, Slot> others[] = {
-            {3, Slot::liftedLoad},      {4, Slot::girderSpan},      {5, Slot::craneSpan},
-            {6, Slot::wheelBase},       {7, Slot::hookApproach},    {8, Slot::girderWeight},
-            {9, Slot::railWeight},      {10, Slot::tableWheelLoad}, {11, Slot::seismicCoefficient},
-            {12, Slot::bucklingLength},
+            {inputs::liftedLoad, Slot::liftedLoad},
+            {inputs::girderSpan, Slot::girderSpan},
+            {inputs::craneSpan, Slot::craneSpan},
+            {inputs::wheelBase, Slot::wheelBase},
+            {inputs::hookApproach, Slot::hookApproach},
+            {inputs::girderWeight, Slot::girderWeight},
+            {inputs::railWeight, Slot::railWeight},
+            {inputs::tableWheelLoad, Slot::tableWheelLoad},
+            {inputs::seismicCoefficient, Slot::seismicCoefficient},
+            {inputs::bucklingLength, Slot::bucklingLength},
         };
         for (const auto &[edit, slot] : others)
             dc_[slot] = fieldValue(edit);
@@ -124,9 +165,9 @@ private:
         set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
         round(Slot::ft, 3);
         round(Slot::fs, 3);
-        show(15, Slot::deflectionLimit);
-        show(20, Slot::ft);
-        show(31, Slot::fs);
+        show(results::deflectionLimit, Slot::deflectionLimit);
+        show(results::ft, Slot::ft);
+        show(results::fs, Slot::fs);
     }
 
     // Checks 1 and 2.
@@ -143,20 +184,20 @@ private:
         round(Slot::deadLoad, 2);
 
         if (s_.checkBox1) {
-            s_.panel(1) = s_.edit(10);
+            s_.panel(results::Pa) = s_.edit(inputs::tableWheelLoad);
             dc_[Slot::Pa] = dc_[Slot::tableWheelLoad];
         } else {
-            s_.edit(10).clear();
+            s_.edit(inputs::tableWheelLoad).clear();
             if (l != 0.0L)
                 set(Slot::Pa, quotient(quotient(l - b, 2.0L), l) * v(Slot::hoistLoad) + G / 4.0L);
-            roundAndShow(Slot::Pa, 2, 1);
+            roundAndShow(Slot::Pa);
         }
         const long double Pa = v(Slot::Pa);
         const long double i = v(Slot::impactFactor);
         const long double deadLoad = v(Slot::deadLoad);
 
         set(Slot::Pb, (G + v(Slot::hoistLoad)) / 2.0L - Pa);
-        roundAndShow(Slot::Pb, 2, 2);
+        roundAndShow(Slot::Pb);
 
         if (twoWheelsForMoment(L, a)) {
             const long double arm = L - a / 2.0L;
@@ -164,12 +205,12 @@ private:
         } else {
             set(Slot::Mmax, Pa * L * i / 4.0L + deadLoad * L / 8.0L);
         }
-        roundAndShow(Slot::Mmax, 2, 3);
+        roundAndShow(Slot::Mmax);
 
         if (L != 0.0L)
             set(Slot::Rmax, Pa * i * (2.0L - a / L) + deadLoad / 2.0L);
-        roundAndShow(Slot::Rmax, 2, 4);
-        s_.panel(26) = s_.panel(4);
+        roundAndShow(Slot::Rmax);
+        s_.panel(results::shearQ) = s_.panel(results::Rmax);
     }
 
     // Check 3: braking in the travel direction.
@@ -179,9 +220,9 @@ private:
         const long double a = v(Slot::wheelBase);
         if (L != 0.0L)
             set(Slot::brakingRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::brakingFactor));
-        roundAndShow(Slot::brakingRmax, 2, 33);
+        roundAndShow(Slot::brakingRmax);
         set(Slot::brakingH, v(Slot::Pa) * v(Slot::brakingFactor));
-        roundAndShow(Slot::brakingH, 2, 34);
+        roundAndShow(Slot::brakingH);
     }
 
     // The weak-axis moment of a horizontal force H: two wheels when
@@ -208,11 +249,11 @@ private:
         const long double a = v(Slot::wheelBase);
         if (L != 0.0L)
             set(Slot::lateralRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::lateralFactor));
-        roundAndShow(Slot::lateralRmax, 2, 6);
+        roundAndShow(Slot::lateralRmax);
         set(Slot::lateralH, v(Slot::Pa) * v(Slot::lateralFactor));
-        roundAndShow(Slot::lateralH, 2, 7);
+        roundAndShow(Slot::lateralH);
         weakAxisMoment(Slot::lateralMy, Slot::lateralH);
-        roundAndShow(Slot::lateralMy, 2, 8);
+        roundAndShow(Slot::lateralMy);
     }
 
     // Check 5: the hoist self weight g is used, not the hoist load.
@@ -233,10 +274,10 @@ private:
         }
         if (l != 0.0L)
             set(Slot::seismicH, ((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
-        roundAndShow(Slot::seismicRmax, 2, 9);
-        roundAndShow(Slot::seismicH, 2, 10);
+        roundAndShow(Slot::seismicRmax);
+        roundAndShow(Slot::seismicH);
         weakAxisMoment(Slot::seismicMy, Slot::seismicH);
-        roundAndShow(Slot::seismicMy, 2, 25);
+        roundAndShow(Slot::seismicMy);
     }
 
     // Check 6.
@@ -256,18 +297,18 @@ private:
                 set(Slot::delta1, quotient(Pa / 48.0L, E) / Ix * L * L * L * 1e6L);
             }
         }
-        roundAndShow(Slot::delta1, 3, 11);
+        roundAndShow(Slot::delta1);
         if (E != 0.0L && Ix != 0.0L)
             set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
-        roundAndShow(Slot::delta2, 3, 12);
+        roundAndShow(Slot::delta2);
         set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
-        show(13, Slot::delta);
+        show(results::delta, Slot::delta);
         if (v(Slot::delta) != 0.0L)
             set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
-        roundAndShow(Slot::spanRatio, 0, 14);
+        roundAndShow(Slot::spanRatio);
         const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
-        s_.panel(24) = sign(passes);
-        s_.panel(16) = judgement(passes);
+        s_.panel(results::deflectionSign) = sign(passes);
+        s_.panel(results::deflectionJudgement) = judgement(passes);
     }
 
     // The allowable bending stress under lateral buckling.
@@ -294,7 +335,7 @@ private:
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])
             dc_[Slot::fb] = dc_[Slot::ft];
-        show(18, Slot::fb);
+        show(results::fb, Slot::fb);
     }
 
     // Check 7.
@@ -304,40 +345,40 @@ private:
         if (buckling)
             allowableBendingStress();
         else
-            show(18, Slot::ft);
+            show(results::fb, Slot::ft);
 
         if (v(Slot::Zx) != 0.0L)
             set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
-        roundAndShow(Slot::sigmaX, 3, 17);
+        roundAndShow(Slot::sigmaX);
         if (v(Slot::Zy) != 0.0L)
             set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
-        roundAndShow(Slot::sigmaY, 3, 19);
+        roundAndShow(Slot::sigmaY);
 
         const long double f1 = buckling ? v(Slot::fb) : v(Slot::ft);
         set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1) + quotient(v(Slot::sigmaY), v(Slot::ft)));
-        roundAndShow(Slot::stressRatio, 2, 21);
+        roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
-        s_.panel(22) = sign(bendingPasses);
-        s_.panel(23) = judgement(bendingPasses);
+        s_.panel(results::bendingSign) = sign(bendingPasses);
+        s_.panel(results::bendingJudgement) = judgement(bendingPasses);
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
         if (t != 0.0L || H != 0.0L)
             set(Slot::tau, quotient(quotient(v(Slot::Rmax), t), H));
-        roundAndShow(Slot::tau, 3, 29);
+        roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
-        s_.panel(30) = sign(shearPasses);
-        s_.panel(32) = judgement(shearPasses);
+        s_.panel(results::shearSign) = sign(shearPasses);
+        s_.panel(results::shearJudgement) = judgement(shearPasses);
     }
 
     void dimensionTexts()
     {
         const QString metre = QStringLiteral("m");
         s_.dimensionTexts = {
-            {314, 45, s_.edit(6) + metre},
-            {43, 125, s_.edit(7) + metre},
-            {83, 155, s_.edit(5) + metre},
-            {315, 155, s_.edit(4) + metre},
+            {314, 45, s_.edit(inputs::wheelBase) + metre},
+            {43, 125, s_.edit(inputs::hookApproach) + metre},
+            {83, 155, s_.edit(inputs::craneSpan) + metre},
+            {315, 155, s_.edit(inputs::girderSpan) + metre},
         };
     }
 
@@ -369,8 +410,8 @@ void applyGirderName(MainState &state, DesignCase &designCase, const QString &na
         designCase[Slot::webHeight] = static_cast<double>(parseNumberExtended(height) / 10.0L);
         designCase[Slot::webThickness] = static_cast<double>(parseNumberExtended(thickness) / 10.0L);
     }
-    state.panel(27) = formatNumber(designCase[Slot::webThickness]);
-    state.panel(28) = formatNumber(designCase[Slot::webHeight]);
+    state.panel(results::webThickness) = formatNumber(designCase[Slot::webThickness]);
+    state.panel(results::webHeight) = formatNumber(designCase[Slot::webHeight]);
 }
 
 bool calculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)

@@ -22,9 +22,9 @@ CheckRatios checkRatios(const MainState &state, const DesignCase &designCase)
     ratios.bending = designCase[Slot::stressRatio];
     ratios.shear = ratio(designCase[Slot::tau], designCase[Slot::fs]);
     const QString ok = QStringLiteral("OK");
-    ratios.deflectionPasses = state.panel(16) == ok;
-    ratios.bendingPasses = state.panel(23) == ok;
-    ratios.shearPasses = state.panel(32) == ok;
+    ratios.deflectionPasses = state.panel(results::deflectionJudgement) == ok;
+    ratios.bendingPasses = state.panel(results::bendingJudgement) == ok;
+    ratios.shearPasses = state.panel(results::shearJudgement) == ok;
     return ratios;
 }
 

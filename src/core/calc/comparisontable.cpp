@@ -109,7 +109,7 @@ ComparisonTable comparisonTable(const MainState &state, const DesignCase &design
     table.bendingColumns = {u"チェック⑦ (fba・fbb)"_s, u"告示第1024号"_s, u"AIJ 2005"_s};
     table.shearColumns = {u"チェック⑦ (全せい H)"_s, u"ウェブ (H − 2tf)"_s};
     // Check 7's judgement shows OK or NG only after a calculation.
-    if (state.panel(23) != u"OK" && state.panel(23) != u"NG") {
+    if (state.panel(results::bendingJudgement) != u"OK" && state.panel(results::bendingJudgement) != u"NG") {
         table.note = notCalculatedNote;
         return table;
     }

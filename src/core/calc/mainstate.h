@@ -26,6 +26,64 @@ struct PickList {
     bool operator==(const PickList &) const = default;
 };
 
+// The main window's input fields Edit1 to Edit13, by what they hold.
+namespace inputs {
+inline constexpr int craneWeight = 1;         // G, kN
+inline constexpr int hoistWeight = 2;         // g, kN
+inline constexpr int liftedLoad = 3;          // W, kN
+inline constexpr int girderSpan = 4;          // L, m
+inline constexpr int craneSpan = 5;           // l, m
+inline constexpr int wheelBase = 6;           // a, the saddle's wheel base, m
+inline constexpr int hookApproach = 7;        // b, the hook's approach, m
+inline constexpr int girderWeight = 8;        // kN/m, set by the girder pick
+inline constexpr int railWeight = 9;          // kN/m, set by the rail pick
+inline constexpr int tableWheelLoad = 10;     // P, kN, from the wheel-load table
+inline constexpr int seismicCoefficient = 11; // Ci
+inline constexpr int bucklingLength = 12;     // lb, m
+inline constexpr int title = 13;
+inline constexpr int count = 13;
+} // namespace inputs
+
+// The main window's result fields Panel1 to Panel34, by what they show
+// (Panel5 is the band behind the toolbar).
+namespace results {
+inline constexpr int Pa = 1;
+inline constexpr int Pb = 2;
+inline constexpr int Mmax = 3;
+inline constexpr int Rmax = 4;
+inline constexpr int band = 5;
+inline constexpr int lateralRmax = 6;
+inline constexpr int lateralH = 7;
+inline constexpr int lateralMy = 8;
+inline constexpr int seismicRmax = 9;
+inline constexpr int seismicH = 10;
+inline constexpr int delta1 = 11;
+inline constexpr int delta2 = 12;
+inline constexpr int delta = 13;
+inline constexpr int spanRatio = 14;       // L/δ
+inline constexpr int deflectionLimit = 15; // the n of L/n
+inline constexpr int deflectionJudgement = 16;
+inline constexpr int sigmaX = 17;
+inline constexpr int fb = 18;
+inline constexpr int sigmaY = 19;
+inline constexpr int ft = 20;
+inline constexpr int stressRatio = 21;
+inline constexpr int bendingSign = 22;
+inline constexpr int bendingJudgement = 23;
+inline constexpr int deflectionSign = 24;
+inline constexpr int seismicMy = 25;
+inline constexpr int shearQ = 26;
+inline constexpr int webThickness = 27;
+inline constexpr int webHeight = 28;
+inline constexpr int tau = 29;
+inline constexpr int shearSign = 30;
+inline constexpr int fs = 31;
+inline constexpr int shearJudgement = 32;
+inline constexpr int brakingRmax = 33;
+inline constexpr int brakingH = 34;
+inline constexpr int count = 34;
+} // namespace results
+
 enum class WindowSize { Compact, Expanded };
 
 // A text that Calculate draws onto the input diagram, at a position in the

@@ -126,8 +126,8 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
         designCase.values[k] = parseNumber(line());
         designCase.values[resultHalf + k] = parseNumber(line());
     }
-    state.panel(33) = formatNumber(designCase[Slot::brakingRmax]);
-    state.panel(34) = formatNumber(designCase[Slot::brakingH]);
+    state.panel(results::brakingRmax) = formatNumber(designCase[Slot::brakingRmax]);
+    state.panel(results::brakingH) = formatNumber(designCase[Slot::brakingH]);
     state.size = sizeForStoredHeight(parseNumber(line()));
 }
 

@@ -39,7 +39,7 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
     reloadList(startDirectory, cgfile, lists.girderList);
     const QStringList fields = pickedFields(lists.girderList, position);
     designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(8) = formatNumber(designCase[Slot::girderWeight]);
+    state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
     const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
     qsizetype k = 2;
     for (const Slot slot : properties)
@@ -54,7 +54,7 @@ void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &s
     reloadList(startDirectory, rrfile, lists.railList);
     const QStringList fields = pickedFields(lists.railList, position);
     designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(9) = formatNumber(designCase[Slot::railWeight]);
+    state.edit(inputs::railWeight) = formatNumber(designCase[Slot::railWeight]);
 }
 
 } // namespace karteno
