@@ -140,6 +140,46 @@ private:
     inline static const QColor hoverTeal{0, 102, 102};
 };
 
+} // namespace
+
+// The controls of the input area in their tab order, at their designed
+// places. The title field (Edit13) stands in the band above and takes its
+// turn in the chain there.
+struct InputControl {
+    enum class Kind { edit, pickList, checkBox, button, title };
+    Kind kind;
+    int n; // EditN, ComboBoxN, ButtonN
+    QRect place;
+    const char *caption = "";
+};
+
+namespace {
+
+using Kind = InputControl::Kind;
+const InputControl inputControls[] = {
+    {Kind::edit, inputs::craneWeight, {178, 66, 40, 21}},
+    {Kind::edit, inputs::hoistWeight, {178, 123, 40, 21}},
+    {Kind::edit, inputs::liftedLoad, {178, 148, 40, 21}},
+    {Kind::edit, inputs::craneSpan, {81, 176, 35, 21}},
+    {Kind::edit, inputs::hookApproach, {37, 147, 35, 21}},
+    {Kind::edit, inputs::girderSpan, {310, 176, 35, 21}},
+    {Kind::edit, inputs::bucklingLength, {310, 204, 35, 21}},
+    {Kind::edit, inputs::wheelBase, {308, 66, 35, 21}},
+    {Kind::pickList, 2, {405, 95, 120, 21}},  // rails
+    {Kind::pickList, 1, {405, 145, 120, 21}}, // girders
+    {Kind::edit, inputs::seismicCoefficient, {143, 232, 40, 21}},
+    {Kind::checkBox, 1, {29, 258, 175, 18}, "最大車輪圧を表より求める場合"},
+    {Kind::edit, inputs::tableWheelLoad, {210, 257, 40, 21}},
+    {Kind::button, 3, {460, 254, 70, 26}, "計算"},
+    {Kind::button, 4, {380, 254, 70, 26}, "クリア"},
+    {Kind::button, 2, {466, 38, 65, 26}, "ﾃﾞｰﾀ編集"},
+    {Kind::button, 1, {234, 66, 36, 21}, "表より"},
+    {Kind::edit, inputs::girderWeight, {440, 168, 44, 21}},
+    {Kind::edit, inputs::railWeight, {440, 117, 44, 21}},
+    {Kind::title, inputs::title, {}},
+    {Kind::button, 5, {320, 254, 50, 26}, "コピー"},
+};
+
 int rightOf(const QWidget *field)
 {
     return field->x() + field->width();
@@ -313,6 +353,7 @@ QLabel *TForm1::createLabel(const QString &name, const QString &caption, QPoint 
 QLabel *TForm1::createLabel(int n, const QString &caption, QPoint place)
 {
     QLabel *label = createLabel(QStringLiteral("Label%1").arg(n), caption, place);
+    setColours(label, captionColours_.first, captionColours_.second);
     labels_.at(static_cast<std::size_t>(n)) = label;
     return label;
 }
@@ -322,6 +363,7 @@ CaptionLabel *TForm1::createCaption(int n, const QString &caption, int top)
     auto *label = new CaptionLabel(caption, this);
     label->setObjectName(QStringLiteral("Label%1").arg(n));
     label->move(0, top);
+    setColours(label, captionColours_.first, captionColours_.second);
     labels_.at(static_cast<std::size_t>(n)) = label;
     return label;
 }
@@ -359,6 +401,28 @@ QComboBox *TForm1::createPickList(const QString &name, const QRect &geometry)
     box->setGeometry(geometry);
     box->lineEdit()->installEventFilter(this);
     return box;
+}
+
+QWidget *TForm1::createInputControl(const InputControl &control)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case Kind::edit: return createEdit(control.n, control.place);
+    case Kind::title: return edits_.at(static_cast<std::size_t>(control.n));
+    case Kind::button: return createButton(control.n, caption, control.place);
+    case Kind::pickList: {
+        QComboBox *box = createPickList(QStringLiteral("ComboBox%1").arg(control.n), control.place);
+        (control.n == 1 ? comboBox1_ : comboBox2_) = box;
+        return box;
+    }
+    case Kind::checkBox:
+        checkBox1_ = new QCheckBox(caption, this);
+        checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+        checkBox1_->setGeometry(control.place);
+        checkBox1_->setAutoFillBackground(true); // covers Label12, which lies inside it
+        return checkBox1_;
+    }
+    return nullptr;
 }
 
 QAction *TForm1::createAction(const QString &name, const QString &caption)
@@ -418,51 +482,44 @@ void TForm1::createMenus()
 {
     auto *actionList = new QObject(this);
     actionList->setObjectName(QStringLiteral("ActionList1"));
-    QAction *newAction = createAction(QStringLiteral("NewAction"), QStringLiteral("新規作成(&N)"));
-    QAction *openAction = createAction(QStringLiteral("OpenAction"), QStringLiteral("開く(&O)"));
-    QAction *saveAction = createAction(QStringLiteral("SaveAction"), QStringLiteral("上書き保存(&O)"));
-    QAction *saveAsAction =
-        createAction(QStringLiteral("SaveAsAction"), QStringLiteral("名前を付けて保存(&A)"));
-    QAction *rpAction = createAction(QStringLiteral("RpAction"), QStringLiteral("レポート(&R)"));
-    QAction *exitAction = createAction(QStringLiteral("ExitAction"), QStringLiteral("終了(&X)"));
-    // "HelpActiom" is the action's name as the program has always spelt it.
-    QAction *helpAction = createAction(QStringLiteral("HelpActiom"), QStringLiteral("Help(&H)"));
-    QAction *aboutAction = createAction(QStringLiteral("AboutAction"), QStringLiteral("バージョン情報(&A)"));
-
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->addAction(newAction);
-    popupMenu1_->addSeparator();
-    popupMenu1_->addAction(openAction);
-    popupMenu1_->addSeparator();
-    popupMenu1_->addAction(saveAction);
-    popupMenu1_->addAction(saveAsAction);
-    popupMenu1_->addSeparator();
-    popupMenu1_->addAction(rpAction);
-    popupMenu1_->addSeparator();
-    popupMenu1_->addAction(exitAction);
     toolButton1_->setMenu(popupMenu1_);
-
     popupMenu2_ = new QMenu(this);
     popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
-    popupMenu2_->addAction(helpAction);
-    popupMenu2_->addSeparator();
-    popupMenu2_->addAction(aboutAction);
     toolButton2_->setMenu(popupMenu2_);
 
-    connect(newAction, &QAction::triggered, this,
-            [this] { runCommand([this] { NewActionExecute(*this); }); });
-    connect(openAction, &QAction::triggered, this,
-            [this] { runCommand([this] { OpenActionExecute(*this); }); });
-    connect(saveAction, &QAction::triggered, this,
-            [this] { runCommand([this] { SaveActionExecute(*this); }); });
-    connect(saveAsAction, &QAction::triggered, this,
-            [this] { runCommand([this] { SaveAsActionExecute(*this); }); });
-    connect(rpAction, &QAction::triggered, this,
-            [this] { runCommand([this] { RpActionExecute(this, session_); }); });
-    connect(exitAction, &QAction::triggered, this, [this] { ExitActionExecute(); });
-    connect(helpAction, &QAction::triggered, this, [this] { HelpActiomExecute(); });
-    connect(aboutAction, &QAction::triggered, this, [this] { AboutActionExecute(); });
+    // Each action once: its menu, name, caption, whether a separator comes
+    // before it, and what it runs. ("HelpActiom" is the action's name as the
+    // program has always spelt it.)
+    const struct {
+        QMenu *menu;
+        const char *name;
+        const char *caption;
+        bool separatorBefore;
+        std::function<void()> run;
+    } actions[] = {
+        {popupMenu1_, "NewAction", "新規作成(&N)", false,
+         [this] { runCommand([this] { NewActionExecute(*this); }); }},
+        {popupMenu1_, "OpenAction", "開く(&O)", true,
+         [this] { runCommand([this] { OpenActionExecute(*this); }); }},
+        {popupMenu1_, "SaveAction", "上書き保存(&O)", true,
+         [this] { runCommand([this] { SaveActionExecute(*this); }); }},
+        {popupMenu1_, "SaveAsAction", "名前を付けて保存(&A)", false,
+         [this] { runCommand([this] { SaveAsActionExecute(*this); }); }},
+        {popupMenu1_, "RpAction", "レポート(&R)", true,
+         [this] { runCommand([this] { RpActionExecute(this, session_); }); }},
+        {popupMenu1_, "ExitAction", "終了(&X)", true, [this] { ExitActionExecute(); }},
+        {popupMenu2_, "HelpActiom", "Help(&H)", false, [this] { HelpActiomExecute(); }},
+        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, [this] { AboutActionExecute(); }},
+    };
+    for (const auto &entry : actions) {
+        QAction *action = createAction(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption));
+        if (entry.separatorBefore)
+            entry.menu->addSeparator();
+        entry.menu->addAction(action);
+        connect(action, &QAction::triggered, this, entry.run);
+    }
 }
 
 void TForm1::createInputArea()
@@ -472,36 +529,13 @@ void TForm1::createInputArea()
     image1_->setGeometry(0, 30, diagramWidth, diagramHeight);
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    createEdit(1, QRect(178, 66, 40, 21));
-    createEdit(2, QRect(178, 123, 40, 21));
-    createEdit(3, QRect(178, 148, 40, 21));
-    createEdit(5, QRect(81, 176, 35, 21));
-    createEdit(7, QRect(37, 147, 35, 21));
-    createEdit(4, QRect(310, 176, 35, 21));
-    createEdit(12, QRect(310, 204, 35, 21));
-    createEdit(6, QRect(308, 66, 35, 21));
-    comboBox2_ = createPickList(QStringLiteral("ComboBox2"), QRect(405, 95, 120, 21));
-    comboBox1_ = createPickList(QStringLiteral("ComboBox1"), QRect(405, 145, 120, 21));
-    createEdit(11, QRect(143, 232, 40, 21));
-
-    checkBox1_ = new QCheckBox(QStringLiteral("最大車輪圧を表より求める場合"), this);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->setGeometry(29, 258, 175, 18);
-    checkBox1_->setAutoFillBackground(true); // covers Label12, which lies inside it
-
-    createEdit(10, QRect(210, 257, 40, 21));
-    createEdit(8, QRect(440, 168, 44, 21));
-    createEdit(9, QRect(440, 117, 44, 21));
-
-    createButton(2, QStringLiteral("ﾃﾞｰﾀ編集"), QRect(466, 38, 65, 26));
-    createButton(1, QStringLiteral("表より"), QRect(234, 66, 36, 21));
-    createButton(5, QStringLiteral("コピー"), QRect(320, 254, 50, 26));
-    createButton(4, QStringLiteral("クリア"), QRect(380, 254, 70, 26));
-    createButton(3, QStringLiteral("計算"), QRect(460, 254, 70, 26));
+    for (const InputControl &control : inputControls)
+        tabChain_.push_back(createInputControl(control));
 }
 
 void TForm1::createInputCaptions()
 {
+    captionColours_ = {palette().color(QPalette::Window), Qt::black};
     const auto edit = [this](int n) { return edits_.at(static_cast<std::size_t>(n)); };
     createCaption(1, QStringLiteral("ｸﾚｰﾝ自重G               kN"), 70)
         ->setPlaces({lead(116, edit(1)), unitAfter(edit(1))}, 70, labelHeight);
@@ -542,9 +576,6 @@ void TForm1::createInputCaptions()
     createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
     createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
     createLabel(40, QStringLiteral("Label40"), {450, 71});
-
-    for (int n : {1, 2, 26, 3, 28, 8, 5, 7, 25, 9, 4, 36, 6, 27, 12, 32, 11, 10, 35, 30, 34, 33, 37, 40})
-        setColours(labels_.at(static_cast<std::size_t>(n)), palette().color(QPalette::Window), Qt::black);
 }
 
 void TForm1::createResultArea()
@@ -587,6 +618,7 @@ void TForm1::createResultArea()
 
 void TForm1::createResultCaptions()
 {
+    captionColours_ = {teal, Qt::white};
     const auto panel = [this](int n) { return panels_.at(static_cast<std::size_t>(n)); };
     const auto left = [](int x) { return PiecePlace{x, rightMargin, PiecePlace::Align::Left}; };
     createLabel(31, QStringLiteral("計算結果"), {10, 307});
@@ -650,9 +682,6 @@ void TForm1::createResultCaptions()
                      between(panel(28), panel(29)), unitBefore(panel(29), panel(30)), before(panel(31)),
                      unitAfter(panel(31)), before(panel(32))},
                     623, labelHeight);
-
-    for (int n : {31, 13, 19, 14, 20, 15, 39, 21, 16, 22, 17, 23, 18, 24, 38})
-        setColours(labels_.at(static_cast<std::size_t>(n)), teal, Qt::white);
 }
 
 void TForm1::setStackingAndTabOrder()
@@ -666,11 +695,7 @@ void TForm1::setStackingAndTabOrder()
         if (label)
             label->raise();
     }
-    QWidget *const chain[] = {edits_[1],  edits_[2],   edits_[3],   edits_[5],   edits_[7],   edits_[4],
-                              edits_[12], edits_[6],   comboBox2_,  comboBox1_,  edits_[11],  checkBox1_,
-                              edits_[10], buttons_[3], buttons_[4], buttons_[2], buttons_[1], edits_[8],
-                              edits_[9],  edits_[13],  buttons_[5]};
-    for (QWidget *widget : chain)
+    for (QWidget *widget : tabChain_)
         widget->raise();
     for (QLabel *panel : panels_) {
         if (panel && panel != panels_[5])
@@ -679,8 +704,8 @@ void TForm1::setStackingAndTabOrder()
     shape1_->raise();
     shape2_->raise();
     panels_[5]->raise();
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < tabChain_.size(); ++i)
+        setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
 
 void TForm1::connectControls()

@@ -2,12 +2,15 @@
 
 #include "app/session.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -22,6 +25,7 @@ class QToolButton;
 namespace karteno {
 
 class CaptionLabel;
+struct InputControl;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
 
@@ -109,6 +113,7 @@ private:
     QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
     QComboBox *createPickList(const QString &name, const QRect &geometry);
     QAction *createAction(const QString &name, const QString &caption);
+    QWidget *createInputControl(const InputControl &control);
 
     void applySize(WindowSize size);
     void refreshPickList(QComboBox *box, const PickList &pick);
@@ -143,6 +148,11 @@ private:
     QWidget *shape1_ = nullptr;
     QWidget *shape2_ = nullptr;
     QWidget *shape3_ = nullptr;
+
+    // The input area's controls in their tab order.
+    std::vector<QWidget *> tabChain_;
+    // The colours of the captions being created (the input or the result area).
+    std::pair<QColor, QColor> captionColours_;
 
     QImage picture_;
     bool refreshing_ = false;
