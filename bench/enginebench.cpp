@@ -14,9 +14,9 @@
 #include "formulas.h"
 
 #include "app/session.h"
+#include "app/windowsize.h"
 #include "calc/calculate.h"
 #include "calc/numbers.h"
-#include "calc/windowsize.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
