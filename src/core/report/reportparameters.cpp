@@ -364,11 +364,56 @@ QString withoutTimeZone(const QString &format)
 
 } // namespace
 
+namespace {
+
+// A number of at least `width` decimal digits, zero-padded.
+void appendDigits(QString &out, int value, int width)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int k = count; k < width; ++k)
+        out += u'0';
+    while (count > 0)
+        out += QLatin1Char(digits[--count]);
+}
+
+// yyyy/MM/dd and H:mm:ss as QLocale writes them for Japanese (ASCII digits),
+// without reading the two formats again for every text.
+QString japaneseDateTimeText(const QDateTime &now)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    QString text;
+    text.reserve(19);
+    appendDigits(text, date.year(), 4);
+    text += u'/';
+    appendDigits(text, date.month(), 2);
+    text += u'/';
+    appendDigits(text, date.day(), 2);
+    if (time != QTime(0, 0)) {
+        text += u' ';
+        appendDigits(text, time.hour(), 1);
+        text += u':';
+        appendDigits(text, time.minute(), 2);
+        text += u':';
+        appendDigits(text, time.second(), 2);
+    }
+    return text;
+}
+
+} // namespace
+
 QString reportDateTimeText(const QDateTime &now, const QLocale &locale)
 {
     // Japanese: the short date and the long time as a Japanese Windows shows
     // them, 2026/12/21 19:42:40; Qt's own long time there reads "19時42分40秒 JST".
     const bool japanese = locale.language() == QLocale::Japanese;
+    if (japanese && now.date().year() >= 1 && now.date().year() <= 9999)
+        return japaneseDateTimeText(now);
     QString text = japanese ? locale.toString(now.date(), u"yyyy/MM/dd"_s)
                             : locale.toString(now.date(), QLocale::ShortFormat);
     if (now.time() != QTime(0, 0)) {
