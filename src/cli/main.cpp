@@ -1,7 +1,8 @@
 // karteno-cli: the engine without windows. Each subcommand opens a project
-// file in a session started from the current directory (clisession.h) and
+// file in a session started as the window program starts (clisession.h) and
 // writes its result to a file or to standard output.
 
+#include "app/startfolder.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
@@ -69,5 +70,6 @@ int runCommandLine(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
+    karteno::identifyProgram();
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));
 }

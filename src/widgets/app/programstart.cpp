@@ -2,11 +2,11 @@
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "app/startfolder.h"
 #include "app/tform1.h"
 #include "refdata/secondarywindows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -39,7 +39,8 @@ std::unique_ptr<TForm1> startProgram(Session &session)
 {
     QApplication::setWindowIcon(applicationIcon());
     installQtTranslation();
-    QStringList messages = startUp(session, QDir::currentPath());
+    const StartFolder start = startFolderOfThisRun();
+    QStringList messages = start.messages + startUp(session, start.path);
     auto form1 = std::make_unique<TForm1>(session);
     const SecondaryWindows windows = createSecondaryWindows(session, *form1, messages);
     form1->setSecondaryWindows(windows.form2, windows.form3, windows.form4);
