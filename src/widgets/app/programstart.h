@@ -6,6 +6,7 @@
 
 namespace karteno {
 
+struct ProgramArguments;
 struct Session;
 class TForm1;
 
@@ -27,5 +28,12 @@ bool installQtTranslation();
 // failed or a reference file is missing. Returns the main window, not yet
 // shown.
 std::unique_ptr<TForm1> startProgram(Session &session);
+
+// The window program once its command line is read (a Start request):
+// start-up, the main window shown, the command line's project file opened as
+// Open does, then the event loop. With --print-state, messages go to standard
+// error instead of boxes, and the window's state is printed on standard
+// output in place of the event loop. Returns the exit status.
+int runProgram(const ProgramArguments &arguments);
 
 } // namespace karteno
