@@ -1,4 +1,4 @@
-// karteno-cli calc and check, run as a process
+// karteno-cli calc, check and the program's own options, run as a process
 // from a folder that holds data/ with the three reference files (or from an
 // empty one, which makes the per-user folder the start directory).
 
@@ -559,6 +559,52 @@ TEST_F(SelectCommandTest, AlignedTableMarksTheLightest)
     ASSERT_EQ(marked.size(), 1);
     EXPECT_TRUE(marked[0].contains(QStringLiteral("H-482×300×11×15"))) << marked[0].toStdString();
 }
+
+// The program's own options before the subcommand; what follows the
+// subcommand's name stays the subcommand's.
+struct ProgramOption {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString out; // part of standard output
+    QString err; // part of standard error
+};
+
+void PrintTo(const ProgramOption &option, std::ostream *out)
+{
+    *out << option.name;
+}
+
+class ProgramOptionTest : public ::testing::TestWithParam<ProgramOption> {};
+
+TEST_P(ProgramOptionTest, AnswersAndEnds)
+{
+    const CliRun run = runCli(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains(GetParam().out)) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().err)) << run.err.toStdString();
+}
+
+const QString calcUsage = QStringLiteral("  karteno-cli calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn]\n");
+const QString version = QStringLiteral("karteno-cli " KARTENO_VERSION "\n");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramOptionTest,
+    ::testing::Values(
+        ProgramOption{"Help",              {"--help"},                        0, calcUsage, {}},
+        ProgramOption{"ShortHelp",         {"-h"},                            0, calcUsage, {}},
+        ProgramOption{"HelpWord",          {"help"},                          0, calcUsage, {}},
+        ProgramOption{"HelpListsOptions",  {"--help"},                        0, QStringLiteral("--version"), {}},
+        ProgramOption{"Version",           {"--version"},                     0, version, {}},
+        ProgramOption{"ShortVersion",      {"-v"},                            0, version, {}},
+        ProgramOption{"UnknownOption",     {"--girder", "1", "calc"},         2, {}, calcUsage},
+        ProgramOption{"VersionAfterCalc",  {"calc", "case.ktn", "--version"}, 2, {},
+                      QStringLiteral("usage: karteno-cli calc")},
+        ProgramOption{"HelpAfterCheck",    {"check", "case.ktn", "--help"},   2, {},
+                      QStringLiteral("usage: karteno-cli check")}),
+    [](const ::testing::TestParamInfo<ProgramOption> &info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace karteno
