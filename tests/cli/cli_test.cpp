@@ -1,4 +1,4 @@
-// karteno-cli calc, check and the program's own options, run as a process
+// karteno-cli calc, check, select and the program's own options, run as a process
 // from a folder that holds data/ with the three reference files (or from an
 // empty one, which makes the per-user folder the start directory).
 
@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("usage: karteno-cli calc")},
         ProgramOption{"HelpAfterCheck",    {"check", "case.ktn", "--help"},   2, {},
                       QStringLiteral("usage: karteno-cli check")}),
-    [](const ::testing::TestParamInfo<ProgramOption> &info) { return std::string(info.param.name); });
+    karteno::casenames::CaseName());
 // clang-format on
 
 } // namespace

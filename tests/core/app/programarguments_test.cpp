@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"UnknownOption",     {"--bogus", "x.ktn"},           Request::UsageError, {},          false, usage},
         CommandLine{"TwoFiles",          {"a.ktn", "b.ktn"},             Request::UsageError, {},          false, "only one"},
         CommandLine{"EmptyFileName",     {""},                           Request::UsageError, {},          false, usage}),
-    [](const ::testing::TestParamInfo<CommandLine> &info) { return std::string(info.param.name); });
+    karteno::casenames::CaseName());
 // clang-format on
 
 TEST(ProgramArguments, HelpDoesNotListThePackageTestsOption)

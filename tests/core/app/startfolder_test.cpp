@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeliveredLayout{"InstalledFirst",    {"p/share/karteno/data/cg.txt", "p/bin/data/cg.txt"},     "p/bin",     "p/share/karteno"},
         DeliveredLayout{"DataWithoutGirders", {"p/share/karteno/data/rr.txt"},                         "p/bin",     ""},
         DeliveredLayout{"Nothing",           {},                                                     "p/bin",     ""}),
-    [](const ::testing::TestParamInfo<DeliveredLayout> &info) { return std::string(info.param.name); });
+    karteno::casenames::CaseName());
 // clang-format on
 
 TEST(UserFolder, IsTheProgramsFolderUnderTheUsersDataHome)
