@@ -1,4 +1,4 @@
-// The program's start-up as `karteno` runs it (app/main.cpp), signalling its
+// The program's start-up as `karteno` runs it without a project file (app/main.cpp), signalling its
 // first shown main window for the benchmark (firstexpose.h).
 //
 //   karteno_windowstart [--print-size]
@@ -8,6 +8,7 @@
 
 #include "app/programstart.h"
 #include "app/session.h"
+#include "app/startfolder.h"
 #include "app/tform1.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
 {
     const bool printSize = argc == 2 && std::strcmp(argv[1], "--print-size") == 0;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("karteno"));
+    identifyProgram();
 
     Session session;
     const std::unique_ptr<TForm1> form1 = startProgram(session, HiddenWindows::afterFirstPaint);

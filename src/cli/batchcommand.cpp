@@ -9,6 +9,7 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
+#include "app/startfolder.h"
 #include "calc/calculate.h"
 #include "calc/checkratios.h"
 #include "calc/failure.h"
@@ -435,7 +436,8 @@ int runBatch(const QStringList &arguments)
         return exitError;
     }
     Session started;
-    for (const QString &message : startUp(started, QDir::currentPath()))
+    const StartFolder start = startFolderOfThisRun();
+    for (const QString &message : start.messages + startUp(started, start.path))
         reportError(message);
 
     QStringList header;

@@ -1,16 +1,21 @@
 #include "app/programstart.h"
 
 #include "app/messages.h"
+#include "app/programarguments.h"
 #include "app/session.h"
+#include "app/startfolder.h"
 #include "app/tform1.h"
+#include "app/windowstatetext.h"
+#include "project/filecommands.h"
 #include "refdata/secondarywindows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace karteno {
 
@@ -92,7 +97,8 @@ std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when)
     if (when == HiddenWindows::beforeShowing)
         QApplication::setWindowIcon(applicationIcon());
     installQtTranslation();
-    QStringList messages = startUp(session, QDir::currentPath());
+    const StartFolder start = startFolderOfThisRun();
+    QStringList messages = start.messages + startUp(session, start.path);
     auto form1 = std::make_unique<TForm1>(session);
     if (when == HiddenWindows::beforeShowing)
         messages += createHiddenWindows(session, *form1);
@@ -100,6 +106,29 @@ std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when)
         new AfterFirstPaint(session, *form1); // owned by the main window
     showErrors(messages);
     return form1;
+}
+
+int runProgram(const ProgramArguments &arguments)
+{
+    if (arguments.printState)
+        setMessageHandler([](QWidget *, MessageKind, const QString &text) {
+            std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+        });
+    // The hidden windows come after the first paint unless something needs
+    // them at once: the state printed in place of the event loop, or a
+    // project file whose check box shows the wheel load table.
+    const bool windowsAtOnce = arguments.printState || !arguments.projectFile.isEmpty();
+    Session session;
+    const std::unique_ptr<TForm1> form1 =
+        startProgram(session, windowsAtOnce ? HiddenWindows::beforeShowing : HiddenWindows::afterFirstPaint);
+    form1->show();
+    if (!arguments.projectFile.isEmpty())
+        openProjectFileAtStartUp(*form1, arguments.projectFile);
+    if (arguments.printState) {
+        std::fputs(windowStateText(*form1).toUtf8().constData(), stdout);
+        return 0;
+    }
+    return QApplication::exec();
 }
 
 } // namespace karteno

@@ -1,9 +1,11 @@
 #include "project/filecommands.h"
 
+#include "app/messages.h"
 #include "app/tform1.h"
 #include "project/projectfile.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace karteno {
 namespace {
@@ -75,9 +77,18 @@ void NewActionExecute(TForm1 &form1)
 
 void OpenActionExecute(TForm1 &form1)
 {
-    const std::optional<QString> path = dialogs().openFileName(&form1);
-    if (!path)
-        return;
+    if (const std::optional<QString> path = dialogs().openFileName(&form1))
+        openProjectFile(form1, *path);
+}
+
+void openProjectFileAtStartUp(TForm1 &form1, const QString &path)
+{
+    runGuarded(&form1, [&] { openProjectFile(form1, QFileInfo(path).absoluteFilePath()); });
+    form1.refreshView();
+}
+
+void openProjectFile(TForm1 &form1, const QString &path)
+{
     Session &session = form1.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
@@ -89,14 +100,14 @@ void OpenActionExecute(TForm1 &form1)
         }
     };
     try {
-        readProjectFile(*path, session.main, session.designCase);
+        readProjectFile(path, session.main, session.designCase);
     } catch (...) {
         showWheelLoadWindowIfTurnedOn();
         throw;
     }
     showWheelLoadWindowIfTurnedOn();
     applyStateSize(form1);
-    session.projectFileName = *path;
+    session.projectFileName = path;
 }
 
 void SaveActionExecute(TForm1 &form1)
