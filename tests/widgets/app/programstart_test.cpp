@@ -47,6 +47,7 @@ class ProgramStartTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
+    QTemporaryDir userData;
     QStringList messages;
 
     // Start-up from a folder with the delivered reference files less the
@@ -66,6 +67,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
+        // Without data/cg.txt in the current folder start-up turns to the
+        // per-user folder: one of this test's own, empty.
+        QVERIFY(userData.isValid());
+        qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
         setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages.append(text); });
     }
 
