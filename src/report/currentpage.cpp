@@ -288,7 +288,7 @@ GeneratedPage currentChecksFailurePage(const QString &message)
 {
     PageWriter out(15);
     title(out);
-    out.heading(u"規準比較の計算ができません"_s);
+    out.heading(u"現行規準による検討ができない理由"_s);
     out.line(lineLeft, message);
     notes(out);
     return finished(out);

@@ -178,7 +178,7 @@ TEST(CurrentChecksPage, ShowsWhyTheChecksCannotBeMade)
         const QStringList all = texts(page);
         EXPECT_EQ(all.front(), u"付録 現行規準による断面算定"_s);
         EXPECT_EQ(all.back(), u"3"_s);
-        const QString reason = after(all, u"規準比較の計算ができません"_s);
+        const QString reason = after(all, u"現行規準による検討ができない理由"_s);
         EXPECT_FALSE(reason.isEmpty());
         if (!message.isEmpty()) {
             EXPECT_EQ(reason, message);
