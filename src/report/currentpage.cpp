@@ -58,16 +58,18 @@ public:
     {
         page_.texts.push_back({top_, left, lineWidth, text, pointSize, false});
     }
-    void heading(const QString &text)
+    // The heading of the next section, numbered "(1)", "(2)" ... down the page.
+    void section(const QString &title)
     {
         top_ += sectionGap;
-        line(headingLeft, text);
+        line(headingLeft, u"(%1) %2"_s.arg(++sections_).arg(title));
     }
     void at(int top) { top_ = top; }
     GeneratedPage page() const { return page_; }
 
 private:
     int top_;
+    int sections_ = 0;
     GeneratedPage page_;
 };
 
@@ -90,10 +92,10 @@ void sectionAndStresses(PageWriter &out, const CurrentChecks &c)
 {
     const CheckedSection &s = c.section;
     const CheckInputs &in = c.inputs;
-    out.heading(u"(1) 断面と応力"_s);
+    out.section(u"断面と応力"_s);
     const QString radius = s.filletRadiusListed
                                ? joined({u"r="_s, s.r.text, u" cm（フィレット半径、シリーズ別の表による）"_s})
-                               : u"r=0 cm（このサイズはフィレット半径の表にないため r=0 とした）"_s;
+                               : u"r=0 cm（フィレット半径の表にないサイズのため r=0）"_s;
     out.line(lineLeft, joined({s.name, u"：H="_s, s.H.text, u"、B="_s, s.B.text, u"、tw="_s, s.tw.text,
                                u"、tf="_s, s.tf.text, u"、"_s, radius}));
     out.line(lineLeft, joined({u"lb="_s, in.lb.text, u" cm、F="_s, in.F.text, u" kN/cm2、E="_s, in.E.text,
@@ -120,7 +122,7 @@ void notification(PageWriter &out, const CurrentChecks &c, const QString &baseSt
     const CheckInputs &in = c.inputs;
     const CheckedSection &s = c.section;
     const QString ft = joined({in.F.text, u"/1.5"_s});
-    out.heading(u"(2) 横座屈：告示第1024号 第1 三号ハ（長期、C=1）"_s);
+    out.section(u"横座屈：告示第1024号 第1 三号ハ（長期、C=1）"_s);
     out.line(formulaLeft, joined({u"i="_s, n.i.text,
                                   u" cm（圧縮フランジ、せいの1/6までのウェブとフィレット2つのT形断面）"_s}));
     out.line(formulaLeft, joined({u"Λ=1500/√(F/1.5)=1500/√("_s, baseStrength, u"/1.5)="_s, n.Lambda.text,
@@ -168,7 +170,7 @@ void aij2005(PageWriter &out, const CurrentChecks &c)
     const Aij2005Check &a = c.aij2005;
     const CheckInputs &in = c.inputs;
     const CheckedSection &s = c.section;
-    out.heading(u"(3) 横座屈：日本建築学会 鋼構造設計規準（2005）式5.7～5.16（長期、C=1）"_s);
+    out.section(u"横座屈：日本建築学会 鋼構造設計規準（2005）式5.7～5.16（長期、C=1）"_s);
     out.line(formulaLeft,
              joined({u"My=F×Zx="_s, in.F.text, u"×"_s, in.Zx.text, u"="_s, a.My.text, u" kN·cm、Iy=Zy×B/2="_s,
                      in.Zy.text, u"×"_s, s.B.text, u"/2="_s, a.Iy.text, u" cm4"_s}));
@@ -196,7 +198,7 @@ void webShear(PageWriter &out, const CurrentChecks &c)
 {
     const WebShearCheck &w = c.web;
     const CheckedSection &s = c.section;
-    out.heading(u"(4) せん断：フランジ間のウェブ（内法）"_s);
+    out.section(u"せん断：フランジ間のウェブ（内法）"_s);
     out.line(formulaLeft, joined({u"Aw=tw×(H-2×tf)="_s, s.tw.text, u"×("_s, s.H.text, u"-2×"_s, s.tf.text,
                                   u")="_s, w.Aw.text, u" cm2"_s}));
     out.line(formulaLeft,
@@ -227,7 +229,7 @@ void shearRow(PageWriter &out, const QString &method, const CheckNumber &tau, co
 
 void comparison(PageWriter &out, const CurrentChecks &c)
 {
-    out.heading(u"(5) 比較（検討⑦と現行の規準、同じ応力による）"_s);
+    out.section(u"比較（検討⑦と現行の規準、同じ応力による）"_s);
     tableRow(out, u"曲げ"_s, u"fb（kN/cm2）"_s, u"σx/fb+σy/ft"_s, u"判定"_s);
     bendingRow(out, u"検討⑦（fba、fbb）"_s, c.old.fb, c.old.combined);
     bendingRow(out, u"告示第1024号"_s, c.notification.fb, c.notification.combined);
@@ -240,7 +242,7 @@ void comparison(PageWriter &out, const CurrentChecks &c)
 // The readings, the sources and what is not checked: the same on every page 3.
 void notes(PageWriter &out)
 {
-    out.heading(u"(6) 読み方と出典"_s);
+    out.section(u"読み方と出典"_s);
     for (const QString &text : {
              u"・i：圧縮フランジ、外面からせいの1/6までのウェブ、根元の2つのフィレットからなる"_s,
              u"　T形断面のウェブ軸まわりの断面二次半径（メーカーのカタログの ib と同じ読み方）"_s,
@@ -252,7 +254,7 @@ void notes(PageWriter &out)
              u"・出典：告示第1024号（平成13年）第1 三号ハ、日本建築学会 鋼構造設計規準（2005）式5.7～5.16"_s,
          })
         out.line(lineLeft, text);
-    out.heading(u"(7) このプログラムで検討しないもの"_s);
+    out.section(u"このプログラムで検討しないもの"_s);
     out.line(lineLeft,
              u"車輪直下のウェブの局部圧縮（クリッピング）、疲労、クレーンの等級によるたわみの制限"_s);
 }
@@ -288,7 +290,7 @@ GeneratedPage currentChecksFailurePage(const QString &message)
 {
     PageWriter out(15);
     title(out);
-    out.heading(u"現行規準による検討ができない理由"_s);
+    out.section(u"現行規準による検討ができない理由"_s);
     out.line(lineLeft, message);
     notes(out);
     return finished(out);

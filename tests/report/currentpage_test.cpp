@@ -146,7 +146,7 @@ TEST_P(CurrentChecksPageBranches, NameTheFormulaThatApplies)
                                     QString::fromUtf8(row.governing)))
         << fb.first().toStdString();
 
-    const QString unlisted = u"r=0 cm（このサイズはフィレット半径の表にないため r=0 とした）"_s;
+    const QString unlisted = u"r=0 cm（フィレット半径の表にないサイズのため r=0）"_s;
     EXPECT_EQ(all.filter(unlisted).size(), row.radiusListed ? 0 : 1);
     EXPECT_EQ(all.filter(u"（フィレット半径、シリーズ別の表による）"_s).size(), row.radiusListed ? 1 : 0);
 }
@@ -178,14 +178,14 @@ TEST(CurrentChecksPage, ShowsWhyTheChecksCannotBeMade)
         const QStringList all = texts(page);
         EXPECT_EQ(all.front(), u"付録 現行規準による断面算定"_s);
         EXPECT_EQ(all.back(), u"3"_s);
-        const QString reason = after(all, u"現行規準による検討ができない理由"_s);
+        const QString reason = after(all, u"(1) 現行規準による検討ができない理由"_s);
         EXPECT_FALSE(reason.isEmpty());
         if (!message.isEmpty()) {
             EXPECT_EQ(reason, message);
         }
         EXPECT_TRUE(all.filter(u"σx/fb"_s).isEmpty()) << reason.toStdString();
         EXPECT_TRUE(all.filter(u"kN/cm2"_s).size() <= 1); // only the note on G
-        EXPECT_TRUE(all.contains(u"(7) このプログラムで検討しないもの"_s));
+        EXPECT_TRUE(all.contains(u"(3) このプログラムで検討しないもの"_s));
     }
 }
 
