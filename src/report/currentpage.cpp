@@ -231,7 +231,7 @@ void comparison(PageWriter &out, const CurrentChecks &c)
 {
     out.section(u"比較（検討⑦と現行の規準、同じ応力による）"_s);
     tableRow(out, u"曲げ"_s, u"fb（kN/cm2）"_s, u"σx/fb+σy/ft"_s, u"判定"_s);
-    bendingRow(out, u"検討⑦（fba、fbb）"_s, c.old.fb, c.old.combined);
+    bendingRow(out, u"検討⑦（旧規準）"_s, c.old.fb, c.old.combined);
     bendingRow(out, u"告示第1024号"_s, c.notification.fb, c.notification.combined);
     bendingRow(out, u"AIJ 2005"_s, c.aij2005.fb, c.aij2005.combined);
     tableRow(out, u"せん断"_s, u"τ（kN/cm2）"_s, u"τ/fs"_s, u"判定"_s);

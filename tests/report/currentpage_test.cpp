@@ -90,7 +90,7 @@ TEST(CurrentChecksPage, WritesTheWorkedExampleWithItsNumbers)
             formatNumber(dc[Slot::Rmax]))));
 
     // The comparison table: check 7's fb and ratio beside the two methods.
-    EXPECT_EQ(after(all, u"検討⑦（fba、fbb）"_s), formatNumber(dc[Slot::fb]));
+    EXPECT_EQ(after(all, u"検討⑦（旧規準）"_s), formatNumber(dc[Slot::fb]));
     EXPECT_EQ(after(all, u"告示第1024号"_s), u"9.596"_s);
     EXPECT_EQ(after(all, u"AIJ 2005"_s), u"7.923"_s);
     EXPECT_EQ(after(all, u"ウェブ内法 τ=Q/Aw"_s), u"1.803"_s);

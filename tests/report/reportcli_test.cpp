@@ -289,7 +289,7 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
     }
     // The comparison table, column by column.
     const std::pair<QString, QString> rows[] = {
-        {u"検討⑦（fba、fbb）"_s, u"{fb_old} {ratio_old} {sign_judgement_old} 1 {judgement_old}"_s},
+        {u"検討⑦（旧規準）"_s, u"{fb_old} {ratio_old} {sign_judgement_old} 1 {judgement_old}"_s},
         {u"告示第1024号"_s,
          u"{fb_notification} {ratio_notification} {sign_judgement_notification} 1 {judgement_notification}"_s},
         {u"AIJ 2005"_s, u"{fb_aij2005} {ratio_aij2005} {sign_judgement_aij2005} 1 {judgement_aij2005}"_s},
