@@ -286,7 +286,7 @@ void runCase(const QStringList &given, Session &session)
     // P stands in a field that only the table check box shows.
     setCheckBox1(session.main, table);
     if (!table)
-        session.main.edit(10).clear();
+        session.main.edit(inputs::tableWheelLoad).clear();
     const int rail =
         pickPosition(session.main.comboBox2.items, given.at(inputIndex(InputKind::rail)), u"rail"_s);
     const int girder =
@@ -306,7 +306,7 @@ QString judgementText(bool passes)
 QStringList resultFields(const Session &session)
 {
     const CheckRatios ratios = checkRatios(session.main, session.designCase);
-    QStringList fields{session.main.edit(8), session.main.edit(9)};
+    QStringList fields{session.main.edit(inputs::girderWeight), session.main.edit(inputs::railWeight)};
     for (const OutputColumn &column : outputColumns())
         if (column.panel > 0)
             fields.append(session.main.panel(column.panel));

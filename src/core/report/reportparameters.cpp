@@ -148,27 +148,28 @@ private:
 
     void basicInput(ReportParameters &p)
     {
-        p[1] = text(u"クレーン自重Ｇ：", edit(1), u" kN");
-        p[2] = text(u"ホイスト自重ｇ：", edit(2), u" kN");
-        p[3] = text(u"吊荷荷重ｗ：", edit(3), u" kN   Ｑ：", edit(2), u"+", edit(3), u"=", n(Slot::hoistLoad),
-                    u" kN");
-        p[4] = text(u"受梁の支持間距離Ｌ：", edit(4), u" m");
-        p[5] = text(u"クレーンスパンｌ：", edit(5), u" m");
-        p[6] = text(u"サドルのホイルベースａ：", edit(6), u" m");
-        p[7] = text(u"フックの寄りｂ：", edit(7), u" m");
-        p[8] = text(u"受　梁：", s_.comboBox1.text, u"　", edit(8), u" kN/m");
-        p[9] = text(u"レール：", s_.comboBox2.text, u"　", edit(9), u" kN/m、W=(", edit(8), u"+", edit(9),
-                    u")×", edit(4), u"=", n(Slot::deadLoad), u" kN");
-        p[10] = text(u"地震層せん断力係数ｃｉ：", edit(11));
-        p[11] = text(u"横座屈長さ：", edit(12), u" m");
-        if (!edit(10).isEmpty())
-            p[12] = text(u"最大車輪圧：", edit(10), u" kN");
+        p[1] = text(u"クレーン自重Ｇ：", edit(inputs::craneWeight), u" kN");
+        p[2] = text(u"ホイスト自重ｇ：", edit(inputs::hoistWeight), u" kN");
+        p[3] = text(u"吊荷荷重ｗ：", edit(inputs::liftedLoad), u" kN   Ｑ：", edit(inputs::hoistWeight), u"+",
+                    edit(inputs::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
+        p[4] = text(u"受梁の支持間距離Ｌ：", edit(inputs::girderSpan), u" m");
+        p[5] = text(u"クレーンスパンｌ：", edit(inputs::craneSpan), u" m");
+        p[6] = text(u"サドルのホイルベースａ：", edit(inputs::wheelBase), u" m");
+        p[7] = text(u"フックの寄りｂ：", edit(inputs::hookApproach), u" m");
+        p[8] = text(u"受　梁：", s_.comboBox1.text, u"　", edit(inputs::girderWeight), u" kN/m");
+        p[9] = text(u"レール：", s_.comboBox2.text, u"　", edit(inputs::railWeight), u" kN/m、W=(",
+                    edit(inputs::girderWeight), u"+", edit(inputs::railWeight), u")×",
+                    edit(inputs::girderSpan), u"=", n(Slot::deadLoad), u" kN");
+        p[10] = text(u"地震層せん断力係数ｃｉ：", edit(inputs::seismicCoefficient));
+        p[11] = text(u"横座屈長さ：", edit(inputs::bucklingLength), u" m");
+        if (!edit(inputs::tableWheelLoad).isEmpty())
+            p[12] = text(u"最大車輪圧：", edit(inputs::tableWheelLoad), u" kN");
         p[13] = text(u"衝撃係数：", editor_.coefficientField(1));
         p[14] = text(u"制動力係数：", editor_.coefficientField(2));
         p[15] = text(u"直角水平力係数：", editor_.coefficientField(3));
         p[16] = text(u"たわみは、スパンの：1/", editor_.coefficientField(4), u" 以下とする");
-        if (!edit(13).isEmpty())
-            p[17] = text(u"　：", edit(13));
+        if (!edit(inputs::title).isEmpty())
+            p[17] = text(u"　：", edit(inputs::title));
     }
 
     void wheelLoads(ReportParameters &p)
@@ -176,17 +177,19 @@ private:
         const NumberText &G = n(Slot::craneWeight);
         if (!s_.checkBox1) {
             p[18] = text(u"PA=", G, u"/4+(", n(Slot::craneSpan), u"-", n(Slot::hookApproach), u")/2/",
-                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", panel(1), u" kN");
-            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", panel(2), u" kN");
+                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", panel(results::Pa), u" kN");
+            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", panel(results::Pb),
+                         u" kN");
             return;
         }
-        p[18] = text(u"PA=", edit(10), u" kN");
-        const QString &hoist = edit(2);
+        p[18] = text(u"PA=", edit(inputs::tableWheelLoad), u" kN");
+        const QString &hoist = edit(inputs::hoistWeight);
         if (hoist.isEmpty() || hoist == u"0") {
-            p[19] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=", panel(2), u" kN");
+            p[19] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=",
+                         panel(results::Pb), u" kN");
         } else {
             p[19] = text(u"PB=(", G, u"+", n(Slot::hoistWeight), u"+", n(Slot::liftedLoad), u")/2-",
-                         n(Slot::Pa), u"=", panel(2), u" kN");
+                         n(Slot::Pa), u"=", panel(results::Pb), u" kN");
         }
     }
 
@@ -198,12 +201,13 @@ private:
         p[20] = twoWheelTest();
         if (twoWheelsForMoment_) {
             p[21] = text(u"Mmax=", i, u"×", Pa, u"/2/", L(), twoWheelArm(), u"+", deadLoad, u"×", L(), u"/8=",
-                         panel(3), u" kNm");
+                         panel(results::Mmax), u" kNm");
         } else {
-            p[21] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=", panel(3),
-                         u" kNm");
+            p[21] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
+                         panel(results::Mmax), u" kNm");
         }
-        p[22] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=", panel(4), u" kN");
+        p[22] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
+                     panel(results::Rmax), u" kN");
     }
 
     void columnForces(ReportParameters &p)
@@ -211,11 +215,13 @@ private:
         const NumberText &Pa = n(Slot::Pa);
         const NumberText &braking = n(Slot::brakingFactor);
         const NumberText &lateral = n(Slot::lateralFactor);
-        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", panel(33), u" kN");
-        p[47] = text(u"H=", Pa, u"×", braking, u"=", panel(34), u" kN");
-        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", panel(6), u" kN");
-        p[24] = text(u"H=", Pa, u"×", lateral, u"=", panel(7), u" kN");
-        p[25] = weakAxisMoment(n(Slot::lateralH), panel(8));
+        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", panel(results::brakingRmax),
+                     u" kN");
+        p[47] = text(u"H=", Pa, u"×", braking, u"=", panel(results::brakingH), u" kN");
+        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", panel(results::lateralRmax),
+                     u" kN");
+        p[24] = text(u"H=", Pa, u"×", lateral, u"=", panel(results::lateralH), u" kN");
+        p[25] = weakAxisMoment(n(Slot::lateralH), panel(results::lateralMy));
     }
 
     QString weakAxisMoment(const NumberText &H, const QString &result)
@@ -230,10 +236,10 @@ private:
         const SeismicLoad load{
             dc_[Slot::hoistWeight] != 0.0, n(Slot::craneWeight), n(Slot::craneSpan),
             n(Slot::hookApproach),         n(Slot::hoistWeight), n(Slot::seismicCoefficient)};
-        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", panel(9), u" kN");
-        p[27] = text(u"H'=", load, u"=", panel(10), u" kN");
+        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", panel(results::seismicRmax), u" kN");
+        p[27] = text(u"H'=", load, u"=", panel(results::seismicH), u" kN");
         p[28] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
-        p[29] = weakAxisMoment(n(Slot::seismicH), panel(25));
+        p[29] = weakAxisMoment(n(Slot::seismicH), panel(results::seismicMy));
     }
 
     void deflection(ReportParameters &p)
@@ -242,15 +248,19 @@ private:
         p[30] = twoLoadsForDeflection_ ? u"a≦0.65Lのとき"_s : u"a＞0.65Lのとき"_s;
         if (twoLoadsForDeflection_) {
             p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×(", L(), u"-", a(), u")×{3×", L(), u"^2-(", L(),
-                         u"-", a(), u")^2}×10^6=", panel(11), u" cm");
+                         u"-", a(), u")^2}×10^6=", panel(results::delta1), u" cm");
         } else {
-            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", panel(11), u" cm");
+            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", panel(results::delta1),
+                         u" cm");
         }
-        p[32] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=", panel(12), u" cm");
+        p[32] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=",
+                     panel(results::delta2), u" cm");
         const NumberText spanInCm(
             static_cast<double>(100.0L * static_cast<long double>(dc_[Slot::girderSpan])));
-        p[33] = text(u"δ=δ1+δ2=", panel(11), u"+", panel(12), u"=", panel(13), u" cm　　　", panel(13), u"/",
-                     spanInCm, u"=1/", panel(14), u" ", panel(24), u" 1/", panel(15), u" → ", panel(16));
+        p[33] = text(u"δ=δ1+δ2=", panel(results::delta1), u"+", panel(results::delta2), u"=",
+                     panel(results::delta), u" cm　　　", panel(results::delta), u"/", spanInCm, u"=1/",
+                     panel(results::spanRatio), u" ", panel(results::deflectionSign), u" 1/",
+                     panel(results::deflectionLimit), u" → ", panel(results::deflectionJudgement));
     }
 
     void allowableStresses(ReportParameters &p)
@@ -285,8 +295,9 @@ private:
         p[42] = text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
         p[43] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=", n(Slot::sigmaY),
                      u" kN/cm2");
-        p[44] = text(u"σx/fb+σy/fb=", panel(17), u"/", panel(18), u"+", panel(19), u"/", panel(20), u"=",
-                     panel(21), u" ", panel(22), u" 1 → ", panel(23));
+        p[44] = text(u"σx/fb+σy/fb=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
+                     panel(results::sigmaY), u"/", panel(results::ft), u"=", panel(results::stressRatio),
+                     u" ", panel(results::bendingSign), u" 1 → ", panel(results::bendingJudgement));
         const bool shearPasses = dc_[Slot::tau] <= dc_[Slot::fs];
         p[45] = text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight),
                      u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fc=" : u" kN/cm2 ＞ fc=", n(Slot::fs),
