@@ -2,12 +2,12 @@
 
 #include "app/messages.h"
 #include "app/programarguments.h"
+#include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/startfolder.h"
 #include "app/tform1.h"
 #include "app/windowstatetext.h"
 #include "project/filecommands.h"
-#include "refdata/secondarywindows.h"
 
 #include <QApplication>
 #include <QEvent>
