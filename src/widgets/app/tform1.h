@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "project/filecommands.h"
 
 #include <QColor>
 #include <QImage>
@@ -40,16 +41,17 @@ QString helpCannotBeOpenedMessage(const QString &path);
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
 // child widgets named after their form names (Edit1, Panel17, ComboBox1...).
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public ProjectWindow {
     Q_OBJECT
 public:
     explicit TForm1(Session &session, QWidget *parent = nullptr);
 
-    Session &session() { return session_; }
+    Session &session() override { return session_; }
+    QWidget *dialogParent() override { return this; }
 
     // Puts the session's state into every control (texts, pick lists, check
     // box, visibility, and the size when the state asks for the other one).
-    void refreshView();
+    void refreshView() override;
 
     // The data editor, the crane self-weight table and the maximum wheel
     // load table, created hidden after the main window.
@@ -58,14 +60,14 @@ public:
     // The two window sizes: compact shows the input area down to the button
     // row and hides the result area, expanded shows the whole client area.
     // Each sets the real window and session.main.size.
-    void applyCompactSize();
-    void applyExpandedSize();
+    void applyCompactSize() override;
+    void applyExpandedSize() override;
 
     // The outer height of the window, frame and caption included.
-    int outerHeight() const;
+    int outerHeight() const override;
 
     // Shows the maximum wheel load table in front (nothing when it is absent).
-    void showWheelLoadWindow();
+    void showWheelLoadWindow() override;
 
     // The picture of Image1 (the input diagram as Copy puts it on the
     // clipboard) and its fresh drawing, which wipes the dimension texts.

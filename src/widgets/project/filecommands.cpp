@@ -1,7 +1,7 @@
 #include "project/filecommands.h"
 
 #include "app/messages.h"
-#include "app/tform1.h"
+#include "app/session.h"
 #include "project/projectfile.h"
 
 #include <QFileDialog>
@@ -30,12 +30,12 @@ std::optional<QString> askForFileName(QWidget *parent, bool forSaving)
     return dialog.selectedFiles().first();
 }
 
-void applyStateSize(TForm1 &form1)
+void applyStateSize(ProjectWindow &window)
 {
-    if (form1.session().main.size == WindowSize::Expanded)
-        form1.applyExpandedSize();
+    if (window.session().main.size == WindowSize::Expanded)
+        window.applyExpandedSize();
     else
-        form1.applyCompactSize();
+        window.applyCompactSize();
 }
 
 } // namespace
@@ -69,34 +69,34 @@ std::unique_ptr<ProjectFileDialogs> setProjectFileDialogs(std::unique_ptr<Projec
     return replacement;
 }
 
-void NewActionExecute(TForm1 &form1)
+void NewActionExecute(ProjectWindow &window)
 {
-    form1.applyCompactSize();
-    resetInputs(form1.session().main);
+    window.applyCompactSize();
+    resetInputs(window.session().main);
 }
 
-void OpenActionExecute(TForm1 &form1)
+void OpenActionExecute(ProjectWindow &window)
 {
-    if (const std::optional<QString> path = dialogs().openFileName(&form1))
-        openProjectFile(form1, *path);
+    if (const std::optional<QString> path = dialogs().openFileName(window.dialogParent()))
+        openProjectFile(window, *path);
 }
 
-void openProjectFileAtStartUp(TForm1 &form1, const QString &path)
+void openProjectFileAtStartUp(ProjectWindow &window, const QString &path)
 {
-    runGuarded(&form1, [&] { openProjectFile(form1, QFileInfo(path).absoluteFilePath()); });
-    form1.refreshView();
+    runGuarded(window.dialogParent(), [&] { openProjectFile(window, QFileInfo(path).absoluteFilePath()); });
+    window.refreshView();
 }
 
-void openProjectFile(TForm1 &form1, const QString &path)
+void openProjectFile(ProjectWindow &window, const QString &path)
 {
-    Session &session = form1.session();
+    Session &session = window.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
     const bool wasChecked = session.main.checkBox1;
     const auto showWheelLoadWindowIfTurnedOn = [&] {
         if (!wasChecked && session.main.checkBox1) {
-            form1.refreshView();
-            form1.showWheelLoadWindow();
+            window.refreshView();
+            window.showWheelLoadWindow();
         }
     };
     try {
@@ -106,29 +106,29 @@ void openProjectFile(TForm1 &form1, const QString &path)
         throw;
     }
     showWheelLoadWindowIfTurnedOn();
-    applyStateSize(form1);
+    applyStateSize(window);
     session.projectFileName = path;
 }
 
-void SaveActionExecute(TForm1 &form1)
+void SaveActionExecute(ProjectWindow &window)
 {
-    Session &session = form1.session();
+    Session &session = window.session();
     if (session.projectFileName.isEmpty()) {
-        SaveAsActionExecute(form1);
+        SaveAsActionExecute(window);
         return;
     }
-    writeProjectFile(session.projectFileName, session.main, session.designCase, form1.outerHeight());
+    writeProjectFile(session.projectFileName, session.main, session.designCase, window.outerHeight());
 }
 
-void SaveAsActionExecute(TForm1 &form1)
+void SaveAsActionExecute(ProjectWindow &window)
 {
-    Session &session = form1.session();
+    Session &session = window.session();
     session.projectFileName.clear();
-    const std::optional<QString> path = dialogs().saveFileName(&form1);
+    const std::optional<QString> path = dialogs().saveFileName(window.dialogParent());
     if (!path)
         return;
     session.projectFileName = *path;
-    writeProjectFile(*path, session.main, session.designCase, form1.outerHeight());
+    writeProjectFile(*path, session.main, session.designCase, window.outerHeight());
 }
 
 } // namespace karteno

@@ -10,7 +10,24 @@ class QWidget;
 
 namespace karteno {
 
-class TForm1;
+struct Session;
+
+// What the file commands need of the main window (the main window is one):
+// the session it shows, a parent for dialogs and boxes, and its view.
+class ProjectWindow {
+public:
+    virtual Session &session() = 0;
+    virtual QWidget *dialogParent() = 0;
+    virtual void refreshView() = 0;
+    virtual void applyCompactSize() = 0;
+    virtual void applyExpandedSize() = 0;
+    // The outer height, frame and caption included (a project file's last line).
+    virtual int outerHeight() const = 0;
+    virtual void showWheelLoadWindow() = 0;
+
+protected:
+    ~ProjectWindow() = default;
+};
 
 // The file menu's project commands on the main window. Each lets its failure
 // reach the standard error box (the actions run them guarded).
@@ -21,19 +38,19 @@ class TForm1;
 //   Save: writes the current file, or runs Save As when there is none.
 //   Save As: no current file, the save dialog, then the chosen path becomes
 //     the current file and is written.
-void NewActionExecute(TForm1 &form1);
-void OpenActionExecute(TForm1 &form1);
-void SaveActionExecute(TForm1 &form1);
-void SaveAsActionExecute(TForm1 &form1);
+void NewActionExecute(ProjectWindow &window);
+void OpenActionExecute(ProjectWindow &window);
+void SaveActionExecute(ProjectWindow &window);
+void SaveAsActionExecute(ProjectWindow &window);
 
 // Open's steps after its dialog: the file read into the window, the size its
 // height line asks for, the path as the current file. Throws Failure.
-void openProjectFile(TForm1 &form1, const QString &path);
+void openProjectFile(ProjectWindow &window, const QString &path);
 
 // The project file named on the command line, after start-up: Open's steps
 // on its absolute path, a failure shown in the standard error box as Open
 // shows it, then the window refreshed, as the menu command does.
-void openProjectFileAtStartUp(TForm1 &form1, const QString &path);
+void openProjectFileAtStartUp(ProjectWindow &window, const QString &path);
 
 // How the file dialogs are preset before each use: the file-name box shows
 // "*.ktn" and the one filter lists project files. No folder, no default
