@@ -55,7 +55,8 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
             }
             pick = parsePosition(*text);
             if (!pick) {
-                error = QStringLiteral("%1 needs an entry number from 0, not '%2'").arg(argument, *text);
+                error = QStringLiteral("%1 needs an entry number from 0, not '%2'")
+                            .arg(argument, quotedText(*text));
                 return std::nullopt;
             }
         } else if (argument == u"-o") {
@@ -77,7 +78,7 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
             haveCalc = true;
             options.calculate = true;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = QStringLiteral("unknown option %1").arg(argument);
+            error = QStringLiteral("unknown option %1").arg(quotedText(argument));
             return std::nullopt;
         } else if (haveProject) {
             error = QStringLiteral("only one project file may be given");

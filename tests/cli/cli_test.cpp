@@ -220,6 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
         CommandError{"OutputTwice", {"calc", "case.ktn", "-o", "OUT", "-o", "OUT"}, QStringLiteral("usage")}),
     [](const ::testing::TestParamInfo<CommandError> &info) { return std::string(info.param.name); });
 
+TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
+{
+    QTemporaryDir folder;
+    QStringList projectLines = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    projectLines[7] = QString(100000, u'x');
+    QFile project(folder.filePath("bad.ktn"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(encodeLines(projectLines));
+    project.close();
+    const CliRun run = runCli({"calc", folder.filePath("bad.ktn"), "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.trimmed(),
+              u'\'' + QString(200, u'x') + QStringLiteral("…' は浮動小数点数ではありません"));
+}
+
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {
     const CliRun run = runCli({"calc"});

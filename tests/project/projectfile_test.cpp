@@ -280,6 +280,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(readCase[Slot::lateralMy], 0.0);                     // line 21
                     EXPECT_EQ(readCase[Slot::hookApproach], 0.0);                  // line 20
                 }},
+        BadFile{"LongValueIsQuotedShort",
+                [](QStringList &lines) { lines[19] = QString(100000, u'7') + u'x'; },
+                u'\'' + QString(200, u'7') + QStringLiteral("…' は浮動小数点数ではありません"),
+                WindowSize::Compact,
+                [](const MainState &, const DesignCase &readCase, const CalculatedCase &written) {
+                    EXPECT_TRUE(slotsEqualUpTo(readCase, written.designCase, 12));
+                }},
+        BadFile{"LongIndexIsQuotedShort", [](QStringList &lines) { lines[2] = QString(300, u'1'); },
+                QStringLiteral("''") + QString(200, u'1') + QStringLiteral("…'' は整数ではありません"),
+                WindowSize::Compact, [](const MainState &, const DesignCase &, const CalculatedCase &) {}},
         BadFile{"IndexNotAnInteger", [](QStringList &lines) { lines[1] = QStringLiteral("x"); },
                 QStringLiteral("''x'' は整数ではありません"), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
