@@ -1,6 +1,7 @@
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "refdata/safefile.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ using namespace karteno;
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karteno"));
 

@@ -9,7 +9,9 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace karteno::cli {
 namespace {
@@ -128,10 +130,14 @@ void writeOutputBytes(const QByteArray &bytes, const QString &outputPath)
         writeFileBytes(outputPath, QDir::toNativeSeparators(outputPath), bytes);
         return;
     }
+    errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
                          static_cast<std::size_t>(bytes.size());
-    if (!written || std::fflush(stdout) != 0)
-        throw Failure(QStringLiteral("標準出力に書き込めません。"));
+    if (!written || std::fflush(stdout) != 0) {
+        const int error = errno;
+        throw Failure(QStringLiteral("標準出力に書き込めません。") +
+                      (error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString()));
+    }
 }
 
 int writeProjectOutput(const Session &session, const QString &outputPath)

@@ -4,6 +4,7 @@
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
+#include "refdata/safefile.h"
 
 #include <QCoreApplication>
 
@@ -68,6 +69,7 @@ int runCommandLine(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    karteno::ignoreFileSizeSignal();
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));
 }

@@ -1,11 +1,11 @@
 #include "refdata/dataeditorcommands.h"
 
 #include "calc/failure.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -30,11 +30,6 @@ struct PendingFile {
     QString shownPath;
     QByteArray bytes;
 };
-
-Failure cannotCreate(const QString &shownPath, const QString &reason)
-{
-    return Failure(QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(shownPath, reason));
-}
 
 PendingFile pendingFile(const QString &startDirectory, const QString &relativePath, const QStringList &lines)
 {
@@ -62,28 +57,26 @@ void restore(const QString &path, const std::optional<QByteArray> &oldBytes, boo
     }
     if (!oldBytes)
         return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*oldBytes) == oldBytes->size())
-        file.commit();
+    try {
+        writeFileBytes(path, path, *oldBytes, SafeFileWriter::Target::RefuseNonRegular);
+    } catch (const Failure &) {
+        // The failure being reported is the one that made the write stop.
+    }
 }
 
 // Writes every file to a temporary file beside it; only when all of them are
-// complete and flushed are they put in place, in order. A failure before that
-// leaves every old file untouched; a failure while putting them in place puts
-// the ones already replaced back as they were.
+// complete are they put in place, in order. A failure before that leaves
+// every old file untouched; a failure while putting them in place puts the
+// ones already replaced back as they were. A reference file that is not a
+// regular file (a device, a FIFO) cannot be replaced so: it is refused.
 void writeTogether(const std::vector<PendingFile> &files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> temporaries;
+    std::vector<std::unique_ptr<SafeFileWriter>> temporaries;
     for (const PendingFile &pending : files) {
-        auto file = std::make_unique<QSaveFile>(pending.path);
-        file->setDirectWriteFallback(false);
-        if (!file->open(QIODevice::WriteOnly))
-            throw cannotCreate(pending.shownPath, file->errorString());
-        if (file->write(pending.bytes) != pending.bytes.size() || !file->flush()) {
-            const Failure failure = cannotCreate(pending.shownPath, file->errorString());
-            file->cancelWriting();
-            throw failure;
-        }
+        auto file = std::make_unique<SafeFileWriter>(pending.path, pending.shownPath,
+                                                     SafeFileWriter::Target::RefuseNonRegular);
+        file->openTarget();
+        file->writeAll(pending.bytes);
         temporaries.push_back(std::move(file));
     }
     std::vector<std::optional<QByteArray>> oldBytes;
@@ -93,12 +86,13 @@ void writeTogether(const std::vector<PendingFile> &files)
         oldBytes.push_back(currentBytes(pending.path));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (temporaries[i]->commit())
-            continue;
-        const Failure failure = cannotCreate(files[i].shownPath, temporaries[i]->errorString());
-        for (std::size_t done = 0; done < i; ++done)
-            restore(files[done].path, oldBytes[done], existed[done]);
-        throw failure;
+        try {
+            temporaries[i]->commit();
+        } catch (const Failure &) {
+            for (std::size_t done = 0; done < i; ++done)
+                restore(files[done].path, oldBytes[done], existed[done]);
+            throw;
+        }
     }
 }
 

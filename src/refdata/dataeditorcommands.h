@@ -39,7 +39,8 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
 // picked, prompt texts). All or nothing: the three files are written to
 // temporary files beside them first and put in place only when all three are
 // complete; on any failure a Failure is thrown and the files, the lists, the
-// pick lists and the editor stay as they were.
+// pick lists and the editor stay as they were. A reference file that is a
+// device or a FIFO is refused.
 void acceptDataEditor(const QString &startDirectory, const DataEditorState &editor, ReferenceLists &lists,
                       MainState &state);
 

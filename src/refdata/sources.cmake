@@ -1,4 +1,5 @@
 list(APPEND KARTENO_CORE_SOURCES
+  refdata/safefile.cpp
   refdata/textfile.cpp
   refdata/fieldrule.cpp
   refdata/referencelists.cpp

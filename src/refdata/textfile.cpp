@@ -3,7 +3,6 @@
 #include "calc/failure.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -74,26 +73,6 @@ QStringList readTextFileLines(const QString &path, const QString &shownPath)
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, file.errorString()));
     return splitLines(decodeText(file.readAll()));
-}
-
-void writeFileBytes(const QString &path, const QString &shownPath, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    const auto fail = [&] {
-        return Failure(
-            QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(shownPath, file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail();
-    // QSaveFile buffers: a write error (a full disk) may only show when the
-    // buffer is flushed, and commit() does not notice it then.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const Failure failure = fail();
-        file.cancelWriting();
-        throw failure;
-    }
-    if (!file.commit())
-        throw fail();
 }
 
 void writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "refdata/safefile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,11 +26,9 @@ QByteArray encodeLines(const QStringList &lines);
 // "ファイル <shownPath> は開けません。 <reason> " when it cannot be opened.
 QStringList readTextFileLines(const QString &path, const QString &shownPath);
 
-// Writes the lines through a temporary file that replaces the old one only
-// when complete. Throws Failure "ファイル "<shownPath>" を作成できません。<reason>".
+// Writes the lines through a SafeFileWriter: a temporary file that replaces
+// the old one only when complete. Throws Failure
+// "ファイル "<shownPath>" を作成できません。<reason>".
 void writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines);
-
-// The same for bytes already encoded.
-void writeFileBytes(const QString &path, const QString &shownPath, const QByteArray &bytes);
 
 } // namespace karteno

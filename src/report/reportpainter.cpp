@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "calc/failure.h"
+#include "refdata/safefile.h"
 #include "report/reportpictures.h"
 
 #include <QFontMetricsF>
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +37,6 @@ struct DeviceScale {
     qreal x;
     qreal y;
 };
-
-QString cannotCreate(const QString &path, const QString &reason)
-{
-    return u"ファイル \"%1\" を作成できません。%2"_s.arg(path, reason);
-}
 
 } // namespace
 
@@ -116,9 +111,8 @@ bool paintReportPages(QPainter &painter, QPagedPaintDevice &device, const std::v
 bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages, int firstPage,
                     const PageStep &step)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(cannotCreate(path, file.errorString()));
+    SafeFileWriter file(path, path);
+    file.openTarget();
     bool complete = false;
     {
         QPdfWriter writer(&file);
@@ -131,11 +125,10 @@ bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages
         painter.end();
     }
     if (!complete) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
-    if (!file.commit())
-        throw Failure(cannotCreate(path, file.errorString()));
+    file.commit();
     return true;
 }
 

@@ -3,6 +3,10 @@ karteno_gtest(app_windowsize_tests ${CMAKE_CURRENT_LIST_DIR}/windowsize_test.cpp
 if(KARTENO_BUILD_GUI)
   karteno_qttest(app_diagram_tests ${CMAKE_CURRENT_LIST_DIR}/inputdiagram_test.cpp)
   karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
+
+  karteno_gtest(app_program_tests ${CMAKE_CURRENT_LIST_DIR}/program_test.cpp)
+  target_compile_definitions(app_program_tests PRIVATE KARTENO_PROGRAM="$<TARGET_FILE:karteno>")
+  add_dependencies(app_program_tests karteno)
 endif()
 
 # Not a test: the window as the program starts it, and with "expanded" after

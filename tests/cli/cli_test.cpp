@@ -7,6 +7,7 @@
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
+#include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,10 +32,13 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments, const QString &folder = fixtures)
+CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
+              const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(KARTENO_CLI), arguments);
     CliRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -219,6 +225,68 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("usage")},
         CommandError{"OutputTwice", {"calc", "case.ktn", "-o", "OUT", "-o", "OUT"}, QStringLiteral("usage")}),
     [](const ::testing::TestParamInfo<CommandError> &info) { return std::string(info.param.name); });
+
+// The program as a shell starts it under "ulimit -f": the size signal at its
+// default, a limit on the size of written files.
+void limitFileSizeOf(QProcess &process, rlim_t bytes)
+{
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        testing::limitFileSize(bytes);
+    });
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
+{
+    const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
+    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
+    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures,
+                              [](QProcess &process) { limitFileSizeOf(process, 100); });
+    EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
+                                     .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
+    EXPECT_EQ(fileBytes(outPath()), old);
+}
+
+TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
+{
+    const CliRun run = runCli({"calc", "case.ktn"}, fixtures, [this](QProcess &process) {
+        process.setStandardOutputFile(outPath("stdout.ktn"));
+        limitFileSizeOf(process, 100);
+    });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
+}
+
+TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
+{
+    const QString fifo = outPath("out.fifo");
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    testing::FifoReader reader(fifo);
+    const CliRun run = runCli({"calc", "case.ktn", "-o", fifo});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(reader.finish(), engineResult("case.ktn"));
+    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
+}
+
+TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
+{
+    const QString null = outPath("null"), full = outPath("full");
+    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
+        GTEST_SKIP() << "no device nodes here";
+    const CliRun intoNull = runCli({"calc", "case.ktn", "-o", null});
+    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
+    const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
+    EXPECT_EQ(intoFull.exitCode, 2);
+    EXPECT_TRUE(intoFull.err.contains(systemText(ENOSPC))) << intoFull.err.toStdString();
+    EXPECT_EQ(testing::fileType(null), S_IFCHR);
+    EXPECT_EQ(testing::fileType(full), S_IFCHR);
+}
 
 TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
 {

@@ -7,6 +7,7 @@
 #include "calc/numbers.h"
 #include "project/filecommands.h"
 #include "project/projectfile.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
 #include <QAction>
@@ -19,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -97,6 +100,7 @@ private slots:
     void cancelledOpenChangesNothing();
     void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
     void failedSaveKeepsTheOldFile();
+    void sizeLimitIsAWriteErrorWithTheSystemsReason();
     void saveIntoAReadOnlyFolderKeepsTheOldFile();
     void dialogsArePresetForProjectFiles();
 
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<QWidget> form2, form3, form4;
     AnsweringDialogs *dialogs = nullptr; // owned by the file commands
     QStringList messages;
+    QList<MessageKind> kinds;
     MessageHandler previousHandler;
 };
 
@@ -132,8 +137,11 @@ void FileCommandsTest::init()
     dialogs = answering.get();
     setProjectFileDialogs(std::move(answering));
     messages.clear();
-    previousHandler =
-        setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages << text; });
+    kinds.clear();
+    previousHandler = setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
+        messages << text;
+        kinds << kind;
+    });
 }
 
 void FileCommandsTest::cleanup()
@@ -374,6 +382,32 @@ void FileCommandsTest::failedSaveKeepsTheOldFile()
 
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
+    QCOMPARE(fileBytes(file), old);
+}
+
+// The size signal ignored as the program's start ignores it: a limit that
+// lets part of the file through is an ordinary write error.
+void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    const QByteArray old = fileBytes(file);
+
+    ignoreFileSizeSignal();
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    trigger("SaveAction");
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QCOMPARE(messages, QStringList{QStringLiteral("ファイル \"%1\" を作成できません。%2")
+                                       .arg(QDir::toNativeSeparators(file),
+                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
+    QCOMPARE(kinds, QList<MessageKind>{MessageKind::Error});
     QCOMPARE(fileBytes(file), old);
 }
 
