@@ -109,7 +109,7 @@ void writeSheet(const Session &session, const SheetOutput &output)
     const std::vector<GeneratedPage> pages =
         generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
     if (output.format == SheetFormat::PlainText) {
-        writeOutputBytes(plainTextReport(pages).toUtf8(), output.path);
+        writePlainTextReport(output.path, pages);
         return;
     }
 #ifdef KARTENO_CLI_PDF

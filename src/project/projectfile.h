@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace karteno {
 
 // A project file holds one design case as the main window shows it, in 68
@@ -37,8 +39,13 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
 void writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
                       int outerHeight);
 
-// Reads the file into the state and the design case (readProjectLines).
-// Throws Failure when the file cannot be opened; nothing changes then.
+// Reads the file into the state and the design case (readProjectLines),
+// no further than its 68 lines. Throws Failure when the file cannot be opened
+// or read; nothing changes then.
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);
+
+// The same from a device that is open for reading (a file in memory);
+// `shownPath` names it in the message of a failed read.
+void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase);
 
 } // namespace karteno

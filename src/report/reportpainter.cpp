@@ -22,6 +22,9 @@ constexpr int pdfResolution = 600;
 // The sheet keeps its texts this far inside the paper's edge, so that a PDF
 // prints whole on any printer.
 constexpr qreal sheetMarginMm = 5.0;
+// A text is drawn up to this many characters; condensed into the printable
+// width, a longer one would show nothing more that could be read.
+constexpr qsizetype longestDrawnText = 500;
 
 // Millimetres of the page to pixels of the device.
 struct DeviceScale {
@@ -75,16 +78,17 @@ void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
         // is condensed just enough where it would cross the printable edge.
         const QFontMetricsF metrics(font, painter.device());
         const QPointF origin = scale.point(text.left, text.top);
-        const qreal width = metrics.horizontalAdvance(text.text);
+        const QString drawn = shortenedText(text.text, longestDrawnText);
+        const qreal width = metrics.horizontalAdvance(drawn);
         const qreal room = printableRight - origin.x();
         if (width <= room || room <= 0) {
-            painter.drawText(origin + QPointF(0, metrics.ascent()), text.text);
+            painter.drawText(origin + QPointF(0, metrics.ascent()), drawn);
             continue;
         }
         painter.save();
         painter.translate(origin);
         painter.scale(room / width, 1.0);
-        painter.drawText(QPointF(0, metrics.ascent()), text.text);
+        painter.drawText(QPointF(0, metrics.ascent()), drawn);
         painter.restore();
     }
     painter.restore();

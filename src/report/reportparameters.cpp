@@ -12,7 +12,11 @@ namespace {
 
 QString joined(std::initializer_list<QString> pieces)
 {
+    qsizetype size = 0;
+    for (const QString &piece : pieces)
+        size += piece.size();
     QString text;
+    text.reserve(size); // a long title is held once more, not twice
     for (const QString &piece : pieces)
         text += piece;
     return text;

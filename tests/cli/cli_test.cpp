@@ -303,6 +303,88 @@ TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
               u'\'' + QString(200, u'x') + QStringLiteral("…' は浮動小数点数ではありません"));
 }
 
+// Input far larger than what is used, 10 MB of it: the program gets by with
+// four times the input and 20 MB, under a limit on the memory of its data.
+enum class Grown { ProjectLineOne, ValueLine, Title, GirderFile };
+
+struct LargeInput {
+    const char *name;
+    Grown grown;
+    const char *command; // "calc" or "report"
+    int exitCode;
+};
+
+void PrintTo(const LargeInput &input, std::ostream *out)
+{
+    *out << input.name;
+}
+
+class LargeInputTest : public ::testing::TestWithParam<LargeInput> {};
+
+constexpr qsizetype tenMegabytes = 10'000'000;
+
+// Five million items after the first ones.
+QString tenMegabytesOfItems()
+{
+    return QStringLiteral(",1").repeated(tenMegabytes / 2);
+}
+
+TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own memory";
+#endif
+    const LargeInput &input = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
+    QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    switch (input.grown) {
+    case Grown::ProjectLineOne: project[0] += tenMegabytesOfItems(); break;
+    case Grown::ValueLine: project[7] += tenMegabytesOfItems(); break;
+    case Grown::Title: project[0] += QString(tenMegabytes, u'T'); break;
+    case Grown::GirderFile: {
+        QFile girders(folder.filePath("data/cg.txt"));
+        ASSERT_TRUE(girders.open(QIODevice::Append));
+        girders.write(encodeLines({QStringLiteral("H-1") + tenMegabytesOfItems()}));
+        break;
+    }
+    }
+    QFile projectFile(folder.filePath("large.ktn"));
+    ASSERT_TRUE(projectFile.open(QIODevice::WriteOnly));
+    projectFile.write(encodeLines(project));
+    projectFile.close();
+
+    constexpr rlim_t limit = 4 * tenMegabytes + 20'000'000;
+    const QString out = folder.filePath("out");
+    const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
+                                      ? QStringList{"calc", "large.ktn", "-o", out}
+                                      : QStringList{"report", "large.ktn", "--txt", out};
+    const CliRun run = runCli(arguments, folder.path(), [](QProcess &process) {
+        process.setChildProcessModifier([] {
+            const rlimit data{limit, limit};
+            ::setrlimit(RLIMIT_DATA, &data);
+        });
+    });
+    EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
+    if (input.exitCode == 0) {
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
+    } else {
+        EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenMegabytes, LargeInputTest,
+    ::testing::Values(LargeInput{"ProjectLineOneOfFiveMillionItems", Grown::ProjectLineOne, "calc", 0},
+                      LargeInput{"BadValue", Grown::ValueLine, "calc", 2},
+                      LargeInput{"GirderLineOfFiveMillionItemsAtStartUp", Grown::GirderFile, "calc", 0},
+                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
+                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
+    [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
+
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {
     const CliRun run = runCli({"calc"});

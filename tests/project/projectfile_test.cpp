@@ -4,6 +4,7 @@
 #include "calc/windowsize.h"
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
+#include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace karteno {
@@ -518,6 +524,44 @@ INSTANTIATE_TEST_SUITE_P(
         TitleForm{"Tab", QStringLiteral("A\tB"), QStringLiteral("\"A\tB\"")},
         TitleForm{"LineBreakBecomesABlank", QStringLiteral("A\nB"), QStringLiteral("\"A B\"")}),
     [](const ::testing::TestParamInfo<TitleForm> &info) { return std::string(info.param.name); });
+
+// A project file from a FIFO: the reading ends after line 68, without waiting
+// for the writer to close it.
+TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
+{
+    const CalculatedCase written;
+    const QByteArray bytes =
+        encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
+    const QString fifo = path("case.fifo");
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    std::mutex mutex;
+    std::condition_variable readerDone;
+    bool done = false;
+    std::atomic<bool> writerClosed = false;
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::unique_lock lock(mutex);
+        readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+        writerClosed = true;
+        ::close(fd);
+    });
+    MainState state = startUpState();
+    DesignCase designCase;
+    readProjectFile(fifo, state, designCase);
+    const bool closedBeforeTheEnd = writerClosed;
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    readerDone.notify_one();
+    writer.join();
+    EXPECT_FALSE(closedBeforeTheEnd);
+    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
+    EXPECT_EQ(designCase, written.designCase);
+}
 
 TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)
 {

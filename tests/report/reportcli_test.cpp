@@ -217,6 +217,17 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
     EXPECT_TRUE(sheet.contains(u"8.断面算定"_s));
 }
 
+// A title of 20000 characters: the text file holds it whole (the painted
+// sheet draws it cut, sheetedge_test).
+TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
+{
+    const QString title(20000, u'T');
+    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.edit(13) = title; });
+    const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
+}
+
 TEST_F(ReportCliTest, UsageErrorsWriteNothing)
 {
     const QStringList bad[] = {
