@@ -1,7 +1,9 @@
 #include "project/filecommands.h"
 
+#include "app/messages.h"
 #include "app/tform1.h"
 #include "project/projectfile.h"
+#include "refdata/textfile.h"
 
 #include <QFileDialog>
 
@@ -26,6 +28,16 @@ std::optional<QString> askForFileName(QWidget *parent, bool forSaving)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+// Writes the project file; tells which characters were written as "?".
+void writeAndTell(TForm1 &form1, const QString &path)
+{
+    const Session &session = form1.session();
+    const QList<char32_t> replaced =
+        writeProjectFile(path, session.main, session.designCase, form1.outerHeight());
+    if (!replaced.isEmpty())
+        showInformation(&form1, replacedCharactersMessage(replaced));
 }
 
 void applyStateSize(TForm1 &form1)
@@ -112,7 +124,7 @@ void SaveActionExecute(TForm1 &form1)
         SaveAsActionExecute(form1);
         return;
     }
-    writeProjectFile(session.projectFileName, session.main, session.designCase, form1.outerHeight());
+    writeAndTell(form1, session.projectFileName);
 }
 
 void SaveAsActionExecute(TForm1 &form1)
@@ -123,7 +135,7 @@ void SaveAsActionExecute(TForm1 &form1)
     if (!path)
         return;
     session.projectFileName = *path;
-    writeProjectFile(*path, session.main, session.designCase, form1.outerHeight());
+    writeAndTell(form1, *path);
 }
 
 } // namespace karteno

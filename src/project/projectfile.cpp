@@ -121,11 +121,11 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
     state.size = sizeForStoredHeight(parseNumber(line()));
 }
 
-void writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
-                      int outerHeight)
+QList<char32_t> writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
+                                 int outerHeight)
 {
-    writeFileBytes(path, QDir::toNativeSeparators(path),
-                   encodeLines(projectFileLines(state, designCase, outerHeight)));
+    return writeTextFileLines(path, QDir::toNativeSeparators(path),
+                              projectFileLines(state, designCase, outerHeight));
 }
 
 void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase)

@@ -24,17 +24,23 @@ QStringList emptyRow(qsizetype columns)
 }
 
 // One reference file to be replaced: where it lives, how its name is shown in
-// messages, and its new bytes.
+// messages, and its new lines.
 struct PendingFile {
     QString path;
     QString shownPath;
-    QByteArray bytes;
+    QStringList lines;
 };
 
 PendingFile pendingFile(const QString &startDirectory, const QString &relativePath, const QStringList &lines)
 {
-    return {referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath),
-            encodeLines(lines)};
+    return {referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath), lines};
+}
+
+void addNew(QList<char32_t> &replaced, const QList<char32_t> &more)
+{
+    for (const char32_t c : more)
+        if (!replaced.contains(c))
+            replaced.append(c);
 }
 
 // The bytes a file holds now, or nothing when it does not exist or cannot be
@@ -69,14 +75,17 @@ void restore(const QString &path, const std::optional<QByteArray> &oldBytes, boo
 // every old file untouched; a failure while putting them in place puts the
 // ones already replaced back as they were. A reference file that is not a
 // regular file (a device, a FIFO) cannot be replaced so: it is refused.
-void writeTogether(const std::vector<PendingFile> &files)
+// Returns the characters written as "?".
+QList<char32_t> writeTogether(const std::vector<PendingFile> &files)
 {
     std::vector<std::unique_ptr<SafeFileWriter>> temporaries;
+    QList<char32_t> replaced;
     for (const PendingFile &pending : files) {
         auto file = std::make_unique<SafeFileWriter>(pending.path, pending.shownPath,
                                                      SafeFileWriter::Target::RefuseNonRegular);
         file->openTarget();
-        file->writeAll(pending.bytes);
+        addNew(replaced,
+               encodeCp932Lines(pending.lines, [&](QByteArrayView bytes) { file->writeAll(bytes); }));
         temporaries.push_back(std::move(file));
     }
     std::vector<std::optional<QByteArray>> oldBytes;
@@ -94,6 +103,7 @@ void writeTogether(const std::vector<PendingFile> &files)
             throw;
         }
     }
+    return replaced;
 }
 
 QStringList firstCells(const QList<QStringList> &rows)
@@ -151,14 +161,14 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
     return lines;
 }
 
-void acceptDataEditor(const QString &startDirectory, const DataEditorState &editor, ReferenceLists &lists,
-                      MainState &state)
+QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
+                                 ReferenceLists &lists, MainState &state)
 {
     ReferenceLists written;
     written.girderList = gridLines(editor.girderRows, girderHeadings.size());
     written.railList = gridLines(editor.railRows, railHeadings.size());
     written.coefficientList = coefficientLines(editor, lists.coefficientList);
-    writeTogether({
+    const QList<char32_t> replaced = writeTogether({
         pendingFile(startDirectory, cgfile, written.girderList),
         pendingFile(startDirectory, rrfile, written.railList),
         pendingFile(startDirectory, tefile, written.coefficientList),
@@ -168,6 +178,7 @@ void acceptDataEditor(const QString &startDirectory, const DataEditorState &edit
     state.comboBox1.reset(girderPrompt);
     state.comboBox2.items = firstCells(editor.railRows);
     state.comboBox2.reset(railPrompt);
+    return replaced;
 }
 
 void cancelDataEditor(DataEditorState &editor, const ReferenceLists &lists)

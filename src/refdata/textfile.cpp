@@ -1,9 +1,11 @@
 #include "refdata/textfile.h"
 
 #include "calc/failure.h"
+#include "refdata/safefile.h"
 
 #include <QFile>
 #include <QFileDevice>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -19,8 +21,10 @@ namespace {
 
 constexpr const char *cp932 = "windows-31j";
 
-// Bytes are decoded and read in pieces of at least this size.
+// Bytes are decoded, read and written in pieces of at least this size.
 constexpr qsizetype pieceSize = 64 * 1024;
+// Texts are encoded in slices of at most this many characters.
+constexpr qsizetype encodeSlice = 16 * 1024;
 
 QString decodeWith(QStringDecoder decoder, QByteArrayView bytes)
 {
@@ -301,6 +305,114 @@ std::optional<QByteArray> readFirstLinesOfStream(QIODevice &device, qsizetype li
     }
 }
 
+char32_t codeOf(QStringView character)
+{
+    return character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                 : char32_t(character[0].unicode());
+}
+
+// Encodes into code page 932, "?" for what it cannot hold, handing the bytes
+// on in blocks.
+class Cp932Writer {
+public:
+    explicit Cp932Writer(ByteSink sink) : sink_(std::move(sink)) { encoder_.emplace(cp932, stateless); }
+
+    void append(QStringView text)
+    {
+        while (!text.isEmpty()) {
+            qsizetype length = std::min(encodeSlice, text.size());
+            if (length < text.size() && text[length - 1].isHighSurrogate())
+                --length; // a pair stays together
+            appendSlice(text.first(length));
+            text = text.sliced(length);
+            if (buffer_.size() >= pieceSize)
+                flush();
+        }
+    }
+
+    void flush()
+    {
+        if (!buffer_.isEmpty())
+            sink_(buffer_);
+        buffer_.clear();
+    }
+
+    const QList<char32_t> &replaced() const { return replaced_; }
+
+private:
+    static constexpr QStringConverter::Flags stateless = QStringConverter::Flag::Stateless;
+
+    void appendSlice(QStringView text)
+    {
+        const qsizetype before = buffer_.size();
+        buffer_.resize(before + encoder_->requiredSpace(text.size()));
+        char *end = encoder_->appendToBuffer(buffer_.data() + before, text);
+        buffer_.resize(end - buffer_.constData());
+        if (!encoder_->hasError())
+            return;
+        // The slice holds a character that code page 932 lacks (the converter
+        // writes FC FC for it, which is no character, or nothing): again,
+        // character by character, with "?" in its place; and a new converter
+        // for the slices after it, since a converter's error stays set.
+        buffer_.truncate(before);
+        appendByCharacter(text);
+        encoder_.emplace(cp932, stateless);
+    }
+
+    void appendByCharacter(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            const QStringView character = text.sliced(i, length);
+            i += length;
+            if (length == 1 && character[0].unicode() < 0x80) {
+                buffer_ += char(character[0].unicode());
+                continue;
+            }
+            const char32_t code = codeOf(character);
+            if (const std::optional<QByteArray> &bytes = bytesOf(code, character)) {
+                buffer_ += *bytes;
+                continue;
+            }
+            buffer_ += '?';
+            if (!replaced_.contains(code))
+                replaced_.append(code);
+        }
+    }
+
+    // The bytes of one character, or nothing when code page 932 lacks it;
+    // each asked of a converter of its own, once.
+    const std::optional<QByteArray> &bytesOf(char32_t code, QStringView character)
+    {
+        auto known = known_.find(code);
+        if (known == known_.end()) {
+            QStringEncoder encoder(cp932, stateless);
+            QByteArray bytes = encoder.encode(character);
+            known = known_.insert(code, encoder.hasError() ? std::nullopt : std::optional(std::move(bytes)));
+        }
+        return *known;
+    }
+
+    ByteSink sink_;
+    // Held in place: Qt's converter keeps its own address for its errors, and
+    // a moved converter would count them in the old place.
+    std::optional<QStringEncoder> encoder_;
+    QByteArray buffer_;
+    QList<char32_t> replaced_;
+    QHash<char32_t, std::optional<QByteArray>> known_;
+};
+
+// How a character is named in a message: itself and its code, or only the
+// code when it shows nothing.
+QString characterName(char32_t code)
+{
+    const QString number =
+        QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+    const bool visible = QChar::isPrint(code) && !QChar::isSpace(code) && !QChar::isSurrogate(code);
+    return visible ? QString::fromUcs4(&code, 1) + QStringLiteral(" (") + number + u')' : number;
+}
+
 } // namespace
 
 QString decodeText(QByteArrayView bytes)
@@ -358,20 +470,49 @@ std::optional<QByteArray> readFirstLines(QIODevice &device, qsizetype lines, QSt
                                  : readFirstLinesOfFile(device, lines, error);
 }
 
-QByteArray encodeCp932(const QString &text)
+QList<char32_t> encodeCp932Lines(const QStringList &lines, const ByteSink &sink)
 {
-    QStringEncoder encoder(cp932, QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    Cp932Writer writer(sink);
+    for (const QString &line : lines) {
+        writer.append(line);
+        writer.append(u"\r\n");
+    }
+    writer.flush();
+    return writer.replaced();
+}
+
+Cp932Bytes encodeCp932Lines(const QStringList &lines)
+{
+    Cp932Bytes encoded;
+    encoded.replaced = encodeCp932Lines(lines, [&](QByteArrayView bytes) { encoded.bytes += bytes; });
+    return encoded;
 }
 
 QByteArray encodeLines(const QStringList &lines)
 {
+    return encodeCp932Lines(lines).bytes;
+}
+
+QByteArray encodeCp932(const QString &text)
+{
     QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += encodeCp932(line);
-        bytes += "\r\n";
-    }
+    Cp932Writer writer([&](QByteArrayView block) { bytes += block; });
+    writer.append(text);
+    writer.flush();
     return bytes;
+}
+
+QString replacedCharactersMessage(const QList<char32_t> &replaced)
+{
+    constexpr qsizetype listed = 20;
+    QStringList names;
+    for (qsizetype k = 0; k < replaced.size() && k < listed; ++k)
+        names.append(characterName(replaced[k]));
+    QString message = QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました：") +
+                      names.join(QStringLiteral("、"));
+    if (replaced.size() > listed)
+        message += QStringLiteral(" ほか %1 文字").arg(replaced.size() - listed);
+    return message;
 }
 
 QStringList readTextFileLines(const QString &path, const QString &shownPath)
@@ -382,9 +523,14 @@ QStringList readTextFileLines(const QString &path, const QString &shownPath)
     return decodeLines(file.readAll());
 }
 
-void writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines)
+QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines)
 {
-    writeFileBytes(path, shownPath, encodeLines(lines));
+    SafeFileWriter file(path, shownPath);
+    file.openTarget();
+    const QList<char32_t> replaced =
+        encodeCp932Lines(lines, [&](QByteArrayView bytes) { file.writeAll(bytes); });
+    file.commit();
+    return replaced;
 }
 
 } // namespace karteno

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "refdata/safefile.h"
-
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -34,11 +34,30 @@ QStringList decodeLines(QByteArrayView bytes);
 // the reason in `error`.
 std::optional<QByteArray> readFirstLines(QIODevice &device, qsizetype lines, QString &error);
 
-// Text to code page 932; a character outside it becomes the substitute.
+// Takes encoded bytes in blocks (a file being written, standard output).
+using ByteSink = std::function<void(QByteArrayView)>;
+
+// Every line followed by CR LF, in code page 932, without a mark, handed to
+// `sink` in blocks of about 64 KB. A character that code page 932 cannot hold
+// is written as "?". Returns each such character once, in the order of first
+// appearance (empty when there was none).
+QList<char32_t> encodeCp932Lines(const QStringList &lines, const ByteSink &sink);
+
+// The same, all bytes at once.
+struct Cp932Bytes {
+    QByteArray bytes;
+    QList<char32_t> replaced;
+};
+Cp932Bytes encodeCp932Lines(const QStringList &lines);
+QByteArray encodeLines(const QStringList &lines);
+
+// A text in code page 932, "?" for what it cannot hold.
 QByteArray encodeCp932(const QString &text);
 
-// Every line followed by CR LF, in code page 932, without a mark.
-QByteArray encodeLines(const QStringList &lines);
+// The information that Save (and the data editor's OK) gives when characters
+// were written as "?": the characters, at most 20 of them, each with its
+// code.
+QString replacedCharactersMessage(const QList<char32_t> &replaced);
 
 // Reads the lines of a text file. Throws Failure
 // "ファイル <shownPath> は開けません。 <reason> " when it cannot be opened.
@@ -46,7 +65,8 @@ QStringList readTextFileLines(const QString &path, const QString &shownPath);
 
 // Writes the lines through a SafeFileWriter: a temporary file that replaces
 // the old one only when complete. Throws Failure
-// "ファイル "<shownPath>" を作成できません。<reason>".
-void writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines);
+// "ファイル "<shownPath>" を作成できません。<reason>". Returns the characters
+// written as "?".
+QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines);
 
 } // namespace karteno

@@ -7,6 +7,7 @@
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
 #include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,37 @@ TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
     EXPECT_TRUE(intoFull.err.contains(systemText(ENOSPC))) << intoFull.err.toStdString();
     EXPECT_EQ(testing::fileType(null), S_IFCHR);
     EXPECT_EQ(testing::fileType(full), S_IFCHR);
+}
+
+// A title with characters that code page 932 lacks: each is written as "?",
+// the file stays code page 932 for any reader, and standard error names them.
+TEST_F(CalcCommandTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
+    QStringList projectLines = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    projectLines[0].replace(QStringLiteral("第2工場"), QStringLiteral("第2工場é€😀①"));
+    QFile project(folder.filePath("title.ktn"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(QByteArray("\xEF\xBB\xBF") + projectLines.join("\r\n").toUtf8()); // UTF-8 holds them all
+    project.close();
+
+    const QString warning =
+        QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました：é (U+00E9)、€ "
+                       "(U+20AC)、😀 (U+1F600)");
+    for (const bool toFile : {true, false}) {
+        const QStringList arguments =
+            toFile ? QStringList{"calc", "title.ktn", "-o", outPath()} : QStringList{"calc", "title.ktn"};
+        const CliRun run = runCli(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed(), warning);
+        const std::optional<QString> text = testing::decodeWithIconv(toFile ? fileBytes(outPath()) : run.out);
+        ASSERT_TRUE(text.has_value()) << "not code page 932";
+        EXPECT_TRUE(text->section(QStringLiteral("\r\n"), 0, 0).endsWith(QStringLiteral(",第2工場???①")))
+            << text->left(100).toStdString();
+    }
 }
 
 TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)

@@ -9,6 +9,7 @@
 #include "project/projectfile.h"
 #include "refdata/safefile.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ private slots:
     void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
     void failedSaveKeepsTheOldFile();
     void sizeLimitIsAWriteErrorWithTheSystemsReason();
+    void saveNamesTheCharactersWrittenAsQuestionMarks();
     void saveIntoAReadOnlyFolderKeepsTheOldFile();
     void dialogsArePresetForProjectFiles();
 
@@ -409,6 +411,25 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
                                             QString::fromLocal8Bit(std::strerror(EFBIG)))});
     QCOMPARE(kinds, QList<MessageKind>{MessageKind::Error});
     QCOMPARE(fileBytes(file), old);
+}
+
+// A title pasted with characters that code page 932 lacks: each is saved as
+// "?", the file stays code page 932 for any reader, an information box names
+// the characters.
+void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
+{
+    session->main.edit(13) = QStringLiteral("第2工場é€😀");
+    form->refreshView();
+    dialogs->answers = {path("title.ktn")};
+    trigger("SaveAsAction");
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました："
+                                        "é (U+00E9)、€ (U+20AC)、😀 (U+1F600)")});
+    QCOMPARE(kinds, QList<MessageKind>{MessageKind::Information});
+    const std::optional<QString> text = testing::decodeWithIconv(fileBytes(path("title.ktn")));
+    QVERIFY2(text.has_value(), "not code page 932");
+    QCOMPARE(text->section(QStringLiteral("\r\n"), 0, 0), QString(12, u',') + QStringLiteral("第2工場???"));
+    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
 }
 
 void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()

@@ -4,6 +4,7 @@
 #include "calc/windowsize.h"
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
 #include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
@@ -524,6 +525,27 @@ INSTANTIATE_TEST_SUITE_P(
         TitleForm{"Tab", QStringLiteral("A\tB"), QStringLiteral("\"A\tB\"")},
         TitleForm{"LineBreakBecomesABlank", QStringLiteral("A\nB"), QStringLiteral("\"A B\"")}),
     [](const ::testing::TestParamInfo<TitleForm> &info) { return std::string(info.param.name); });
+
+// Characters that code page 932 cannot hold: each is written as "?", once
+// named; the file stays code page 932 for any other reader.
+TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
+{
+    MainState state = startUpState();
+    QString title = QStringLiteral("第2工場é€😀①\u00AD");
+    title += QChar(0xD800); // half of a pair
+    title += QStringLiteral("é");
+    state.edit(13) = title;
+    const QList<char32_t> replaced = writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
+    EXPECT_EQ(replaced, (QList<char32_t>{0xE9, 0x20AC, 0x1F600, 0xAD, 0xD800}));
+    const QByteArray bytes = fileBytes(path("t.ktn"));
+    EXPECT_FALSE(bytes.contains("\xFC\xFC"));
+    const std::optional<QString> text = testing::decodeWithIconv(bytes);
+    ASSERT_TRUE(text.has_value()) << "not code page 932";
+    EXPECT_EQ(text->section(QStringLiteral("\r\n"), 0, 0),
+              QString(12, u',') + QStringLiteral("第2工場???①???"));
+    EXPECT_EQ(*text, decodeText(bytes));
+    EXPECT_EQ(writeProjectFile(path("plain.ktn"), startUpState(), DesignCase(), 316), QList<char32_t>());
+}
 
 // A project file from a FIFO: the reading ends after line 68, without waiting
 // for the writer to close it.
