@@ -16,7 +16,7 @@ Rolled H-shapes of JIS G 3192 (熱間圧延形鋼の形状, 寸法, 質量及び
 table of the standard sectional dimensions of H-sections, in the current
 edition. All properties are computed here from the nominal dimensions
 H×B×t1×t2 and the fillet radius r of the section's series, which comes from
-src/calc/filletradii.txt, the one table of r by series that the program
+src/core/calc/filletradii.txt, the one table of r by series that the program
 itself compiles in (13 mm up to the 600 series, 18 mm for the 700, 800 and
 900 series). The fillets are the four spandrels between the web, the flanges
 and a quarter circle of radius r.
@@ -146,7 +146,7 @@ RAILS = [
 
 COEFFICIENTS = ["1.2", "0.1", "0.15", "1200", "235", "20500"]
 
-FILLET_RADII_FILE = Path(__file__).resolve().parent.parent / "src" / "calc" / "filletradii.txt"
+FILLET_RADII_FILE = Path(__file__).resolve().parent.parent / "src" / "core" / "calc" / "filletradii.txt"
 
 TIMES = "\u00d7"
 DENSITY = 7850.0  # kg/m³

@@ -1,8 +1,8 @@
 #include "cli/clisession.h"
 
+#include "app/windowsize.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
-#include "calc/windowsize.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/safefile.h"

@@ -92,9 +92,17 @@ QStringList rowFields(const SectionRow &row)
             calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString()};
 }
 
-const QStringList columns{u"entry"_s,     u"name"_s,       u"w"_s,     u"bending_ratio"_s,
-                          u"shear_ratio"_s, u"deflection_ratio"_s, u"judgement"_s, u"lightest"_s,
-                          u"error"_s,     u"fb"_s,         u"lb_over_maxlb"_s};
+const QStringList columns{u"entry"_s,
+                          u"name"_s,
+                          u"w"_s,
+                          u"bending_ratio"_s,
+                          u"shear_ratio"_s,
+                          u"deflection_ratio"_s,
+                          u"judgement"_s,
+                          u"lightest"_s,
+                          u"error"_s,
+                          u"fb"_s,
+                          u"lb_over_maxlb"_s};
 
 QString csvTable(const SectionSelection &selection)
 {
@@ -111,8 +119,8 @@ QString csvTable(const SectionSelection &selection)
 // Columns padded to their widest text; the error, when there is one, last.
 QString alignedTable(const SectionSelection &selection, BendingMethod method)
 {
-    const QStringList shown{u"entry"_s, u"name"_s, u"w"_s, u"bending"_s, u"shear"_s, u"deflection"_s,
-                            u"judgement"_s};
+    const QStringList shown{u"entry"_s, u"name"_s,       u"w"_s,        u"bending"_s,
+                            u"shear"_s, u"deflection"_s, u"judgement"_s};
     QList<QStringList> table{shown};
     for (const SectionRow &row : selection.rows)
         table.append(rowFields(row).mid(0, shown.size()));

@@ -3,6 +3,7 @@
 
 #include "app/session.h"
 #include "calc/calculate.h"
+#include "calc/checkratios.h"
 #include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
@@ -588,6 +589,134 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("usage: karteno-cli check IN.ktn [--calc] [--girder N] [--rail N]")},
         CheckError{"NoProjectFile", {"check", "--calc"}, QStringLiteral("usage: karteno-cli check")}),
     [](const ::testing::TestParamInfo<CheckError> &info) { return std::string(info.param.name); });
+
+// karteno-cli select over the delivered girder list, compared entry by entry
+// with karteno-cli calc run with that girder.
+class SelectCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder; // the delivered data/ and the project
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QDir(folder.path()).mkdir(QStringLiteral("data"));
+        for (const QString &name : QDir(QStringLiteral(KARTENO_SOURCE_DIR "/data")).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KARTENO_SOURCE_DIR "/data/") + name,
+                                    folder.filePath(QStringLiteral("data/") + name)));
+    }
+
+    // The worked example with one input of line 1 (from 0) replaced.
+    void writeProject(int input, const QString &text)
+    {
+        QStringList project = lines(fileBytes(fixtures + QStringLiteral("/case.ktn")));
+        QStringList inputs = project[0].split(u',');
+        inputs[input] = text;
+        project[0] = inputs.join(u',');
+        QFile file(folder.filePath(QStringLiteral("case.ktn")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encodeLines(project));
+    }
+
+    // Each CSV row as column name to text.
+    static std::vector<std::map<QString, QString>> csvRows(const QByteArray &out)
+    {
+        QStringList rows = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList header = rows.takeFirst().split(u',');
+        std::vector<std::map<QString, QString>> table;
+        for (const QString &row : rows) {
+            const QStringList fields = row.split(u',');
+            EXPECT_EQ(fields.size(), header.size()) << row.toStdString();
+            std::map<QString, QString> named;
+            for (qsizetype i = 0; i < header.size() && i < fields.size(); ++i)
+                named[header[i]] = fields[i];
+            table.push_back(named);
+        }
+        return table;
+    }
+
+    // The ratios and judgement as the window shows them after picking the
+    // girder and pressing 計算, read from the file karteno-cli calc writes.
+    std::map<QString, QString> calculatedWith(const QString &entry)
+    {
+        const CliRun run = runCli({"calc", "case.ktn", "--girder", entry}, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList file = lines(run.out);
+        const QStringList inputs = file.value(0).split(u',');
+        const QStringList check6and7 = file.value(5).split(u',');
+        const QStringList shear = file.value(6).split(u',');
+        const long double span = parseNumber(inputs.value(3)), delta = parseNumber(check6and7.value(2)),
+                          limit = parseNumber(check6and7.value(5)), tau = parseNumber(shear.value(3)),
+                          fs = parseNumber(shear.value(5));
+        const bool passes =
+            check6and7.value(6) == u"OK" && check6and7.value(13) == u"OK" && shear.value(6) == u"OK";
+        return {{QStringLiteral("deflection_ratio"), ratioText(double(delta / (span * 100 / limit)))},
+                {QStringLiteral("bending_ratio"), ratioText(parseNumber(check6and7.value(11)))},
+                {QStringLiteral("shear_ratio"), ratioText(double(tau / fs))},
+                {QStringLiteral("judgement"), passes ? QStringLiteral("OK") : QStringLiteral("NG")}};
+    }
+
+    // Runs select and checks every row against calc; returns the rows.
+    std::vector<std::map<QString, QString>> selectAndCompare()
+    {
+        const CliRun run = runCli({"select", "case.ktn", "--csv"}, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto rows = csvRows(run.out);
+        EXPECT_EQ(rows.size(), std::size_t(31));
+        for (const auto &row : rows) {
+            const auto calculated = calculatedWith(row.at(QStringLiteral("entry")));
+            for (const auto &[column, text] : calculated)
+                EXPECT_EQ(row.at(column).toStdString(), text.toStdString())
+                    << column.toStdString() << " of " << row.at(QStringLiteral("name")).toStdString();
+            EXPECT_TRUE(row.at(QStringLiteral("error")).isEmpty());
+        }
+        return rows;
+    }
+};
+
+TEST_F(SelectCommandTest, EveryRowIsThatOfCalcWithItsGirder)
+{
+    writeProject(2, QStringLiteral("100"));
+    const auto rows = selectAndCompare();
+    std::vector<QString> marked;
+    for (const auto &row : rows)
+        if (row.at(QStringLiteral("lightest")) == u"1")
+            marked.push_back(row.at(QStringLiteral("name")));
+    EXPECT_EQ(marked, std::vector<QString>{QStringLiteral("H-482×300×11×15")});
+}
+
+TEST_F(SelectCommandTest, NoRowPassesUnderAHeavyCraneAndTheTableIsStillMade)
+{
+    writeProject(2, QStringLiteral("2000")); // W in kN
+    for (const auto &row : selectAndCompare()) {
+        EXPECT_EQ(row.at(QStringLiteral("judgement")), u"NG");
+        EXPECT_EQ(row.at(QStringLiteral("lightest")), u"0");
+    }
+}
+
+TEST_F(SelectCommandTest, FailedCalculateForEveryEntryExitsWithOne)
+{
+    writeProject(3, QString()); // no span L
+    const CliRun run = runCli({"select", "case.ktn", "--csv"}, folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    for (const auto &row : csvRows(run.out)) {
+        EXPECT_EQ(row.at(QStringLiteral("error")), calculateFailureMessage);
+        EXPECT_TRUE(row.at(QStringLiteral("judgement")).isEmpty());
+    }
+}
+
+TEST_F(SelectCommandTest, AlignedTableMarksTheLightest)
+{
+    writeProject(2, QStringLiteral("100"));
+    const CliRun run = runCli({"select", "case.ktn"}, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList shown = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(shown.size(), 33);
+    EXPECT_EQ(shown[0], QStringLiteral("rail: 30kgA   method: old"));
+    const QStringList marked = shown.filter(QStringLiteral("<- lightest that passes"));
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_TRUE(marked[0].contains(QStringLiteral("H-482×300×11×15"))) << marked[0].toStdString();
+}
 
 } // namespace
 } // namespace karteno

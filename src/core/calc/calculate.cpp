@@ -1,0 +1,429 @@
+#include "calc/calculate.h"
+
+#include "calc/constants.h"
+#include "calc/failure.h"
+#include "calc/numbers.h"
+
+#include <cmath>
+
+namespace karteno {
+namespace {
+
+// The results Calculate rounds and shows: the slot, the decimals it is
+// rounded to and the field that shows it.
+struct ShownResult {
+    Slot slot;
+    int decimals;
+    int panel;
+};
+
+constexpr ShownResult shownResults[] = {
+    {Slot::Pa, 2, results::Pa},
+    {Slot::Pb, 2, results::Pb},
+    {Slot::Mmax, 2, results::Mmax},
+    {Slot::Rmax, 2, results::Rmax},
+    {Slot::brakingRmax, 2, results::brakingRmax},
+    {Slot::brakingH, 2, results::brakingH},
+    {Slot::lateralRmax, 2, results::lateralRmax},
+    {Slot::lateralH, 2, results::lateralH},
+    {Slot::lateralMy, 2, results::lateralMy},
+    {Slot::seismicRmax, 2, results::seismicRmax},
+    {Slot::seismicH, 2, results::seismicH},
+    {Slot::seismicMy, 2, results::seismicMy},
+    {Slot::delta1, 3, results::delta1},
+    {Slot::delta2, 3, results::delta2},
+    {Slot::spanRatio, 0, results::spanRatio},
+    {Slot::sigmaX, 3, results::sigmaX},
+    {Slot::sigmaY, 3, results::sigmaY},
+    {Slot::stressRatio, 2, results::stressRatio},
+    {Slot::tau, 3, results::tau},
+};
+
+// A division by zero outside a guard, or a result too large for a double.
+struct ArithmeticFault {};
+
+// The constants of the formulas as 64-bit-mantissa values.
+constexpr long double fiveOver384 = 5.0L / 384.0L;
+constexpr long double pi = 3.141592653589793238462643383279502884L;
+
+long double quotient(long double numerator, long double divisor)
+{
+    if (divisor == 0.0L)
+        throw ArithmeticFault{};
+    return numerator / divisor;
+}
+
+double stored(long double value)
+{
+    const double result = static_cast<double>(value);
+    if (!std::isfinite(result))
+        throw ArithmeticFault{};
+    return result;
+}
+
+QString sign(bool passes)
+{
+    return passes ? QStringLiteral("≦") : QStringLiteral("＞");
+}
+
+QString judgement(bool passes)
+{
+    return passes ? QStringLiteral("OK") : QStringLiteral("NG");
+}
+
+// One run of the command over the state and the design case.
+class Calculation {
+public:
+    Calculation(MainState &state, DesignCase &designCase, const QStringList &coefficients)
+        : s_(state), dc_(designCase), coefficients_(coefficients)
+    {
+    }
+
+    void run()
+    {
+        // The texts of an earlier run are not this run's: they are set again
+        // only when the run gets to its end.
+        s_.dimensionTexts.clear();
+        s_.size = WindowSize::Expanded;
+        applyGirderName(s_, dc_, s_.comboBox1.text);
+        readInputs();
+        readCoefficients();
+        wheelLoadsMomentAndReaction();
+        travelDirection();
+        perpendicularDirection();
+        seismic();
+        deflection();
+        stresses();
+        dimensionTexts();
+    }
+
+private:
+    long double v(Slot slot) const { return dc_[slot]; }
+    // Stores a formula's result, then rounds the stored double.
+    void set(Slot slot, long double value) { dc_[slot] = stored(value); }
+    void round(Slot slot, int decimals) { dc_[slot] = roundHalfUp(dc_[slot], decimals); }
+    void show(int panel, Slot slot) { s_.panel(panel) = formatNumber(dc_[slot]); }
+    void roundAndShow(Slot slot)
+    {
+        for (const ShownResult &shown : shownResults) {
+            if (shown.slot == slot) {
+                round(slot, shown.decimals);
+                show(shown.panel, slot);
+                return;
+            }
+        }
+    }
+
+    double fieldValue(int edit) const
+    {
+        const QString &text = s_.edit(edit);
+        return text.isEmpty() ? 0.0 : parseNumber(text);
+    }
+
+    const QString &coefficientLine(qsizetype line) const
+    {
+        if (line >= coefficients_.size())
+            throw listIndexOutOfRange(line);
+        return coefficients_.at(line);
+    }
+
+    void readInputs()
+    {
+        if (s_.edit(inputs::hoistWeight).isEmpty()) {
+            dc_[Slot::hoistWeight] = 0.0;
+            s_.edit(inputs::hoistWeight) = QStringLiteral("0");
+        } else {
+            dc_[Slot::hoistWeight] = std::fabs(parseNumber(s_.edit(inputs::hoistWeight)));
+            s_.edit(inputs::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
+        }
+        dc_[Slot::craneWeight] = fieldValue(inputs::craneWeight);
+        const std::pair<int, Slot> others[] = {
+            {inputs::liftedLoad, Slot::liftedLoad},
+            {inputs::girderSpan, Slot::girderSpan},
+            {inputs::craneSpan, Slot::craneSpan},
+            {inputs::wheelBase, Slot::wheelBase},
+            {inputs::hookApproach, Slot::hookApproach},
+            {inputs::girderWeight, Slot::girderWeight},
+            {inputs::railWeight, Slot::railWeight},
+            {inputs::tableWheelLoad, Slot::tableWheelLoad},
+            {inputs::seismicCoefficient, Slot::seismicCoefficient},
+            {inputs::bucklingLength, Slot::bucklingLength},
+        };
+        for (const auto &[edit, slot] : others)
+            dc_[slot] = fieldValue(edit);
+    }
+
+    void readCoefficients()
+    {
+        dc_[Slot::impactFactor] = parseNumber(coefficientLine(0));
+        dc_[Slot::brakingFactor] = parseNumber(coefficientLine(1));
+        dc_[Slot::lateralFactor] = parseNumber(coefficientLine(2));
+        dc_[Slot::deflectionLimit] = parseNumber(coefficientLine(3));
+        dc_[Slot::youngModulus] = parseNumber(coefficientLine(5));
+        const long double F = parseNumberExtended(coefficientLine(4));
+        set(Slot::ft, F / 1.5L / 10.0L);
+        set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
+        round(Slot::ft, 3);
+        round(Slot::fs, 3);
+        show(results::deflectionLimit, Slot::deflectionLimit);
+        show(results::ft, Slot::ft);
+        show(results::fs, Slot::fs);
+    }
+
+    // Checks 1 and 2.
+    void wheelLoadsMomentAndReaction()
+    {
+        const long double G = v(Slot::craneWeight);
+        const long double L = v(Slot::girderSpan);
+        const long double l = v(Slot::craneSpan);
+        const long double a = v(Slot::wheelBase);
+        const long double b = v(Slot::hookApproach);
+
+        set(Slot::hoistLoad, v(Slot::hoistWeight) + v(Slot::liftedLoad));
+        set(Slot::deadLoad, (v(Slot::girderWeight) + v(Slot::railWeight)) * L);
+        round(Slot::deadLoad, 2);
+
+        if (s_.checkBox1) {
+            s_.panel(results::Pa) = s_.edit(inputs::tableWheelLoad);
+            dc_[Slot::Pa] = dc_[Slot::tableWheelLoad];
+        } else {
+            s_.edit(inputs::tableWheelLoad).clear();
+            if (l != 0.0L)
+                set(Slot::Pa, quotient(quotient(l - b, 2.0L), l) * v(Slot::hoistLoad) + G / 4.0L);
+            roundAndShow(Slot::Pa);
+        }
+        const long double Pa = v(Slot::Pa);
+        const long double i = v(Slot::impactFactor);
+        const long double deadLoad = v(Slot::deadLoad);
+
+        set(Slot::Pb, (G + v(Slot::hoistLoad)) / 2.0L - Pa);
+        roundAndShow(Slot::Pb);
+
+        if (twoWheelsForMoment(L, a)) {
+            const long double arm = L - a / 2.0L;
+            set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L) + deadLoad * L / 8.0L);
+        } else {
+            set(Slot::Mmax, Pa * L * i / 4.0L + deadLoad * L / 8.0L);
+        }
+        roundAndShow(Slot::Mmax);
+
+        if (L != 0.0L)
+            set(Slot::Rmax, Pa * i * (2.0L - a / L) + deadLoad / 2.0L);
+        roundAndShow(Slot::Rmax);
+        s_.panel(results::shearQ) = s_.panel(results::Rmax);
+    }
+
+    // Check 3: braking in the travel direction.
+    void travelDirection()
+    {
+        const long double L = v(Slot::girderSpan);
+        const long double a = v(Slot::wheelBase);
+        if (L != 0.0L)
+            set(Slot::brakingRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::brakingFactor));
+        roundAndShow(Slot::brakingRmax);
+        set(Slot::brakingH, v(Slot::Pa) * v(Slot::brakingFactor));
+        roundAndShow(Slot::brakingH);
+    }
+
+    // The weak-axis moment of a horizontal force H: two wheels when
+    // a <= 0.586 L (the equal case included), else one wheel at mid-span.
+    void weakAxisMoment(Slot moment, Slot force)
+    {
+        const long double L = v(Slot::girderSpan);
+        const long double a = v(Slot::wheelBase);
+        const long double H = v(force);
+        if (twoWheelsForWeakAxisMoment(L, a)) {
+            if (L != 0.0L) {
+                const long double arm = L - a / 2.0L;
+                set(moment, arm * arm * (H / 2.0L / L));
+            }
+        } else {
+            set(moment, H * L / 4.0L);
+        }
+    }
+
+    // Check 4.
+    void perpendicularDirection()
+    {
+        const long double L = v(Slot::girderSpan);
+        const long double a = v(Slot::wheelBase);
+        if (L != 0.0L)
+            set(Slot::lateralRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::lateralFactor));
+        roundAndShow(Slot::lateralRmax);
+        set(Slot::lateralH, v(Slot::Pa) * v(Slot::lateralFactor));
+        roundAndShow(Slot::lateralH);
+        weakAxisMoment(Slot::lateralMy, Slot::lateralH);
+        roundAndShow(Slot::lateralMy);
+    }
+
+    // Check 5: the hoist self weight g is used, not the hoist load.
+    void seismic()
+    {
+        const long double G = v(Slot::craneWeight);
+        const long double g = v(Slot::hoistWeight);
+        const long double L = v(Slot::girderSpan);
+        const long double l = v(Slot::craneSpan);
+        const long double a = v(Slot::wheelBase);
+        const long double b = v(Slot::hookApproach);
+        const long double Ci = v(Slot::seismicCoefficient);
+        // One guard for two divisors: with only one of L and l zero the
+        // division by it fails the command.
+        if (L != 0.0L || l != 0.0L) {
+            set(Slot::seismicRmax,
+                (quotient(quotient(l - b, 2.0L), l) * g + G / 4.0L) * Ci * (2.0L - quotient(a, L)));
+        }
+        if (l != 0.0L)
+            set(Slot::seismicH, ((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
+        roundAndShow(Slot::seismicRmax);
+        roundAndShow(Slot::seismicH);
+        weakAxisMoment(Slot::seismicMy, Slot::seismicH);
+        roundAndShow(Slot::seismicMy);
+    }
+
+    // Check 6.
+    void deflection()
+    {
+        const long double L = v(Slot::girderSpan);
+        const long double a = v(Slot::wheelBase);
+        const long double E = v(Slot::youngModulus);
+        const long double Ix = v(Slot::Ix);
+        const long double Pa = v(Slot::Pa);
+        if (Ix != 0.0L) {
+            if (twoLoadsForDeflection(L, a)) {
+                const long double gap = L - a;
+                set(Slot::delta1,
+                    (3.0L * L * L - gap * gap) * (quotient(Pa / 48.0L, E) / Ix * (L - a)) * 1e6L);
+            } else {
+                set(Slot::delta1, quotient(Pa / 48.0L, E) / Ix * L * L * L * 1e6L);
+            }
+        }
+        roundAndShow(Slot::delta1);
+        if (E != 0.0L && Ix != 0.0L)
+            set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
+        roundAndShow(Slot::delta2);
+        set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
+        show(results::delta, Slot::delta);
+        if (v(Slot::delta) != 0.0L)
+            set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
+        roundAndShow(Slot::spanRatio);
+        const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
+        s_.panel(results::deflectionSign) = sign(passes);
+        s_.panel(results::deflectionJudgement) = judgement(passes);
+    }
+
+    // The allowable bending stress under lateral buckling.
+    void allowableBendingStress()
+    {
+        const long double lb = v(Slot::bucklingLength);
+        const long double ib = v(Slot::ib);
+        const long double ft = v(Slot::ft);
+        if (ib != 0.0L)
+            set(Slot::lambdaBa, lb * 100.0L / ib);
+        round(Slot::lambdaBa, 2);
+        const long double piSquared = pi * pi;
+        set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft));
+        round(Slot::LambdaSq, 2);
+        const long double lambdaBa = v(Slot::lambdaBa);
+        set(Slot::fba, (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq))) * ft);
+        round(Slot::fba, 3);
+        if (ib != 0.0L)
+            set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
+        round(Slot::lambdaBb, 2);
+        if (v(Slot::lambdaBb) != 0.0L)
+            set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * standardGravity);
+        round(Slot::fbb, 3);
+        dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
+        if (dc_[Slot::ft] < dc_[Slot::fb])
+            dc_[Slot::fb] = dc_[Slot::ft];
+        show(results::fb, Slot::fb);
+    }
+
+    // Check 7.
+    void stresses()
+    {
+        const bool buckling = dc_[Slot::bucklingLength] > dc_[Slot::maxlb];
+        if (buckling)
+            allowableBendingStress();
+        else
+            show(results::fb, Slot::ft);
+
+        if (v(Slot::Zx) != 0.0L)
+            set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
+        roundAndShow(Slot::sigmaX);
+        if (v(Slot::Zy) != 0.0L)
+            set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
+        roundAndShow(Slot::sigmaY);
+
+        const long double f1 = buckling ? v(Slot::fb) : v(Slot::ft);
+        set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1) + quotient(v(Slot::sigmaY), v(Slot::ft)));
+        roundAndShow(Slot::stressRatio);
+        const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
+        s_.panel(results::bendingSign) = sign(bendingPasses);
+        s_.panel(results::bendingJudgement) = judgement(bendingPasses);
+
+        const long double t = v(Slot::webThickness);
+        const long double H = v(Slot::webHeight);
+        if (t != 0.0L || H != 0.0L)
+            set(Slot::tau, quotient(quotient(v(Slot::Rmax), t), H));
+        roundAndShow(Slot::tau);
+        const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
+        s_.panel(results::shearSign) = sign(shearPasses);
+        s_.panel(results::shearJudgement) = judgement(shearPasses);
+    }
+
+    void dimensionTexts()
+    {
+        const QString metre = QStringLiteral("m");
+        s_.dimensionTexts = {
+            {314, 45, s_.edit(inputs::wheelBase) + metre},
+            {43, 125, s_.edit(inputs::hookApproach) + metre},
+            {83, 155, s_.edit(inputs::craneSpan) + metre},
+            {315, 155, s_.edit(inputs::girderSpan) + metre},
+        };
+    }
+
+    MainState &s_;
+    DesignCase &dc_;
+    const QStringList &coefficients_;
+};
+
+} // namespace
+
+void applyGirderName(MainState &state, DesignCase &designCase, const QString &name)
+{
+    const QChar times(0x00D7);
+    const qsizetype dash = name.indexOf(u'-');
+    if (dash < 0) {
+        designCase[Slot::webHeight] = 0.0;
+        designCase[Slot::webThickness] = 0.0;
+    } else {
+        // A missing "×" counts as standing before the text, so the cuts below
+        // then take the whole text they are cut from, or nothing.
+        const qsizetype firstTimes = name.indexOf(times);
+        const qsizetype heightLength = firstTimes - dash - 1;
+        const QString height = heightLength > 0 ? name.mid(dash + 1, heightLength) : QString();
+        const QString rest = name.mid(firstTimes + 1);
+        const QString rest2 = rest.mid(rest.indexOf(times) + 1);
+        const qsizetype thicknessEnd = rest2.indexOf(times);
+        const QString thickness = thicknessEnd > 0 ? rest2.left(thicknessEnd) : QString();
+        state.label40 = height + u',' + thickness;
+        designCase[Slot::webHeight] = static_cast<double>(parseNumberExtended(height) / 10.0L);
+        designCase[Slot::webThickness] = static_cast<double>(parseNumberExtended(thickness) / 10.0L);
+    }
+    state.panel(results::webThickness) = formatNumber(designCase[Slot::webThickness]);
+    state.panel(results::webHeight) = formatNumber(designCase[Slot::webHeight]);
+}
+
+bool calculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
+{
+    try {
+        Calculation(state, designCase, coefficientList).run();
+        return true;
+    } catch (const Failure &) {
+        return false;
+    } catch (const ArithmeticFault &) {
+        return false;
+    }
+}
+
+} // namespace karteno

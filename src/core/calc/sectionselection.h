@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/session.h"
+#include "calc/checkratios.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace karteno {
+
+// Which allowable bending stress the bending ratio of the selection uses:
+// check 7's own (the default), the notification's or AIJ 2005's.
+enum class BendingMethod { old, notification, aij2005 };
+
+// "old", "notification", "aij2005"; nothing for another name.
+std::optional<BendingMethod> bendingMethodNamed(const QString &name);
+QString bendingMethodName(BendingMethod method);
+
+// One girder of the list, picked and calculated with the inputs as they stand.
+struct SectionRow {
+    int entry = -1; // the girder's position in the list (from 0)
+    QString name;   // as the pick list shows it
+    QString weight; // w in kg/m, as the girder file writes it
+    // The results; nothing when the pick or Calculate failed (see failure).
+    std::optional<CheckRatios> ratios;
+    double fb = 0.0;       // kN/cm2, the allowable bending stress of the bending ratio
+    bool buckling = false; // lb > maxlb: fb is reduced for lateral buckling
+    QString failure;       // why there are no results
+    bool lightest = false; // the lightest girder that passes
+
+    bool passes() const { return ratios && ratios->passes(); }
+};
+
+struct SectionSelection {
+    QString rail;                 // the rail pick list's text
+    std::vector<SectionRow> rows; // by w, then by list order
+    // Whether no entry could be calculated (the inputs fail Calculate).
+    bool everyEntryFailed() const;
+    // The marked row, or null when no girder passes.
+    const SectionRow *lightest() const;
+};
+
+// Runs the girder pick and Calculate for every entry of the girder list, each
+// on a copy of the session's state, design case and lists, so that the
+// session stays exactly as it was. With another method than `old` the
+// bending ratio and its judgement are those of that method's fb.
+SectionSelection selectSections(const Session &session, BendingMethod method = BendingMethod::old);
+
+} // namespace karteno

@@ -1,0 +1,61 @@
+#include "refdata/memberpick.h"
+
+#include "calc/calculate.h"
+#include "calc/constants.h"
+#include "calc/failure.h"
+#include "calc/numbers.h"
+#include "refdata/fieldrule.h"
+
+namespace karteno {
+namespace {
+
+// The first `used` fields of the picked line.
+QStringList pickedFields(const QStringList &list, int position, qsizetype used)
+{
+    if (position < 0 || position >= list.size())
+        throw listIndexOutOfRange(position);
+    return splitFields(list.at(position), used);
+}
+
+const QString &field(const QStringList &fields, qsizetype k)
+{
+    if (k >= fields.size())
+        throw listIndexOutOfRange(k);
+    return fields.at(k);
+}
+
+} // namespace
+
+double selfWeightPerMetre(const QString &massPerMetre)
+{
+    const double perMetre =
+        static_cast<double>(parseNumberExtended(massPerMetre) * standardGravity / 1000.0L);
+    return roundHalfUp(perMetre, 3);
+}
+
+void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
+                DesignCase &designCase, int position)
+{
+    state.comboBox1.setIndex(position);
+    reloadList(startDirectory, cgfile, lists.girderList);
+    const QStringList fields = pickedFields(lists.girderList, position, 8);
+    designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
+    state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
+    const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
+    qsizetype k = 2;
+    for (const Slot slot : properties)
+        designCase[slot] = parseNumber(field(fields, k++));
+    applyGirderName(state, designCase, state.comboBox1.text);
+}
+
+void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
+              int position)
+{
+    state.comboBox2.setIndex(position);
+    reloadList(startDirectory, rrfile, lists.railList);
+    const QStringList fields = pickedFields(lists.railList, position, 2);
+    designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
+    state.edit(inputs::railWeight) = formatNumber(designCase[Slot::railWeight]);
+}
+
+} // namespace karteno

@@ -1,2 +1,0 @@
-list(APPEND KARTENO_CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/projectfile.cpp)

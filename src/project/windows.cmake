@@ -1,2 +1,0 @@
-list(APPEND KARTENO_WIDGETS_SOURCES
-  project/filecommands.cpp)

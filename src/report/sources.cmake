@@ -1,4 +1,0 @@
-list(APPEND KARTENO_CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/reportparameters.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/reportlayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/plaintextreport.cpp)

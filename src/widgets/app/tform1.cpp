@@ -1,0 +1,1061 @@
+#include "app/tform1.h"
+
+#include "app/captionlabel.h"
+#include "app/comparisonwindow.h"
+#include "app/fonts.h"
+#include "app/inputdiagram.h"
+#include "app/messages.h"
+#include "app/sectionwindow.h"
+#include "calc/calculate.h"
+#include "calc/failure.h"
+#include "project/filecommands.h"
+#include "refdata/memberpick.h"
+#include "refdata/referencelists.h"
+#include "report/reportcommand.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOption>
+#include <QStyleOptionToolButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace karteno {
+namespace {
+
+// The designed client area is 540 × 653. Compact shows it down to the button
+// row (which ends at y = 280) and hides the result area (from y = 300).
+constexpr int clientWidth = 540;
+constexpr int compactClientHeight = 290;
+constexpr int expandedClientHeight = 653;
+constexpr int labelHeight = 13;
+constexpr int rightMargin = 536; // inner edge of the result area's frame
+
+const QColor resultFrame(0, 77, 77);
+
+int naturalWidth(const QFont &font, const QString &text)
+{
+    return drawnWidth(font, text) + 1;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A filled rectangle with an optional frame of its own colour (Shape1 to Shape3).
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(const QColor &fill, const QColor &frame, int frameWidth, QWidget *parent)
+        : QWidget(parent), fill_(fill), frame_(frame), frameWidth_(frameWidth)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), frameWidth_ > 0 ? frame_ : fill_);
+        if (frameWidth_ > 0)
+            painter.fillRect(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_), fill_);
+    }
+
+private:
+    QColor fill_;
+    QColor frame_;
+    int frameWidth_;
+};
+
+// A menu button of the toolbar: its white caption on a teal button, darker
+// under the mouse and while pressed or its menu is open, so that the caption
+// stays readable on the money-green band in every state.
+class MenuButton : public QToolButton {
+public:
+    // A button that opens a menu carries the drop-down arrow; a command
+    // button has none.
+    MenuButton(QWidget *parent, bool opensMenu) : QToolButton(parent), arrowWidth_(opensMenu ? 8 : 0)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
+        return {caption + 2 * padding + arrowWidth_, 21};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(resultFrame);
+        painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth_, 0);
+        painter.setPen(Qt::white);
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (arrowWidth_ == 0)
+            return;
+        // The drop-down arrow.
+        const QPointF tip(width() - padding - arrowWidth_ / 2.0, height() / 2.0 + 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
+    }
+
+private:
+    static constexpr int padding = 4;
+    const int arrowWidth_;
+    inline static const QColor hoverTeal{0, 102, 102};
+};
+
+} // namespace
+
+// The controls of the input area in their tab order, at their designed
+// places. The title field (Edit13) stands in the band above and takes its
+// turn in the chain there.
+struct InputControl {
+    enum class Kind { edit, pickList, checkBox, button, title };
+    Kind kind;
+    int n; // EditN, ComboBoxN, ButtonN
+    QRect place;
+    const char *caption = "";
+};
+
+namespace {
+
+using Kind = InputControl::Kind;
+const InputControl inputControls[] = {
+    {Kind::edit, inputs::craneWeight, {178, 66, 40, 21}},
+    {Kind::edit, inputs::hoistWeight, {178, 123, 40, 21}},
+    {Kind::edit, inputs::liftedLoad, {178, 148, 40, 21}},
+    {Kind::edit, inputs::craneSpan, {81, 176, 35, 21}},
+    {Kind::edit, inputs::hookApproach, {37, 147, 35, 21}},
+    {Kind::edit, inputs::girderSpan, {310, 176, 35, 21}},
+    {Kind::edit, inputs::bucklingLength, {310, 204, 35, 21}},
+    {Kind::edit, inputs::wheelBase, {308, 66, 35, 21}},
+    {Kind::pickList, 2, {405, 95, 120, 21}},  // rails
+    {Kind::pickList, 1, {405, 145, 120, 21}}, // girders
+    {Kind::edit, inputs::seismicCoefficient, {143, 232, 40, 21}},
+    {Kind::checkBox, 1, {29, 258, 175, 18}, "最大車輪圧を表より求める場合"},
+    {Kind::edit, inputs::tableWheelLoad, {210, 257, 40, 21}},
+    {Kind::button, 3, {460, 254, 70, 26}, "計算"},
+    {Kind::button, 4, {380, 254, 70, 26}, "クリア"},
+    {Kind::button, 2, {466, 38, 65, 26}, "ﾃﾞｰﾀ編集"},
+    {Kind::button, 1, {234, 66, 36, 21}, "表より"},
+    {Kind::edit, inputs::girderWeight, {440, 168, 44, 21}},
+    {Kind::edit, inputs::railWeight, {440, 117, 44, 21}},
+    {Kind::title, inputs::title, {}},
+    {Kind::button, 5, {320, 254, 50, 26}, "コピー"},
+};
+
+int rightOf(const QWidget *field)
+{
+    return field->x() + field->width();
+}
+
+// The piece that leads a caption: at the designed left, or ending 2 pixels
+// before the field when it would run into it.
+PiecePlace lead(int left, const QWidget *field)
+{
+    return {left, field->x() - 2, PiecePlace::Align::Left};
+}
+
+// A unit right of its field.
+PiecePlace unitAfter(const QWidget *field)
+{
+    return {rightOf(field) + 2, rightMargin, PiecePlace::Align::Left};
+}
+
+// A unit right of its field that ends before the next field (squeezed to fit).
+PiecePlace unitBefore(const QWidget *field, const QWidget *next)
+{
+    return {rightOf(field) + 2, next->x() - 1, PiecePlace::Align::Centre};
+}
+
+// A piece that ends 2 pixels before the field.
+PiecePlace before(const QWidget *field)
+{
+    return {0, field->x() - 2, PiecePlace::Align::Right};
+}
+
+// A piece centred between two fields.
+PiecePlace between(const QWidget *leftField, const QWidget *rightField)
+{
+    return {rightOf(leftField) + 1, rightField->x() - 1, PiecePlace::Align::Centre};
+}
+
+// A piece centred between the previous piece and the field.
+PiecePlace afterPreviousBefore(const QWidget *field)
+{
+    return {0, field->x() - 1, PiecePlace::Align::Centre, true};
+}
+
+void markWholeName(QLineEdit *line)
+{
+    const int length = static_cast<int>(line->text().size());
+    if (line->hasFocus())
+        line->setSelection(length, -length);
+    else
+        line->setCursorPosition(0);
+}
+
+// The room that a line edit gives its text: inside its frame, less the 2
+// pixels that Qt keeps on each side and the text margins.
+int lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - 4 - margins.left() - margins.right();
+}
+
+// Every entry of a pick list shows whole: in the closed box, whose text is
+// condensed when the widest entry would not fit, and in the dropped list,
+// which is made as wide as the widest entry.
+void fitPickList(QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    QString widest = box->lineEdit()->text();
+    for (int i = 0; i < box->count(); ++i) {
+        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+            widest = box->itemText(i);
+    }
+    box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
+    QAbstractItemView *list = box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+}
+
+int firstEntryBeginningWith(const QStringList &items, const QString &typed)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).startsWith(typed, Qt::CaseInsensitive))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+QString helpCannotBeOpenedMessage(const QString &path)
+{
+    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString aboutText()
+{
+    return QStringLiteral(
+               "カルテノ\nバージョン %1\n\n"
+               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n"
+               "断面選定の比と判定は、このプログラム自身の検討⑥・⑦によるものです。\n\n"
+               "Qt %2")
+        .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
+}
+
+TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(session)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("カルテノ"));
+    setFont(designFont(11));
+    picture_ = newDiagramPicture();
+
+    createTopBand();
+    createMenus();
+    createInputArea();
+    createInputCaptions();
+    createResultArea();
+    createResultCaptions();
+    setStackingAndTabOrder();
+    connectControls();
+    createSectionWindow();
+    createComparisonWindow();
+
+    drawInputDiagram(picture_);
+    showDiagram();
+    applyCompactSize();
+    refreshView();
+}
+
+// ---- Building the window -------------------------------------------------
+
+void TForm1::createComparisonWindow()
+{
+    comparisonWindow_ = new StandardsComparisonWindow(session_, this);
+    comparisonWindow_->hide();
+    connect(toolButton4_, &QToolButton::clicked, this, [this] { ComparisonButtonClick(); });
+}
+
+void TForm1::createSectionWindow()
+{
+    sectionWindow_ = new SectionSelectionWindow(session_, this);
+    sectionWindow_->hide();
+    connect(toolButton3_, &QToolButton::clicked, this, [this] { SectionButtonClick(); });
+    connect(sectionWindow_, &SectionSelectionWindow::girderChosen, this, [this](int entry) {
+        ComboBox1Select(entry);
+        Button3Click();
+    });
+}
+
+QLineEdit *TForm1::createEdit(int n, const QRect &geometry, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent ? parent : this);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+    edit->setGeometry(geometry);
+    edits_.at(static_cast<std::size_t>(n)) = edit;
+    return edit;
+}
+
+QLabel *TForm1::createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent ? parent : this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place.x(), place.y(), naturalWidth(label->font(), caption), labelHeight);
+    return label;
+}
+
+QLabel *TForm1::createLabel(int n, const QString &caption, QPoint place)
+{
+    QLabel *label = createLabel(QStringLiteral("Label%1").arg(n), caption, place);
+    setColours(label, captionColours_.first, captionColours_.second);
+    labels_.at(static_cast<std::size_t>(n)) = label;
+    return label;
+}
+
+CaptionLabel *TForm1::createCaption(int n, const QString &caption, int top)
+{
+    auto *label = new CaptionLabel(caption, this);
+    label->setObjectName(QStringLiteral("Label%1").arg(n));
+    label->move(0, top);
+    setColours(label, captionColours_.first, captionColours_.second);
+    labels_.at(static_cast<std::size_t>(n)) = label;
+    return label;
+}
+
+QLabel *TForm1::createPanel(int n, const QRect &geometry)
+{
+    auto *panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+    panel->setGeometry(geometry);
+    panel->setAlignment(Qt::AlignCenter);
+    setColours(panel, Qt::white, Qt::black);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    panels_.at(static_cast<std::size_t>(n)) = panel;
+    return panel;
+}
+
+QPushButton *TForm1::createButton(int n, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("Button%1").arg(n));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    buttons_.at(static_cast<std::size_t>(n)) = button;
+    return button;
+}
+
+QComboBox *TForm1::createPickList(const QString &name, const QRect &geometry)
+{
+    auto *box = new QComboBox(this);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr); // the completion of the pick lists is the window's own
+    box->setGeometry(geometry);
+    box->lineEdit()->installEventFilter(this);
+    return box;
+}
+
+QWidget *TForm1::createInputControl(const InputControl &control)
+{
+    const QString caption = QString::fromUtf8(control.caption);
+    switch (control.kind) {
+    case Kind::edit: return createEdit(control.n, control.place);
+    case Kind::title: return edits_.at(static_cast<std::size_t>(control.n));
+    case Kind::button: return createButton(control.n, caption, control.place);
+    case Kind::pickList: {
+        QComboBox *box = createPickList(QStringLiteral("ComboBox%1").arg(control.n), control.place);
+        (control.n == 1 ? comboBox1_ : comboBox2_) = box;
+        return box;
+    }
+    case Kind::checkBox:
+        checkBox1_ = new QCheckBox(caption, this);
+        checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+        checkBox1_->setGeometry(control.place);
+        checkBox1_->setAutoFillBackground(true); // covers Label12, which lies inside it
+        return checkBox1_;
+    }
+    return nullptr;
+}
+
+QAction *TForm1::createAction(const QString &name, const QString &caption)
+{
+    QObject *actionList = findChild<QObject *>(QStringLiteral("ActionList1"), Qt::FindDirectChildrenOnly);
+    auto *action = new QAction(caption, actionList);
+    action->setObjectName(name);
+    return action;
+}
+
+void TForm1::createTopBand()
+{
+    QLabel *panel5 = new QLabel(this);
+    panel5->setObjectName(QStringLiteral("Panel5"));
+    panel5->setGeometry(0, 0, clientWidth, 29);
+    setColours(panel5, moneyGreen, Qt::black);
+    panels_[5] = panel5;
+
+    toolBar1_ = new QToolBar(panel5);
+    toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1_->setMovable(false);
+    toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar1_->setStyleSheet(
+        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
+
+    auto makeToolButton = [&](const QString &name, const QString &caption, bool opensMenu = true) {
+        auto *button = new MenuButton(toolBar1_, opensMenu);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setFont(designFont(11));
+        if (opensMenu)
+            button->setPopupMode(QToolButton::InstantPopup);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumSize(55, 21);
+        button->setMaximumHeight(21);
+        toolBar1_->addWidget(button);
+        return button;
+    };
+    toolButton1_ = makeToolButton(QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"));
+    toolButton2_ = makeToolButton(QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"));
+    toolButton3_ = makeToolButton(QStringLiteral("ToolButton3"), QStringLiteral("断面選定(&S)"), false);
+    toolButton4_ = makeToolButton(QStringLiteral("ToolButton4"), QStringLiteral("規準比較(&K)"), false);
+    toolBar1_->setGeometry(3, 4, std::max(133, toolBar1_->sizeHint().width()), 22);
+
+    // The caption of the title ends before its field. When the toolbar's
+    // buttons reach into the caption (a wider font), the title field gives
+    // up width on its left, its right edge staying where it was designed.
+    label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, panel5);
+    const int toolbarRight = toolBar1_->x() + toolBar1_->width();
+    const int titleLeft = std::max(335, toolbarRight + 6 + label66_->width() + 2);
+    QLineEdit *title = createEdit(13, QRect(titleLeft, 4, 535 - titleLeft, 21), panel5);
+    label66_->move(std::max(toolbarRight + 6, std::min(290, title->x() - 2 - label66_->width())), 8);
+}
+
+void TForm1::createMenus()
+{
+    auto *actionList = new QObject(this);
+    actionList->setObjectName(QStringLiteral("ActionList1"));
+    popupMenu1_ = new QMenu(this);
+    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    toolButton1_->setMenu(popupMenu1_);
+    popupMenu2_ = new QMenu(this);
+    popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+    toolButton2_->setMenu(popupMenu2_);
+
+    // Each action once: its menu, name, caption, whether a separator comes
+    // before it, and what it runs. ("HelpActiom" is the action's name as the
+    // program has always spelt it.)
+    const struct {
+        QMenu *menu;
+        const char *name;
+        const char *caption;
+        bool separatorBefore;
+        std::function<void()> run;
+    } actions[] = {
+        {popupMenu1_, "NewAction", "新規作成(&N)", false,
+         [this] { runCommand([this] { NewActionExecute(*this); }); }},
+        {popupMenu1_, "OpenAction", "開く(&O)", true,
+         [this] { runCommand([this] { OpenActionExecute(*this); }); }},
+        {popupMenu1_, "SaveAction", "上書き保存(&O)", true,
+         [this] { runCommand([this] { SaveActionExecute(*this); }); }},
+        {popupMenu1_, "SaveAsAction", "名前を付けて保存(&A)", false,
+         [this] { runCommand([this] { SaveAsActionExecute(*this); }); }},
+        {popupMenu1_, "RpAction", "レポート(&R)", true,
+         [this] { runCommand([this] { RpActionExecute(this, session_); }); }},
+        {popupMenu1_, "ExitAction", "終了(&X)", true, [this] { ExitActionExecute(); }},
+        {popupMenu2_, "HelpActiom", "Help(&H)", false, [this] { HelpActiomExecute(); }},
+        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, [this] { AboutActionExecute(); }},
+    };
+    for (const auto &entry : actions) {
+        QAction *action = createAction(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption));
+        if (entry.separatorBefore)
+            entry.menu->addSeparator();
+        entry.menu->addAction(action);
+        connect(action, &QAction::triggered, this, entry.run);
+    }
+}
+
+void TForm1::createInputArea()
+{
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(0, 30, diagramWidth, diagramHeight);
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (const InputControl &control : inputControls)
+        tabChain_.push_back(createInputControl(control));
+}
+
+void TForm1::createInputCaptions()
+{
+    captionColours_ = {palette().color(QPalette::Window), Qt::black};
+    const auto edit = [this](int n) { return edits_.at(static_cast<std::size_t>(n)); };
+    createCaption(1, QStringLiteral("ｸﾚｰﾝ自重G               kN"), 70)
+        ->setPlaces({lead(116, edit(1)), unitAfter(edit(1))}, 70, labelHeight);
+    createLabel(2, QStringLiteral("ﾎｲｽﾄ自重g"), {115, 128});
+    createLabel(26, QStringLiteral("kN"), {220, 126});
+    createLabel(3, QStringLiteral("吊荷荷重W"), {115, 150});
+    createLabel(28, QStringLiteral("kN"), {220, 152});
+    createCaption(8, QStringLiteral("l               m"), 180)
+        ->setPlaces({lead(74, edit(5)), unitAfter(edit(5))}, 180, labelHeight);
+    createLabel(5, QStringLiteral("クレーンスパン"), {70, 202});
+    createLabel(7, QStringLiteral("b"), {27, 151});
+    createLabel(25, QStringLiteral("m"), {79, 152});
+    createCaption(9, QStringLiteral("L               m"), 180)
+        ->setPlaces({lead(300, edit(4)), unitAfter(edit(4))}, 180, labelHeight);
+    createLabel(4, QStringLiteral("受梁の支持間距離"), {283, 161});
+    createCaption(36, QStringLiteral("lb              m"), 208)
+        ->setPlaces({lead(300, edit(12)), unitAfter(edit(12))}, 208, labelHeight);
+    createCaption(6, QStringLiteral("a              m"), 70)
+        ->setPlaces({lead(298, edit(6)), unitAfter(edit(6))}, 70, labelHeight);
+    createLabel(27, QStringLiteral("地震層せん断力係数Ci"), {27, 236});
+    // Label12 lies wholly inside CheckBox1, which covers it.
+    createCaption(12, QStringLiteral("P                   ｋN"), 260)
+        ->setPlaces({{126, 180, PiecePlace::Align::Left}, {180, 203, PiecePlace::Align::Right}}, 260,
+                    labelHeight);
+    createLabel(32, QStringLiteral("kN"), {253, 261});
+    createLabel(11, QStringLiteral("kN/m"), {488, 173});
+    createLabel(10, QStringLiteral("kN/m"), {488, 121});
+    createLabel(35, QStringLiteral("基本入力"), {12, 40});
+
+    QLabel *bracket = createLabel(29, QStringLiteral("]"), {232, 127});
+    bracket->setFont(designFont(27));
+    // 10 pixels wide up to the Q; wider to the left where the font's bracket needs it.
+    const int bracketWidth = std::max(10, drawnWidth(bracket->font(), bracket->text()));
+    bracket->setGeometry(242 - bracketWidth, 127, bracketWidth, 33);
+    bracket->setAutoFillBackground(false);
+    createLabel(30, QStringLiteral("Q"), {242, 139});
+    createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
+    createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
+    createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
+    createLabel(40, QStringLiteral("Label40"), {450, 71});
+}
+
+void TForm1::createResultArea()
+{
+    shape3_ = new ShapeWidget(teal, resultFrame, 2, this);
+    shape3_->setObjectName(QStringLiteral("Shape3"));
+    shape3_->setGeometry(4, 300, 532, 350);
+
+    const struct {
+        int n;
+        QRect geometry;
+    } fields[] = {
+        {1, {84, 341, 40, 20}},   {2, {191, 342, 40, 20}},  {3, {88, 386, 40, 20}},
+        {4, {219, 386, 40, 20}},  {33, {87, 431, 40, 20}},  {34, {173, 431, 40, 20}},
+        {6, {288, 431, 40, 20}},  {7, {374, 431, 40, 20}},  {8, {468, 431, 40, 20}},
+        {9, {88, 476, 40, 20}},   {10, {190, 476, 40, 20}}, {25, {299, 476, 40, 20}},
+        {11, {110, 521, 40, 20}}, {12, {183, 521, 40, 20}}, {13, {255, 521, 40, 20}},
+        {14, {352, 521, 35, 20}}, {24, {392, 521, 21, 20}}, {15, {433, 521, 35, 20}},
+        {16, {490, 521, 35, 20}}, {17, {147, 566, 40, 20}}, {18, {147, 595, 40, 20}},
+        {19, {229, 566, 40, 20}}, {20, {229, 595, 40, 20}}, {21, {307, 579, 33, 20}},
+        {22, {347, 580, 22, 20}}, {23, {410, 579, 35, 20}}, {26, {111, 619, 40, 20}},
+        {27, {164, 619, 40, 20}}, {28, {213, 619, 40, 20}}, {29, {272, 619, 40, 20}},
+        {30, {351, 620, 22, 20}}, {31, {394, 619, 40, 20}}, {32, {490, 619, 35, 20}},
+    };
+    for (const auto &field : fields)
+        createPanel(field.n, field.geometry);
+    for (int sign : {24, 22, 30}) {
+        QLabel *panel = panels_.at(static_cast<std::size_t>(sign));
+        panel->setFrameStyle(QFrame::NoFrame);
+        setColours(panel, teal, Qt::white);
+    }
+
+    shape1_ = new ShapeWidget(Qt::white, Qt::white, 0, this);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setGeometry(140, 590, 52, 1);
+    shape2_ = new ShapeWidget(Qt::white, Qt::white, 0, this);
+    shape2_->setObjectName(QStringLiteral("Shape2"));
+    shape2_->setGeometry(224, 589, 52, 1);
+}
+
+void TForm1::createResultCaptions()
+{
+    captionColours_ = {teal, Qt::white};
+    const auto panel = [this](int n) { return panels_.at(static_cast<std::size_t>(n)); };
+    const auto left = [](int x) { return PiecePlace{x, rightMargin, PiecePlace::Align::Left}; };
+    createLabel(31, QStringLiteral("計算結果"), {10, 307});
+    createLabel(13, QStringLiteral("①最大車輪圧"), {25, 325});
+    createCaption(19, QStringLiteral("Pa=               kN          Pb=               kN"), 345)
+        ->setPlaces({lead(62, panel(1)), unitAfter(panel(1)), before(panel(2)), unitAfter(panel(2))}, 345,
+                    labelHeight);
+    createLabel(14, QStringLiteral("②2個の等しい大きさの移動荷重"), {25, 370});
+    createCaption(20, QStringLiteral("Mmax=               kNm          Rmax=               kN"), 390)
+        ->setPlaces({lead(50, panel(3)), unitAfter(panel(3)), before(panel(4)), unitAfter(panel(4))}, 390,
+                    labelHeight);
+    createCaption(
+        15, QStringLiteral("③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"),
+        415)
+        ->setPlaces({{24, 240, PiecePlace::Align::Left}, left(246)}, 415, labelHeight);
+    createCaption(39, QStringLiteral("Rmax=               kN     H=               kN "), 435)
+        ->setPlaces({lead(49, panel(33)), unitAfter(panel(33)), before(panel(34)), unitAfter(panel(34))}, 435,
+                    labelHeight);
+    createCaption(
+        21, QStringLiteral("Rmax=               kN     H=               kN     My=               kNm"), 435)
+        ->setPlaces({lead(250, panel(6)), unitAfter(panel(6)), before(panel(7)), unitAfter(panel(7)),
+                     before(panel(8)), unitAfter(panel(8))},
+                    435, labelHeight);
+    createLabel(16, QStringLiteral("⑤地震力により支持柱に生ずる最大応力"), {25, 460});
+    createCaption(
+        22,
+        QStringLiteral("Rmax=               kN          H'=               kN          My=               kNm"),
+        480)
+        ->setPlaces({lead(50, panel(9)), unitAfter(panel(9)), before(panel(10)), unitAfter(panel(10)),
+                     before(panel(25)), unitAfter(panel(25))},
+                    480, labelHeight);
+    createLabel(17, QStringLiteral("⑥たわみ"), {25, 505});
+    createCaption(
+        23,
+        QStringLiteral("δ = δ1 + δ2 =               cm  +               cm  =               cm         "
+                       "L / δ = 1 /           1/               →"),
+        525)
+        ->setPlaces({lead(40, panel(11)), unitAfter(panel(11)), afterPreviousBefore(panel(12)),
+                     unitAfter(panel(12)), afterPreviousBefore(panel(13)), unitAfter(panel(13)),
+                     afterPreviousBefore(panel(14)), between(panel(24), panel(15)),
+                     between(panel(15), panel(16))},
+                    525, labelHeight);
+    createLabel(18, QStringLiteral("⑦断面算定"), {25, 550});
+    const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
+    createCaption(
+        24,
+        QStringLiteral("σx / fb + σｙ / fb =                         +                         =    "
+                       "                       1   →"),
+        583)
+        ->setPlaces({beforeTheBar,
+                     between(shape1_, shape2_),
+                     between(shape2_, panel(21)),
+                     {rightOf(panel(22)) + 1, panel(23)->x() - 15, PiecePlace::Align::Centre},
+                     before(panel(23))},
+                    583, labelHeight);
+    createCaption(38,
+                  QStringLiteral("τ = Q/(t×H) =               /(              ×              ) =       "
+                                 "        kN/cm2         fs=              kN/cm2  →"),
+                  623)
+        ->setPlaces({lead(40, panel(26)), between(panel(26), panel(27)), between(panel(27), panel(28)),
+                     between(panel(28), panel(29)), unitBefore(panel(29), panel(30)), before(panel(31)),
+                     unitAfter(panel(31)), before(panel(32))},
+                    623, labelHeight);
+}
+
+void TForm1::setStackingAndTabOrder()
+{
+    // From the bottom up: the diagram and the result area's rectangle, the
+    // captions, then the fields, buttons and pick lists, the fraction bars,
+    // and the band.
+    image1_->raise();
+    shape3_->raise();
+    for (QLabel *label : labels_) {
+        if (label)
+            label->raise();
+    }
+    for (QWidget *widget : tabChain_)
+        widget->raise();
+    for (QLabel *panel : panels_) {
+        if (panel && panel != panels_[5])
+            panel->raise();
+    }
+    shape1_->raise();
+    shape2_->raise();
+    panels_[5]->raise();
+    for (std::size_t i = 1; i < tabChain_.size(); ++i)
+        setTabOrder(tabChain_[i - 1], tabChain_[i]);
+}
+
+void TForm1::connectControls()
+{
+    for (int n = 1; n <= 13; ++n) {
+        connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
+                [this, n](const QString &text) {
+                    if (!refreshing_)
+                        session_.main.edit(n) = text;
+                });
+    }
+    connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { pickListEdited(1, text); });
+    connect(comboBox2_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { pickListEdited(2, text); });
+    // An entry picked by mouse, arrow keys or wheel: the pick, then the whole
+    // name marked and shown from its start.
+    connect(comboBox1_, &QComboBox::activated, this, [this](int position) {
+        if (position >= 0)
+            ComboBox1Select(position);
+        markWholeName(comboBox1_->lineEdit());
+    });
+    connect(comboBox2_, &QComboBox::activated, this, [this](int position) {
+        if (position >= 0)
+            ComboBox2Select(position);
+        markWholeName(comboBox2_->lineEdit());
+    });
+    connect(checkBox1_, &QCheckBox::clicked, this, [this](bool checked) { CheckBox1Click(checked); });
+    connect(buttons_[1], &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(buttons_[2], &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(buttons_[4], &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(buttons_[5], &QPushButton::clicked, this, [this] { Button5Click(); });
+    // Another window of the program (not a drop-down menu or list) becoming
+    // active means the next activation of this window is a return to it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window && window != windowHandle() && window->type() != Qt::Popup &&
+            window->type() != Qt::ToolTip)
+            anotherWindowActiveSince_ = true;
+    });
+}
+
+// ---- The view --------------------------------------------------------------
+
+void TForm1::refreshView()
+{
+    const bool wasRefreshing = refreshing_;
+    refreshing_ = true;
+    const MainState &state = session_.main;
+    for (int n = 1; n <= 13; ++n) {
+        QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
+        if (edit->text() != state.edit(n))
+            edit->setText(state.edit(n));
+    }
+    for (int n = 1; n <= 34; ++n) {
+        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
+        if (n != 5 && panel->text() != state.panel(n))
+            panel->setText(state.panel(n));
+    }
+    QLabel *label40 = labels_[40];
+    if (label40->text() != state.label40) {
+        label40->setText(state.label40);
+        label40->resize(naturalWidth(label40->font(), state.label40), labelHeight);
+    }
+    refreshPickList(comboBox1_, state.comboBox1);
+    refreshPickList(comboBox2_, state.comboBox2);
+    {
+        const QSignalBlocker blocker(checkBox1_);
+        checkBox1_->setChecked(state.checkBox1);
+    }
+    edits_[10]->setVisible(state.edit10Visible);
+    labels_[12]->setVisible(state.label12Visible);
+    labels_[32]->setVisible(state.label32Visible);
+    if (!sizeApplied_ || state.size != appliedSize_)
+        applySize(state.size);
+    refreshing_ = wasRefreshing;
+}
+
+void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
+{
+    const QSignalBlocker blocker(box);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown.append(box->itemText(i));
+    if (shown != pick.items) {
+        box->clear();
+        box->addItems(pick.items);
+        fitPickList(box);
+    }
+    bool changed = false;
+    if (box->currentIndex() != pick.index) {
+        box->setCurrentIndex(pick.index);
+        changed = true;
+    }
+    if (box->currentText() != pick.text) {
+        box->setEditText(pick.text);
+        changed = true;
+    }
+    if (changed)
+        box->lineEdit()->setCursorPosition(0); // a long name shows from its start
+}
+
+void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
+{
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::applySize(WindowSize size)
+{
+    resize(clientWidth, size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight);
+    appliedSize_ = size;
+    sizeApplied_ = true;
+    session_.main.size = size;
+}
+
+void TForm1::applyCompactSize()
+{
+    applySize(WindowSize::Compact);
+}
+
+void TForm1::applyExpandedSize()
+{
+    applySize(WindowSize::Expanded);
+}
+
+int TForm1::outerHeight() const
+{
+    return frameGeometry().height();
+}
+
+void TForm1::showSecondary(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::showWheelLoadWindow()
+{
+    showSecondary(form4_);
+}
+
+void TForm1::runCommand(const std::function<void()> &body)
+{
+    runGuarded(this, body);
+    refreshView();
+}
+
+// ---- The diagram -------------------------------------------------------------
+
+void TForm1::showDiagram()
+{
+    image1_->setPixmap(QPixmap::fromImage(transparentDiagram(picture_)));
+}
+
+void TForm1::redrawInputDiagram()
+{
+    drawInputDiagram(picture_);
+    session_.main.dimensionTexts.clear();
+    showDiagram();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // FormActivate: the first showing and every return from another of the
+        // program's windows or dialogs draw the sketch afresh; a return from
+        // another application straight to this window does not.
+        if (!everActivated_ || anotherWindowActiveSince_)
+            runGuarded(this, [this] { redrawInputDiagram(); });
+        everActivated_ = true;
+        anotherWindowActiveSince_ = false;
+    }
+    return QWidget::event(event);
+}
+
+// ---- The commands ----------------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    runGuarded(this, [this] { showSecondary(form3_); });
+}
+
+void TForm1::Button2Click()
+{
+    runGuarded(this, [this] { showSecondary(form2_); });
+}
+
+void TForm1::Button3Click()
+{
+    runCommand([this] {
+        applyExpandedSize();
+        const bool calculated = calculate(session_);
+        // An open comparison follows the calculation it compares.
+        if (comparisonWindow_->isVisible())
+            comparisonWindow_->refresh();
+        if (calculated) {
+            drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
+            showDiagram();
+        } else {
+            refreshView();
+            showInformation(this, calculateFailureMessage);
+        }
+    });
+}
+
+void TForm1::SectionButtonClick()
+{
+    runGuarded(this, [this] {
+        if (sectionWindow_->recompute())
+            showSecondary(sectionWindow_);
+    });
+}
+
+void TForm1::ComparisonButtonClick()
+{
+    runGuarded(this, [this] {
+        comparisonWindow_->refresh();
+        showSecondary(comparisonWindow_);
+    });
+}
+
+void TForm1::Button4Click()
+{
+    runCommand([this] {
+        applyCompactSize();
+        resetInputs(session_.main);
+        clearResultFields(session_.main);
+        if (comparisonWindow_->isVisible())
+            comparisonWindow_->refresh();
+    });
+}
+
+void TForm1::Button5Click()
+{
+    runGuarded(this, [this] { QGuiApplication::clipboard()->setImage(picture_); });
+}
+
+void TForm1::CheckBox1Click(bool checked)
+{
+    runCommand([this, checked] {
+        if (setCheckBox1(session_.main, checked)) {
+            refreshView();
+            showWheelLoadWindow();
+        }
+    });
+}
+
+void TForm1::ComboBox1Select(int position)
+{
+    runCommand([this, position] {
+        pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+    });
+}
+
+void TForm1::ComboBox2Select(int position)
+{
+    runCommand([this, position] {
+        pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+    });
+}
+
+void TForm1::pickListEdited(int which, const QString &text)
+{
+    if (refreshing_)
+        return;
+    PickList &pick = which == 1 ? session_.main.comboBox1 : session_.main.comboBox2;
+    QLineEdit *lineEdit = (which == 1 ? comboBox1_ : comboBox2_)->lineEdit();
+    const int before = pick.index;
+    const bool typing = !deletingInPickList_;
+    deletingInPickList_ = false;
+    const int found = typing && !text.isEmpty() ? firstEntryBeginningWith(pick.items, text) : -1;
+    if (found >= 0) {
+        // Complete to the entry, mark the completed rest and pick the entry.
+        if (found != before) {
+            if (which == 1)
+                ComboBox1Select(found);
+            else
+                ComboBox2Select(found);
+        } else {
+            pick.text = pick.items.at(found);
+            refreshView();
+        }
+        const QString &name = pick.items.at(found);
+        if (lineEdit->text() != name) {
+            const QSignalBlocker blocker(lineEdit);
+            lineEdit->setText(name);
+        }
+        lineEdit->setSelection(static_cast<int>(text.size()), static_cast<int>(name.size() - text.size()));
+        return;
+    }
+    // Text that begins no entry picks nothing; it stays as typed.
+    const bool stillThePick = before >= 0 && before < pick.items.size() && pick.items.at(before) == text;
+    pick.index = stillThePick ? before : -1;
+    pick.text = text;
+    const int cursor = lineEdit->cursorPosition();
+    refreshView();
+    lineEdit->setCursorPosition(cursor);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == comboBox1_->lineEdit() || watched == comboBox2_->lineEdit())) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true; // Enter neither adds nor picks an entry
+        deletingInPickList_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::HelpActiomExecute()
+{
+    runGuarded(this, [this] {
+        const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
+        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            throw Failure(helpCannotBeOpenedMessage(path));
+    });
+}
+
+void TForm1::AboutActionExecute()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
+}
+
+void TForm1::ExitActionExecute()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    panels_[5]->resize(width(), panels_[5]->height());
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, with its hidden windows.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace karteno

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "app/session.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace karteno {
+
+class CaptionLabel;
+struct InputControl;
+class SectionSelectionWindow;
+class StandardsComparisonWindow;
+
+// The text of the About box: the program's name, version and purpose, and the
+// Qt version it runs on.
+QString aboutText();
+
+// The standard error box's text when the desktop cannot open the help page.
+QString helpCannotBeOpenedMessage(const QString &path);
+
+// The main window. It is a view of session.main: every edit of a control is
+// written into the state at once, every engine call changes the session, and
+// refreshView() then puts the state back into the controls. The controls are
+// child widgets named after their form names (Edit1, Panel17, ComboBox1...).
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(Session &session, QWidget *parent = nullptr);
+
+    Session &session() { return session_; }
+
+    // Puts the session's state into every control (texts, pick lists, check
+    // box, visibility, and the size when the state asks for the other one).
+    void refreshView();
+
+    // The data editor, the crane self-weight table and the maximum wheel
+    // load table, created hidden after the main window.
+    void setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4);
+
+    // The two window sizes: compact shows the input area down to the button
+    // row and hides the result area, expanded shows the whole client area.
+    // Each sets the real window and session.main.size.
+    void applyCompactSize();
+    void applyExpandedSize();
+
+    // The outer height of the window, frame and caption included.
+    int outerHeight() const;
+
+    // Shows the maximum wheel load table in front (nothing when it is absent).
+    void showWheelLoadWindow();
+
+    // The picture of Image1 (the input diagram as Copy puts it on the
+    // clipboard) and its fresh drawing, which wipes the dimension texts.
+    const QImage &diagramPicture() const { return picture_; }
+    void redrawInputDiagram();
+
+    // The commands of the window's buttons and menus.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void CheckBox1Click(bool checked);
+    void ComboBox1Select(int position);
+    void ComboBox2Select(int position);
+    void SectionButtonClick();
+    void ComparisonButtonClick();
+    void HelpActiomExecute();
+    void AboutActionExecute();
+    void ExitActionExecute();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createTopBand();
+    void createSectionWindow();
+    void createComparisonWindow();
+    void createMenus();
+    void createInputArea();
+    void createInputCaptions();
+    void createResultArea();
+    void createResultCaptions();
+    void setStackingAndTabOrder();
+    void connectControls();
+
+    QLineEdit *createEdit(int n, const QRect &geometry, QWidget *parent = nullptr);
+    QLabel *createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent = nullptr);
+    QLabel *createLabel(int n, const QString &caption, QPoint place);
+    CaptionLabel *createCaption(int n, const QString &caption, int top);
+    QLabel *createPanel(int n, const QRect &geometry);
+    QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
+    QComboBox *createPickList(const QString &name, const QRect &geometry);
+    QAction *createAction(const QString &name, const QString &caption);
+    QWidget *createInputControl(const InputControl &control);
+
+    void applySize(WindowSize size);
+    void refreshPickList(QComboBox *box, const PickList &pick);
+    void pickListEdited(int which, const QString &text);
+    void runCommand(const std::function<void()> &body);
+    void showSecondary(QWidget *window);
+    void showDiagram();
+
+    Session &session_;
+    QPointer<QWidget> form2_;
+    QPointer<QWidget> form3_;
+    QPointer<QWidget> form4_;
+
+    std::array<QLineEdit *, 14> edits_{};
+    std::array<QLabel *, 35> panels_{};
+    std::array<QLabel *, 41> labels_{};
+    std::array<QPushButton *, 6> buttons_{};
+    QLabel *label66_ = nullptr;
+    QLabel *image1_ = nullptr;
+    QComboBox *comboBox1_ = nullptr;
+    QComboBox *comboBox2_ = nullptr;
+    QCheckBox *checkBox1_ = nullptr;
+    QToolBar *toolBar1_ = nullptr;
+    QToolButton *toolButton1_ = nullptr;
+    QToolButton *toolButton2_ = nullptr;
+    QToolButton *toolButton3_ = nullptr;
+    QToolButton *toolButton4_ = nullptr;
+    SectionSelectionWindow *sectionWindow_ = nullptr;
+    StandardsComparisonWindow *comparisonWindow_ = nullptr;
+    QMenu *popupMenu1_ = nullptr;
+    QMenu *popupMenu2_ = nullptr;
+    QWidget *shape1_ = nullptr;
+    QWidget *shape2_ = nullptr;
+    QWidget *shape3_ = nullptr;
+
+    // The input area's controls in their tab order.
+    std::vector<QWidget *> tabChain_;
+    // The colours of the captions being created (the input or the result area).
+    std::pair<QColor, QColor> captionColours_;
+
+    QImage picture_;
+    bool refreshing_ = false;
+    bool deletingInPickList_ = false;
+    WindowSize appliedSize_ = WindowSize::Compact;
+    bool sizeApplied_ = false;
+    // FormActivate redraws the diagram when the window becomes the program's
+    // active window: first, and whenever another of its windows was active
+    // since (not when it comes back from another application).
+    bool everActivated_ = false;
+    bool anotherWindowActiveSince_ = false;
+};
+
+} // namespace karteno

@@ -1,0 +1,252 @@
+#include "refdata/hensyu.h"
+
+#include "app/messages.h"
+#include "refdata/dataeditorcommands.h"
+#include "refdata/referencewindow.h"
+#include "refdata/stringgrid.h"
+#include "refdata/textfile.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace karteno {
+namespace {
+
+const QList<int> girderColumnWidths{114, 43, 43, 41, 43, 43, 45, 44};
+const QList<int> railColumnWidths{47, 47, 40, 40, 40};
+constexpr int rowHeight = 24;
+
+// The selected rows of a grid, from the top to the bottom selected row; the
+// current row when nothing is selected; the heading row of an empty grid.
+RowSpan selectedRows(const StringGrid *grid)
+{
+    if (grid->rowCount() == 0)
+        return {-1, -1};
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    if (ranges.isEmpty()) {
+        const int row = std::max(grid->currentRow(), 0);
+        return {row, row};
+    }
+    RowSpan span{ranges.first().topRow(), ranges.first().bottomRow()};
+    for (const QTableWidgetSelectionRange &range : ranges) {
+        span.top = std::min<qsizetype>(span.top, range.topRow());
+        span.bottom = std::max<qsizetype>(span.bottom, range.bottomRow());
+    }
+    return span;
+}
+
+// A label whose text has gaps where edit fields stand: its pieces at their
+// places, the whole named as one label and letting clicks through.
+QWidget *addGappedLabel(QWidget *parent, const QString &name, QPoint place,
+                        std::initializer_list<std::pair<int, QString>> pieces)
+{
+    auto *label = new QWidget(parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    int width = 0;
+    for (const auto &[left, text] : pieces) {
+        QLabel *piece = addLabel(label, QString(), text, {left, 0});
+        width = std::max(width, left + piece->width());
+    }
+    label->setGeometry(place.x(), place.y(), width, 13);
+    return label;
+}
+
+} // namespace
+
+TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("ﾃﾞｰﾀ編集"));
+    applyDesignFont(this);
+    setClientSize(this, {516, 365}); // 524 × 399 with frame and caption
+
+    addLabel(this, QStringLiteral("Label6"), QStringLiteral("梁受け材"), {13, 10});
+    addGappedLabel(this, QStringLiteral("Label5"), {96, 10},
+                   {{0, QStringLiteral("基準強度")},
+                    {84, QStringLiteral("N/mm2")},
+                    {128, QStringLiteral("ヤング係数")},
+                    {234, QStringLiteral("kN/cm2")}});
+    edits_[5] = addEdit(this, QStringLiteral("Edit5"), QStringLiteral("235"), {147, 6, 30, 21});
+    edits_[6] = addEdit(this, QStringLiteral("Edit6"), QString(), {282, 6, 45, 21});
+
+    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), this);
+    StringGrid1->setGeometry(9, 30, 445, 150);
+    StringGrid1->setCellSizes(girderColumnWidths, rowHeight);
+    StringGrid1->setRowSizingAnywhere(true);
+    Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("行挿入"), {460, 120, 50, 24});
+    Button4 = addButton(this, QStringLiteral("Button4"), QStringLiteral("行削除"), {460, 155, 50, 24});
+
+    addLabel(this, QStringLiteral("Label7"), QStringLiteral("レール材"), {11, 190});
+    StringGrid2 = new StringGrid(QStringLiteral("StringGrid2"), this);
+    StringGrid2->setGeometry(9, 205, 240, 150);
+    StringGrid2->setCellSizes(railColumnWidths, rowHeight);
+    StringGrid2->setRowSizingAnywhere(true);
+    Button5 = addButton(this, QStringLiteral("Button5"), QStringLiteral("行挿入"), {255, 295, 50, 24});
+    Button6 = addButton(this, QStringLiteral("Button6"), QStringLiteral("行削除"), {255, 330, 50, 24});
+
+    buildCoefficientArea();
+    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {445, 300, 65, 24});
+    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {445, 330, 65, 24});
+
+    FormCreate();
+
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        keepCell(session_.editor.girderRows, item->row(), item->column(), item->text());
+    });
+    connect(StringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        keepCell(session_.editor.railRows, item->row(), item->column(), item->text());
+    });
+    for (int n = 1; n <= 6; ++n)
+        connect(edits_[n], &QLineEdit::textEdited, this,
+                [this, n](const QString &text) { session_.editor.coefficientField(n) = text; });
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+}
+
+void TForm2::buildCoefficientArea()
+{
+    auto *Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(370, 188, 139, 100);
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setAutoFillBackground(true);
+    QPalette green = Shape1->palette();
+    green.setColor(QPalette::Window, QColor(204, 255, 204));
+    Shape1->setPalette(green);
+
+    addLabel(this, QStringLiteral("Label1"), QStringLiteral("衝撃係数"), {387, 195});
+    edits_[1] = addEdit(this, QStringLiteral("Edit1"), QStringLiteral("1.2"), {463, 192, 35, 21});
+    addLabel(this, QStringLiteral("Label2"), QStringLiteral("制動力係数"), {379, 219});
+    edits_[2] = addEdit(this, QStringLiteral("Edit2"), QStringLiteral("0.1"), {464, 215, 35, 21});
+    addLabel(this, QStringLiteral("Label3"), QStringLiteral("直角水平力係数"), {374, 244});
+    edits_[3] = addEdit(this, QStringLiteral("Edit3"), QStringLiteral("0.15"), {463, 239, 35, 21});
+    addGappedLabel(this, QStringLiteral("Label4"), {376, 266},
+                   {{0, QStringLiteral("たわみδ=1/")}, {99, QStringLiteral("以下")}});
+    edits_[4] = addEdit(this, QStringLiteral("Edit4"), QStringLiteral("1200"), {437, 263, 35, 21});
+}
+
+// The grids, the pick lists and the coefficient fields come from the lists
+// through session.editor, which start-up has already filled; the window shows
+// it.
+void TForm2::FormCreate()
+{
+    refreshView();
+}
+
+void TForm2::refreshView()
+{
+    showRows(StringGrid1, session_.editor.girderRows, girderHeadings, StringGrid1->currentRow());
+    showRows(StringGrid2, session_.editor.railRows, railHeadings, StringGrid2->currentRow());
+    for (int n = 1; n <= 6; ++n)
+        edits_[n]->setText(session_.editor.coefficientField(n));
+}
+
+void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,
+                      int currentRow)
+{
+    grid->setTexts(headings, rows);
+    if (grid->rowCount() == 0)
+        return;
+    const QSignalBlocker blocker(grid);
+    grid->moveCurrentCell(std::clamp(currentRow, 0, grid->rowCount() - 1),
+                          std::max(grid->currentColumn(), 0));
+}
+
+void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QString &text)
+{
+    if (row < 0 || row >= rows.size() || column < 0)
+        return;
+    QStringList &cells = rows[row];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[column] = text;
+}
+
+void TForm2::commitEdits()
+{
+    StringGrid1->commitEdit();
+    StringGrid2->commitEdit();
+}
+
+void TForm2::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
+{
+    grid->commitEdit();
+    const RowSpan selected = selectedRows(grid);
+    insertRows(rows, columns, selected);
+    showRows(grid, rows, grid->headings(), static_cast<int>(std::max<qsizetype>(selected.top, 0)));
+}
+
+void TForm2::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
+{
+    grid->commitEdit();
+    const RowSpan selected = selectedRows(grid);
+    deleteRows(rows, columns, selected);
+    showRows(grid, rows, grid->headings(), static_cast<int>(selected.top));
+}
+
+void TForm2::Button1Click()
+{
+    commitEdits();
+    cancelDataEditor(session_.editor, session_.lists);
+    refreshView();
+    hide();
+}
+
+void TForm2::Button2Click()
+{
+    commitEdits();
+    bool written = false;
+    QList<char32_t> replaced;
+    runGuarded(this, [&] {
+        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main);
+        written = true;
+    });
+    if (!written)
+        return;
+    emit mainStateChanged();
+    hide();
+    if (!replaced.isEmpty())
+        showInformation(parentWidget(), replacedCharactersMessage(replaced));
+}
+
+void TForm2::Button3Click()
+{
+    insertInto(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+}
+
+void TForm2::Button4Click()
+{
+    deleteFrom(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+}
+
+void TForm2::Button5Click()
+{
+    insertInto(StringGrid2, session_.editor.railRows, railHeadings.size());
+}
+
+void TForm2::Button6Click()
+{
+    deleteFrom(StringGrid2, session_.editor.railRows, railHeadings.size());
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    refreshView();
+    QWidget::showEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    commitEdits();
+    QWidget::closeEvent(event);
+}
+
+} // namespace karteno

@@ -1,0 +1,74 @@
+#pragma once
+
+// hensyu (編集, editing) is the unit name of the data editor TForm2 from the
+// program's first version; it is kept on purpose.
+
+#include "app/session.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace karteno {
+
+class StringGrid;
+
+// The data editor "ﾃﾞｰﾀ編集": the girder grid, the rail grid and the six
+// coefficient fields of session.editor, written to the three reference files
+// by OK. Not modal; closing only hides it, and every edit stays for the next
+// opening (and for the report, which prints the coefficient fields).
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, owned by the main window `parent`.
+    TForm2(Session &session, QWidget *parent);
+
+    // Puts session.editor into the grids and fields.
+    void refreshView();
+
+    // キャンセル: the grids and fields again as the lists hold them; closes.
+    void Button1Click();
+    // ＯＫ: writes the three files and rebuilds the lists and pick lists;
+    // closes. A file that cannot be written is reported, and the window
+    // stays open with its edits.
+    void Button2Click();
+    // 行挿入 and 行削除 of the girder grid and of the rail grid.
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+signals:
+    // The main window's state was changed: the main window shows it afresh.
+    void mainStateChanged();
+
+private:
+    void FormCreate();
+    void buildCoefficientArea();
+    void commitEdits();
+    void insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns);
+    void deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype columns);
+    void showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,
+                  int currentRow);
+    void keepCell(QList<QStringList> &rows, int row, int column, const QString &text);
+
+    Session &session_;
+    StringGrid *StringGrid1 = nullptr;   // girder grid
+    StringGrid *StringGrid2 = nullptr;   // rail grid
+    std::array<QLineEdit *, 7> edits_{}; // Edit1 to Edit6 at [1] to [6]
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button6 = nullptr;
+};
+
+} // namespace karteno

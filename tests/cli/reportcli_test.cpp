@@ -1,0 +1,321 @@
+// karteno-cli params and karteno-cli report, run as a process from a folder
+// that holds data/ with the three reference files and a project file.
+
+#include "app/session.h"
+#include "project/projectfile.h"
+#include "refdata/memberpick.h"
+#include "refdata/textfile.h"
+#include "report/plaintextreport.h"
+#include "support/specialfiles.h"
+#include "support/workedexample.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ReportCliTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u"data"_s));
+        writeTextFileLines(path(u"data/cg.txt"_s), u"cg.txt"_s,
+                           {u"H-600×200×11×17,106,20000,1500,300,5,3,3"_s,
+                            u"H-700×300×13×24,185,201000,5760,722,8.2,2.5,5"_s});
+        writeTextFileLines(path(u"data/rr.txt"_s), u"rr.txt"_s,
+                           {u"50kgレール,50,153,127,65"_s, u"37kgレール,37,122,122,62.7"_s});
+        writeTextFileLines(path(u"data/te.txt"_s), u"te.txt"_s,
+                           {u"1.2"_s, u"0.1"_s, u"0.15"_s, u"1200"_s, u"235"_s, u"20500"_s});
+        writeProject(u"case.ktn"_s, [](Session &) {});
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    // The worked example's fields with the first girder and rail picked, as
+    // a project file; `change` alters the fields first.
+    void writeProject(const QString &name, const std::function<void(Session &)> &change)
+    {
+        Session s;
+        startUp(s, folder.path());
+        const Session example = testsupport::workedExampleSession();
+        for (int k = 1; k <= 13; ++k)
+            s.main.edit(k) = example.main.edit(k);
+        pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 0);
+        pickRail(s.startDirectory, s.lists, s.main, s.designCase, 0);
+        change(s);
+        writeProjectFile(path(name), s.main, s.designCase, 480);
+    }
+
+    // What the engine makes of the project: start-up, Open, picks and
+    // Calculate as the command line does them.
+    ReportParameters engineParameters(const QString &project, bool calculateIt,
+                                      std::optional<int> girder = {}, std::optional<int> rail = {}) const
+    {
+        Session s;
+        startUp(s, folder.path());
+        readProjectFile(path(project), s.main, s.designCase);
+        if (rail)
+            pickRail(s.startDirectory, s.lists, s.main, s.designCase, *rail);
+        if (girder)
+            pickGirder(s.startDirectory, s.lists, s.main, s.designCase, *girder);
+        if (calculateIt)
+            calculate(s);
+        return buildReportParameters(s, QDateTime::currentDateTime(), QLocale::system());
+    }
+
+    CliRun run(const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KARTENO_CLI), arguments);
+        CliRun result;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    // The printed texts against the engine's, cr only by its fixed start
+    // (its clock differs).
+    static void expectParameters(const QByteArray &out, const ReportParameters &expected)
+    {
+        EXPECT_FALSE(out.contains('\r'));
+        ASSERT_TRUE(out.endsWith('\n'));
+        const QStringList lines = QString::fromUtf8(out.chopped(1)).split(u'\n');
+        ASSERT_EQ(lines.size(), ReportParameters::count);
+        EXPECT_TRUE(lines[0].startsWith(u"cr=karteno03b   "_s)) << lines[0].toStdString();
+        for (int k = 1; k < ReportParameters::count; ++k)
+            EXPECT_EQ(lines[k], ReportParameters::name(k) + u'=' + expected[k]);
+    }
+};
+
+TEST_F(ReportCliTest, ParamsPrintsTheTextsOfTheCalculatedCase)
+{
+    const CliRun result = run({u"params"_s, u"case.ktn"_s, u"--calc"_s});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    expectParameters(result.out, engineParameters(u"case.ktn"_s, true));
+    EXPECT_TRUE(result.out.contains(u"\ncr21=Mmax=1.2×59.88/2/6×(6-3/2)^2+9.18×6/8=128.14 kNm\n"_s.toUtf8()));
+    EXPECT_TRUE(
+        result.out.contains(u"\ncr9=レール：50kgレール　0.49 kN/m、W=(1.04+0.49)×6=9.18 kN\n"_s.toUtf8()));
+}
+
+TEST_F(ReportCliTest, ParamsWithoutCalcPrintsTheCaseAsOpened)
+{
+    const CliRun result = run({u"params"_s, u"case.ktn"_s});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    expectParameters(result.out, engineParameters(u"case.ktn"_s, false));
+    EXPECT_TRUE(result.out.contains("\ncr18=PA=0/4+(0-0)/2/0"));
+}
+
+TEST_F(ReportCliTest, ParamsTakesThePicks)
+{
+    const CliRun result =
+        run({u"params"_s, u"case.ktn"_s, u"--girder"_s, u"1"_s, u"--rail"_s, u"1"_s, u"--calc"_s});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    expectParameters(result.out, engineParameters(u"case.ktn"_s, true, 1, 1));
+    EXPECT_TRUE(result.out.contains(u"\ncr34=H-700×300×13×24、Ix=201000 cm4"_s.toUtf8()));
+}
+
+TEST_F(ReportCliTest, FailedCalculateStillPrintsTheTexts)
+{
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    const CliRun result = run({u"params"_s, u"bad.ktn"_s, u"--calc"_s});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(u"未記入のものがあります"_s)) << result.err.toStdString();
+    expectParameters(result.out, engineParameters(u"bad.ktn"_s, true));
+}
+
+TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
+{
+    const CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"sheet.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    const QString written = QString::fromUtf8(fileBytes(path(u"sheet.txt"_s)));
+    const QString expected =
+        plainTextReport(reportLayout(LayoutChoice::report1), engineParameters(u"case.ktn"_s, true));
+    // Equal but for the clock in the cr line of page 2.
+    const QStringList writtenLines = written.split(u"\r\n"_s);
+    const QStringList expectedLines = expected.split(u"\r\n"_s);
+    ASSERT_EQ(writtenLines.size(), expectedLines.size());
+    for (qsizetype k = 0; k < writtenLines.size(); ++k) {
+        if (expectedLines[k].contains(u"karteno03b"_s))
+            EXPECT_TRUE(writtenLines[k].startsWith(
+                expectedLines[k].left(expectedLines[k].indexOf(u"karteno03b"_s) + 13)));
+        else
+            EXPECT_EQ(writtenLines[k], expectedLines[k]) << k;
+    }
+    EXPECT_TRUE(written.contains(u"4.走方向による水平方向曲げモーメント及び反力"_s));
+}
+
+TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
+{
+    writeProject(u"long.ktn"_s, [](Session &s) { s.main.edit(6) = u"4"_s; });
+    const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString written = QString::fromUtf8(fileBytes(path(u"long.txt"_s)));
+    EXPECT_TRUE(written.contains(u"6.たわみの計算"_s));
+    EXPECT_TRUE(written.contains(u"a＞0.65Lのとき"_s));
+    EXPECT_FALSE(written.contains(u"走方向力"_s));
+}
+
+TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
+{
+#ifndef KARTENO_CLI_PDF
+    GTEST_SKIP() << "built without the painting layer";
+#endif
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+        environment.remove(name);
+    const CliRun result =
+        run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--pdf"_s, path(u"sheet.pdf"_s)}, environment);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path(u"sheet.pdf"_s)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"(A4)"_s)) << text.toStdString();
+    QProcess pdfText;
+    pdfText.start(u"pdftotext"_s, {path(u"sheet.pdf"_s), u"-"_s});
+    ASSERT_TRUE(pdfText.waitForFinished(60000));
+    const QString sheet = QString::fromUtf8(pdfText.readAllStandardOutput());
+    EXPECT_TRUE(sheet.contains(u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"8.断面算定"_s));
+}
+
+// A title of 20000 characters: the text file holds it whole (the painted
+// sheet draws it cut, sheetedge_test).
+TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
+{
+    const QString title(20000, u'T');
+    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.edit(13) = title; });
+    const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
+}
+
+TEST_F(ReportCliTest, UsageErrorsWriteNothing)
+{
+    const QStringList bad[] = {
+        {u"report"_s, u"case.ktn"_s},
+        {u"report"_s, u"case.ktn"_s, u"--txt"_s},
+        {u"report"_s, u"case.ktn"_s, u"--txt"_s, path(u"a.txt"_s), u"--pdf"_s, path(u"a.pdf"_s)},
+        {u"report"_s, u"case.ktn"_s, u"--txt"_s, path(u"a.txt"_s), u"-o"_s, path(u"a.ktn"_s)},
+        {u"params"_s, u"case.ktn"_s, u"-o"_s, path(u"a.ktn"_s)},
+        {u"params"_s},
+        {u"params"_s, u"case.ktn"_s, u"--calc"_s, u"--calc"_s},
+    };
+    for (const QStringList &arguments : bad) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_TRUE(result.err.contains(u"usage: karteno-cli "_s)) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(u"a.txt"_s)));
+    EXPECT_FALSE(QFile::exists(path(u"a.pdf"_s)));
+}
+
+TEST_F(ReportCliTest, UnwritableSheetAndMissingProjectFail)
+{
+    CliRun result = run({u"report"_s, u"case.ktn"_s, u"--txt"_s, path(u"no/such/sheet.txt"_s)});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_FALSE(result.err.isEmpty());
+    result = run({u"params"_s, u"missing.ktn"_s});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+// The sheet onto what is not a regular file: a FIFO's reader gets it, a
+// device takes it; either stays what it was.
+class SheetOntoSpecialFileTest : public ReportCliTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    QString option() const { return QString::fromLatin1(GetParam()); }
+    bool isSheet(const QByteArray &bytes) const
+    {
+        return option() == u"--pdf" ? bytes.startsWith("%PDF-") && bytes.contains("%%EOF")
+                                    : QString::fromUtf8(bytes).contains(u"天井走行クレーン計算"_s);
+    }
+
+    bool skipped() const
+    {
+#ifndef KARTENO_CLI_PDF
+        return option() == u"--pdf";
+#else
+        return false;
+#endif
+    }
+};
+
+TEST_P(SheetOntoSpecialFileTest, AFifoGetsTheSheetAndStaysAFifo)
+{
+    if (skipped())
+        GTEST_SKIP() << "built without the painting layer";
+    const QString fifo = path(u"sheet.fifo"_s);
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    testing::FifoReader reader(fifo);
+    const CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), fifo});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray sheet = reader.finish();
+    EXPECT_TRUE(isSheet(sheet)) << sheet.left(40).toStdString();
+    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
+}
+
+TEST_P(SheetOntoSpecialFileTest, ADeviceTakesTheSheetAndStaysADevice)
+{
+    if (skipped())
+        GTEST_SKIP() << "built without the painting layer";
+    const QString null = path(u"null"_s), full = path(u"full"_s);
+    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
+        GTEST_SKIP() << "no device nodes here (needs CAP_MKNOD and a file system without nodev)";
+    const CliRun intoNull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), null});
+    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
+    const CliRun intoFull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), full});
+    EXPECT_EQ(intoFull.exitCode, 2);
+    // The last line: a PDF run may first warn of its runtime folder.
+    EXPECT_EQ(
+        intoFull.err.trimmed().section(u'\n', -1),
+        u"ファイル \"%1\" を作成できません。%2"_s.arg(full, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(testing::fileType(null), S_IFCHR);
+    EXPECT_EQ(testing::fileType(full), S_IFCHR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SheetOntoSpecialFileTest, ::testing::Values("--txt", "--pdf"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param + 2);
+                         });
+
+} // namespace
+} // namespace karteno

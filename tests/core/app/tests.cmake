@@ -1,0 +1,2 @@
+karteno_gtest(session_tests ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp)
+karteno_gtest(app_windowsize_tests ${CMAKE_CURRENT_LIST_DIR}/windowsize_test.cpp)

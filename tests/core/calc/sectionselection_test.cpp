@@ -1,0 +1,143 @@
+// Section selection over the delivered girder list: every entry picked and
+// calculated on a copy, the session left as it was.
+#include "app/session.h"
+#include "calc/calculate.h"
+#include "calc/currentchecks.h"
+#include "calc/sectionselection.h"
+#include "project/projectfile.h"
+#include "refdata/memberpick.h"
+
+#include <gtest/gtest.h>
+
+using namespace karteno;
+
+namespace {
+
+struct SectionSelectionTest : testing::Test {
+    Session session;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(startUp(session, QStringLiteral(KARTENO_SOURCE_DIR)), QStringList());
+        // The worked example: a 10 t crane on a 6 m span, the 30 kgA rail.
+        readProjectFile(QStringLiteral(KARTENO_TEST_DATA "/cli/case.ktn"), session.main, session.designCase);
+        ASSERT_TRUE(calculate(session));
+    }
+
+    // What the main window shows after choosing the entry and pressing 計算.
+    CheckRatios manualPick(int entry) const
+    {
+        Session manual = session;
+        pickGirder(manual.startDirectory, manual.lists, manual.main, manual.designCase, entry);
+        EXPECT_TRUE(calculate(manual));
+        return checkRatios(manual.main, manual.designCase);
+    }
+};
+
+TEST_F(SectionSelectionTest, LeavesTheSessionExactlyAsItWas)
+{
+    const MainState state = session.main;
+    const DesignCase designCase = session.designCase;
+    selectSections(session);
+    selectSections(session, BendingMethod::aij2005);
+    EXPECT_EQ(session.main, state);
+    EXPECT_EQ(session.designCase, designCase);
+}
+
+TEST_F(SectionSelectionTest, EveryEntryByWeightWithTheLightestPassingMarked)
+{
+    const SectionSelection selection = selectSections(session);
+    ASSERT_EQ(selection.rows.size(), std::size_t(session.main.comboBox1.items.size()));
+    EXPECT_EQ(selection.rail, session.main.comboBox2.text);
+
+    // H-300×305×15×15 (entry 4) and H-390×300×10×16 (entry 12) both weigh
+    // 105 kg/m: list order decides.
+    std::vector<int> entriesAt105;
+    for (const SectionRow &row : selection.rows)
+        if (row.weight == u"105")
+            entriesAt105.push_back(row.entry);
+    EXPECT_EQ(entriesAt105, (std::vector<int>{4, 12}));
+
+    const SectionRow *lightest = selection.lightest();
+    ASSERT_NE(lightest, nullptr);
+    EXPECT_EQ(lightest->name, QStringLiteral("H-482×300×11×15"));
+    bool beforeLightest = true;
+    for (std::size_t i = 0; i < selection.rows.size(); ++i) {
+        const SectionRow &row = selection.rows[i];
+        if (i > 0) {
+            EXPECT_LE(selection.rows[i - 1].weight.toDouble(), row.weight.toDouble()) << i;
+        }
+        ASSERT_TRUE(row.ratios) << row.name.toStdString();
+        if (&row == lightest) {
+            beforeLightest = false;
+        } else if (beforeLightest) {
+            EXPECT_FALSE(row.passes()) << row.name.toStdString();
+        }
+        EXPECT_EQ(row.lightest, &row == lightest);
+
+        const CheckRatios manual = manualPick(row.entry);
+        EXPECT_EQ(row.ratios->bending, manual.bending) << row.name.toStdString();
+        EXPECT_EQ(row.ratios->shear, manual.shear) << row.name.toStdString();
+        EXPECT_EQ(row.ratios->deflection, manual.deflection) << row.name.toStdString();
+        EXPECT_EQ(row.passes(), manual.passes()) << row.name.toStdString();
+    }
+}
+
+TEST_F(SectionSelectionTest, RatiosAreTheThreeChecksOfTheWindow)
+{
+    const SectionSelection selection = selectSections(session);
+    const SectionRow *lightest = selection.lightest();
+    ASSERT_NE(lightest, nullptr);
+    // δ = 0.333 cm against 600 cm / 1200, τ = 2.127 against fs = 9.045,
+    // σx/fb + σy/fb as check 7 prints it.
+    EXPECT_EQ(ratioText(lightest->ratios->deflection).toStdString(), "0.666");
+    EXPECT_EQ(ratioText(lightest->ratios->shear).toStdString(), "0.235");
+    EXPECT_EQ(ratioText(lightest->ratios->bending).toStdString(), "0.82");
+    EXPECT_TRUE(lightest->buckling);
+    EXPECT_DOUBLE_EQ(lightest->fb, 13.731);
+}
+
+TEST_F(SectionSelectionTest, AnotherMethodTakesItsOwnFbForTheBendingRatio)
+{
+    const SectionSelection selection = selectSections(session, BendingMethod::aij2005);
+    for (const SectionRow &row : selection.rows) {
+        Session manual = session;
+        pickGirder(manual.startDirectory, manual.lists, manual.main, manual.designCase, row.entry);
+        ASSERT_TRUE(calculate(manual));
+        const CurrentChecks checks =
+            currentChecks(manual.main, manual.designCase, manual.lists.coefficientList);
+        EXPECT_EQ(row.fb, checks.aij2005.fb.value) << row.name.toStdString();
+        EXPECT_EQ(row.ratios->bending, checks.aij2005.combined.ratio.value) << row.name.toStdString();
+        EXPECT_EQ(row.ratios->bendingPasses, checks.aij2005.combined.passes) << row.name.toStdString();
+        // Deflection and shear stay those of the window's checks.
+        EXPECT_EQ(row.ratios->shear, manualPick(row.entry).shear);
+    }
+    // The AIJ fb is lower than check 7's: the lightest passing girder is no lighter.
+    ASSERT_NE(selection.lightest(), nullptr);
+    EXPECT_GE(selection.lightest()->weight.toDouble(), selectSections(session).lightest()->weight.toDouble());
+}
+
+TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
+{
+    session.main.edit(3) = QStringLiteral("2000");
+    const SectionSelection selection = selectSections(session);
+    EXPECT_FALSE(selection.everyEntryFailed());
+    EXPECT_EQ(selection.lightest(), nullptr);
+    for (const SectionRow &row : selection.rows) {
+        ASSERT_TRUE(row.ratios) << row.name.toStdString();
+        EXPECT_FALSE(row.passes()) << row.name.toStdString();
+        EXPECT_FALSE(row.lightest);
+    }
+}
+
+TEST_F(SectionSelectionTest, MissingInputFailsEveryEntryWithCalculatesMessage)
+{
+    session.main.edit(4).clear();
+    const SectionSelection selection = selectSections(session);
+    EXPECT_TRUE(selection.everyEntryFailed());
+    EXPECT_EQ(selection.lightest(), nullptr);
+    for (const SectionRow &row : selection.rows)
+        EXPECT_EQ(row.failure, calculateFailureMessage) << row.name.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,605 @@
+#include "app/windowsize.h"
+#include "calc/calculate.h"
+#include "calc/failure.h"
+#include "calc/numbers.h"
+#include "project/projectfile.h"
+#include "refdata/textfile.h"
+#include "support/cp932check.h"
+#include "support/specialfiles.h"
+
+#include "support/workedexample.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <functional>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace karteno {
+namespace {
+
+const QStringList coefficients{"1.2", "0.1", "0.15", "1200", "235", "20500"};
+const QStringList girderNames{"H-600×200×11×17", "H-700×300×13×24", "H-800×300×14×26"};
+const QStringList railNames{"22kgレール", "37kgレール", "50kgN"};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The main window's state right after start-up, with the pick lists filled.
+MainState startUpState()
+{
+    MainState state;
+    state.comboBox1.items = girderNames;
+    state.comboBox2.items = railNames;
+    return state;
+}
+
+// The worked example with the delivered H-600×200×11×17 and a rail picked
+// (their weights 0.928 and 0.572 kN/m), the wheel load taken from the table,
+// Ci 0.2, a title with quotes and a comma, and numbers in the reserved slots.
+struct CalculatedCase {
+    MainState state = startUpState();
+    DesignCase designCase;
+
+    CalculatedCase()
+    {
+        testsupport::enterWorkedExample(state, designCase);
+        const std::pair<int, const char *> changes[] = {
+            {8, "0.928"}, {9, "0.572"}, {10, "59.875"}, {11, "0.2"}, {13, "第2工場 クレーン \"A\", 北側"}};
+        for (const auto &[edit, text] : changes)
+            state.edit(edit) = QString::fromUtf8(text);
+        state.comboBox1.setIndex(0);
+        state.comboBox2.setIndex(2);
+        setCheckBox1(state, true);
+        designCase[Slot::Ix] = 75600;
+        designCase[Slot::Zx] = 2520;
+        designCase[Slot::Zy] = 227;
+        designCase[Slot::reserved27] = 1.5;
+        designCase[Slot::reserved28] = -2.25e-7;
+        designCase[Slot::reserved29] = 1.5e20;
+        designCase[Slot::reserved56] = 123456789012345;
+        designCase[Slot::reserved59] = -0.0001;
+        if (!calculate(state, designCase, coefficients))
+            throw Failure(QStringLiteral("the worked example did not calculate"));
+    }
+};
+
+// Every difference between two states, by control name, except Label40 and
+// the diagram's texts, which a project file does not hold.
+QStringList stateDifferences(const MainState &a, const MainState &b)
+{
+    QStringList differences;
+    for (int n = 1; n <= 13; ++n)
+        if (a.edit(n) != b.edit(n))
+            differences << QStringLiteral("Edit%1: %2 / %3").arg(n).arg(a.edit(n), b.edit(n));
+    for (int n = 1; n <= 34; ++n)
+        if (a.panel(n) != b.panel(n))
+            differences << QStringLiteral("Panel%1: %2 / %3").arg(n).arg(a.panel(n), b.panel(n));
+    if (a.comboBox1 != b.comboBox1)
+        differences << QStringLiteral("ComboBox1: %1 %2 / %3 %4")
+                           .arg(a.comboBox1.index)
+                           .arg(a.comboBox1.text)
+                           .arg(b.comboBox1.index)
+                           .arg(b.comboBox1.text);
+    if (a.comboBox2 != b.comboBox2)
+        differences << QStringLiteral("ComboBox2: %1 %2 / %3 %4")
+                           .arg(a.comboBox2.index)
+                           .arg(a.comboBox2.text)
+                           .arg(b.comboBox2.index)
+                           .arg(b.comboBox2.text);
+    if (a.checkBox1 != b.checkBox1 || a.edit10Visible != b.edit10Visible ||
+        a.label12Visible != b.label12Visible || a.label32Visible != b.label32Visible)
+        differences << QStringLiteral("CheckBox1 or the visibility of Edit10, Label12, Label32");
+    if (a.size != b.size)
+        differences << QStringLiteral("size");
+    return differences;
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path(const QString &name) const { return folder.filePath(name); }
+};
+
+TEST_F(ProjectFileTest, CalculatedCaseComesBackWhole)
+{
+    const CalculatedCase written;
+    ASSERT_EQ(written.state.size, WindowSize::Expanded);
+    const QString file = path("case.ktn");
+    writeProjectFile(file, written.state, written.designCase, headlessOuterHeight(WindowSize::Expanded));
+
+    MainState state = startUpState();
+    DesignCase designCase;
+    readProjectFile(file, state, designCase);
+
+    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
+    EXPECT_TRUE(state.edit10Visible);
+    EXPECT_EQ(state.edit(13), QStringLiteral("第2工場 クレーン \"A\", 北側"));
+    EXPECT_EQ(state.panel(33), formatNumber(written.designCase[Slot::brakingRmax]));
+    // Every slot of the example has at most 15 significant digits, so each
+    // comes back as the same double.
+    for (std::size_t k = 0; k < designCaseSlotCount; ++k)
+        EXPECT_EQ(designCase.values[k], written.designCase.values[k]) << "slot " << k;
+    // Nothing else is restored: Label40 and the diagram's texts stay.
+    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_TRUE(state.dimensionTexts.empty());
+
+    // Writing what was read gives the same bytes again.
+    writeProjectFile(path("again.ktn"), state, designCase, headlessOuterHeight(WindowSize::Expanded));
+    EXPECT_EQ(fileBytes(path("again.ktn")), fileBytes(file));
+}
+
+TEST_F(ProjectFileTest, SlotBeyondFifteenDigitsComesBackAsItsNearestFifteenDigitValue)
+{
+    MainState state = startUpState();
+    DesignCase designCase;
+    designCase[Slot::delta] = 0.1 + 0.2; // 0.30000000000000004
+    designCase[Slot::Ix] = 1.0 / 3.0;
+    writeProjectFile(path("a.ktn"), state, designCase, 316);
+    DesignCase read;
+    readProjectFile(path("a.ktn"), state, read);
+    EXPECT_EQ(read[Slot::delta], 0.3);
+    EXPECT_EQ(read[Slot::Ix], parseNumber(QStringLiteral("0.333333333333333")));
+}
+
+TEST_F(ProjectFileTest, FileWrittenRightAfterStartUpHasTheExactBytes)
+{
+    const QString file = path("startup.ktn");
+    writeProjectFile(file, startUpState(), DesignCase(), headlessOuterHeight(WindowSize::Compact));
+    const QByteArray bytes = fileBytes(file);
+    EXPECT_EQ(bytes, fileBytes(QStringLiteral(KARTENO_TEST_DATA "/project/startup.ktn")));
+
+    const QStringList lines = splitLines(decodeText(bytes));
+    ASSERT_EQ(lines.size(), projectFileLineCount);
+    EXPECT_EQ(lines[0], QString(12, u','));
+    EXPECT_EQ(lines[1], QStringLiteral("-1"));
+    EXPECT_EQ(lines[2], QStringLiteral("-1"));
+    EXPECT_EQ(lines[3], QStringLiteral("False"));
+    EXPECT_EQ(lines[4], QString(9, u','));
+    EXPECT_EQ(lines[5], QStringLiteral("δ1,δ2,,,,,判定,σx,fb,σy,fb,,,判定"));
+    EXPECT_EQ(lines[6], QStringLiteral(",,,,,,判定"));
+    for (int i = 7; i < 67; ++i)
+        EXPECT_EQ(lines[i], QStringLiteral("0")) << "line " << i + 1;
+    EXPECT_EQ(lines[67], QStringLiteral("316"));
+    EXPECT_TRUE(bytes.endsWith("316\r\n"));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+}
+
+TEST_F(ProjectFileTest, PickOutsideTheListIsWrittenAsNone)
+{
+    MainState state = startUpState();
+    state.comboBox1.index = 7; // the list shrank since the pick
+    state.comboBox2.index = -3;
+    writeProjectFile(path("a.ktn"), state, DesignCase(), 316);
+    const QStringList lines = splitLines(decodeText(fileBytes(path("a.ktn"))));
+    EXPECT_EQ(lines[1], QStringLiteral("-1"));
+    EXPECT_EQ(lines[2], QStringLiteral("-1"));
+}
+
+// A short or bad file: the lines are those of the calculated case, changed by
+// `change`, read into a state that starts in `startSize`.
+struct BadFile {
+    const char *name;
+    std::function<void(QStringList &lines)> change;
+    QString error; // empty: reads without error
+    WindowSize startSize;
+    std::function<void(const MainState &read, const DesignCase &readCase, const CalculatedCase &written)>
+        check;
+};
+
+void PrintTo(const BadFile &badFile, std::ostream *out)
+{
+    *out << badFile.name;
+}
+
+class BadFileTest : public ProjectFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFileTest, ReadsUpToTheFailingPoint)
+{
+    const BadFile &badFile = GetParam();
+    const CalculatedCase written;
+    QStringList lines = projectFileLines(written.state, written.designCase, 680);
+    badFile.change(lines);
+    writeBytes(path("bad.ktn"), encodeLines(lines));
+
+    MainState state = startUpState();
+    state.size = badFile.startSize;
+    DesignCase designCase;
+    QString error;
+    try {
+        readProjectFile(path("bad.ktn"), state, designCase);
+    } catch (const Failure &failure) {
+        error = failure.message();
+    }
+    EXPECT_EQ(error, badFile.error);
+    badFile.check(state, designCase, written);
+}
+
+bool slotsEqualUpTo(const DesignCase &a, const DesignCase &b, std::size_t lineCount)
+{
+    // Line 8 + 2k holds slot k, line 9 + 2k slot 30 + k.
+    for (std::size_t line = 8; line < 8 + lineCount; ++line) {
+        const std::size_t k = (line - 8) / 2;
+        const std::size_t slot = (line - 8) % 2 == 0 ? k : 30 + k;
+        if (a.values[slot] != b.values[slot])
+            return false;
+    }
+    return true;
+}
+
+const MainState freshState = startUpState();
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortAndBadFiles, BadFileTest,
+    ::testing::Values(
+        BadFile{"SixtySevenLines", [](QStringList &lines) { lines.removeLast(); },
+                QStringLiteral("'' は浮動小数点数ではありません"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
+                    MainState expected = written.state;
+                    expected.size = WindowSize::Compact;
+                    EXPECT_EQ(stateDifferences(read, expected), QStringList());
+                    EXPECT_EQ(readCase, written.designCase);
+                }},
+        BadFile{"ValueNotANumber", [](QStringList &lines) { lines[19] = QStringLiteral("abc"); },
+                QStringLiteral("'abc' は浮動小数点数ではありません"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
+                    // Lines 1 to 7 are restored, but Panel33 and Panel34 come
+                    // after the value lines.
+                    MainState expected = written.state;
+                    expected.size = WindowSize::Compact;
+                    expected.panel(33) = freshState.panel(33);
+                    expected.panel(34) = freshState.panel(34);
+                    EXPECT_EQ(stateDifferences(read, expected), QStringList());
+                    EXPECT_TRUE(slotsEqualUpTo(readCase, written.designCase, 12)); // lines 8 to 19
+                    EXPECT_EQ(readCase[Slot::lateralMy], 0.0);                     // line 21
+                    EXPECT_EQ(readCase[Slot::hookApproach], 0.0);                  // line 20
+                }},
+        BadFile{"LongValueIsQuotedShort",
+                [](QStringList &lines) { lines[19] = QString(100000, u'7') + u'x'; },
+                u'\'' + QString(200, u'7') + QStringLiteral("…' は浮動小数点数ではありません"),
+                WindowSize::Compact,
+                [](const MainState &, const DesignCase &readCase, const CalculatedCase &written) {
+                    EXPECT_TRUE(slotsEqualUpTo(readCase, written.designCase, 12));
+                }},
+        BadFile{"LongIndexIsQuotedShort", [](QStringList &lines) { lines[2] = QString(300, u'1'); },
+                QStringLiteral("''") + QString(200, u'1') + QStringLiteral("…'' は整数ではありません"),
+                WindowSize::Compact, [](const MainState &, const DesignCase &, const CalculatedCase &) {}},
+        BadFile{"IndexNotAnInteger", [](QStringList &lines) { lines[1] = QStringLiteral("x"); },
+                QStringLiteral("''x'' は整数ではありません"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
+                    for (int n = 1; n <= 13; ++n)
+                        EXPECT_EQ(read.edit(n), written.state.edit(n));
+                    EXPECT_EQ(read.comboBox1, freshState.comboBox1);
+                    EXPECT_EQ(read.comboBox2, freshState.comboBox2);
+                    EXPECT_FALSE(read.checkBox1);
+                    EXPECT_EQ(read.panel(1), QString());
+                    EXPECT_EQ(readCase, DesignCase());
+                }},
+        BadFile{"FlagInSmallLetters", [](QStringList &lines) { lines[3] = QStringLiteral("true"); },
+                QString(), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_FALSE(read.checkBox1);
+                    EXPECT_FALSE(read.edit10Visible);
+                    EXPECT_FALSE(read.label12Visible);
+                    EXPECT_FALSE(read.label32Visible);
+                    EXPECT_EQ(read.size, WindowSize::Expanded);
+                }},
+        BadFile{"FlagInCapitals", [](QStringList &lines) { lines[3] = QStringLiteral("TRUE"); }, QString(),
+                WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_FALSE(read.checkBox1);
+                    EXPECT_FALSE(read.edit10Visible);
+                }},
+        BadFile{"Height399IsCompact", [](QStringList &lines) { lines[67] = QStringLiteral("399"); },
+                QString(), WindowSize::Expanded,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_EQ(read.size, WindowSize::Compact);
+                }},
+        BadFile{"Height400IsExpanded", [](QStringList &lines) { lines[67] = QStringLiteral("400"); },
+                QString(), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_EQ(read.size, WindowSize::Expanded);
+                }},
+        BadFile{"IndexBeyondTheList", [](QStringList &lines) { lines[1] = QStringLiteral("5"); }, QString(),
+                WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_EQ(read.comboBox1.index, -1);
+                    EXPECT_EQ(read.comboBox1.text, QString());
+                    EXPECT_EQ(read.comboBox2.index, 2);
+                    EXPECT_EQ(read.comboBox2.text, QStringLiteral("50kgN"));
+                    EXPECT_EQ(projectFileLines(read, DesignCase(), 680).at(1), QStringLiteral("-1"));
+                }},
+        BadFile{"NegativeIndex", [](QStringList &lines) { lines[2] = QStringLiteral("-2"); }, QString(),
+                WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &) {
+                    EXPECT_EQ(read.comboBox2.index, -1);
+                    EXPECT_EQ(projectFileLines(read, DesignCase(), 680).at(2), QStringLiteral("-1"));
+                }},
+        BadFile{"EmptyCommaLine", [](QStringList &lines) { lines[4].clear(); },
+                QStringLiteral("リストのインデックスが範囲を超えています (0)"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
+                    for (int n = 1; n <= 13; ++n)
+                        EXPECT_EQ(read.edit(n), written.state.edit(n));
+                    EXPECT_TRUE(read.checkBox1);
+                    EXPECT_TRUE(read.edit10Visible);
+                    for (int n = 1; n <= 34; ++n)
+                        EXPECT_EQ(read.panel(n), freshState.panel(n)) << "Panel" << n;
+                    EXPECT_EQ(readCase, DesignCase());
+                }},
+        BadFile{"ShortCommaLine", [](QStringList &lines) { lines[6] = QStringLiteral("112.28,1.1,60"); },
+                QStringLiteral("リストのインデックスが範囲を超えています (3)"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &, const CalculatedCase &written) {
+                    EXPECT_EQ(read.panel(23), written.state.panel(23)); // line 6
+                    EXPECT_EQ(read.panel(26), QStringLiteral("112.28"));
+                    EXPECT_EQ(read.panel(28), QStringLiteral("60"));
+                    EXPECT_EQ(read.panel(29), QString()); // the missing item
+                    EXPECT_EQ(read.panel(32), freshState.panel(32));
+                }},
+        BadFile{"EmptyFile", [](QStringList &lines) { lines.clear(); },
+                QStringLiteral("リストのインデックスが範囲を超えています (0)"), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &) {
+                    EXPECT_EQ(stateDifferences(read, freshState), QStringList());
+                    EXPECT_EQ(readCase, DesignCase());
+                }},
+        BadFile{"ExtraItemsAndLinesAreIgnored",
+                [](QStringList &lines) {
+                    lines[0] += QStringLiteral(",extra");
+                    lines.append(QStringLiteral("not a number"));
+                },
+                QString(), WindowSize::Compact,
+                [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
+                    EXPECT_EQ(stateDifferences(read, written.state), QStringList());
+                    EXPECT_EQ(readCase, written.designCase);
+                }}),
+    [](const ::testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, MissingFileChangesNothing)
+{
+    const CalculatedCase before;
+    MainState state = before.state;
+    DesignCase designCase = before.designCase;
+    const QString file = path("none.ktn");
+    try {
+        readProjectFile(file, state, designCase);
+        FAIL() << "no error";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.message().contains(QDir::toNativeSeparators(file))) << failure.what();
+        EXPECT_TRUE(failure.message().contains(QStringLiteral("見つかりません"))) << failure.what();
+    }
+    EXPECT_EQ(stateDifferences(state, before.state), QStringList());
+    EXPECT_EQ(designCase, before.designCase);
+}
+
+TEST_F(ProjectFileTest, FolderCannotBeOpenedAsAFile)
+{
+    MainState state = startUpState();
+    DesignCase designCase;
+    EXPECT_THROW(readProjectFile(folder.path(), state, designCase), Failure);
+    EXPECT_EQ(stateDifferences(state, startUpState()), QStringList());
+}
+
+// Writing over `file` fails; the old file must stay byte for byte.
+void expectOldFileKept(const QString &file, const std::function<void()> &save)
+{
+    const QByteArray old = fileBytes(file);
+    ASSERT_FALSE(old.isEmpty());
+    try {
+        save();
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.message().contains(QDir::toNativeSeparators(file))) << failure.what();
+    }
+    EXPECT_EQ(fileBytes(file), old);
+}
+
+class FailedSaveTest : public ProjectFileTest {
+protected:
+    void SetUp() override { writeProjectFile(file, startUpState(), DesignCase(), 316); }
+    void save() const { writeProjectFile(file, written.state, written.designCase, 680); }
+
+    const CalculatedCase written;
+    const QString file = path("old.ktn");
+};
+
+TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    expectOldFileKept(file, [this] { save(); });
+    chmod(QFile::encodeName(folder.path()).constData(), 0755);
+}
+
+TEST_F(FailedSaveTest, OverAReadOnlyFileKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
+    expectOldFileKept(file, [this] { save(); });
+}
+
+// A full disk, made by a limit on the size of the files this process writes
+// (which binds the super-user too).
+TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
+{
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    expectOldFileKept(file, [this] { save(); });
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ktn"});
+}
+
+TEST_F(ProjectFileTest, SaveIntoAMissingFolderNamesTheFile)
+{
+    const QString file = path("missing/case.ktn");
+    try {
+        writeProjectFile(file, startUpState(), DesignCase(), 316);
+        FAIL() << "no error";
+    } catch (const Failure &failure) {
+        EXPECT_TRUE(failure.message().contains(QDir::toNativeSeparators(file))) << failure.what();
+    }
+}
+
+// How a title is written on line 1, and that it reads back whole.
+struct TitleForm {
+    const char *name;
+    QString title;
+    QString written;
+};
+
+void PrintTo(const TitleForm &form, std::ostream *out)
+{
+    *out << form.name;
+}
+
+class TitleTest : public ProjectFileTest, public ::testing::WithParamInterface<TitleForm> {};
+
+TEST_P(TitleTest, IsWrittenInItsFormAndReadBackWhole)
+{
+    MainState state = startUpState();
+    state.edit(12) = QStringLiteral("6");
+    state.edit(13) = GetParam().title;
+    writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
+    const QStringList lines = splitLines(decodeText(fileBytes(path("t.ktn"))));
+    EXPECT_EQ(lines.at(0), QString(11, u',') + QStringLiteral("6,") + GetParam().written);
+
+    MainState read = startUpState();
+    DesignCase designCase;
+    readProjectFile(path("t.ktn"), read, designCase);
+    EXPECT_EQ(read.edit(12), QStringLiteral("6"));
+    QString expected = GetParam().title;
+    expected.replace(u'\n', u' ');
+    EXPECT_EQ(read.edit(13), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitleTest,
+    ::testing::Values(
+        TitleForm{"Plain", QStringLiteral("第2工場クレーン"), QStringLiteral("第2工場クレーン")},
+        TitleForm{"GirderName", QStringLiteral("H-600×200×11×17"), QStringLiteral("H-600×200×11×17")},
+        TitleForm{"Empty", QString(), QString()},
+        TitleForm{"Blank", QStringLiteral("第2工場 クレーン"), QStringLiteral("\"第2工場 クレーン\"")},
+        TitleForm{"Quotes", QStringLiteral("第2工場 クレーン \"A\""),
+                  QStringLiteral("\"第2工場 クレーン \"\"A\"\"\"")},
+        TitleForm{"Comma", QStringLiteral("A,B"), QStringLiteral("\"A,B\"")},
+        TitleForm{"LeadingQuote", QStringLiteral("\"A"), QStringLiteral("\"\"\"A\"")},
+        TitleForm{"LeadingAndTrailingBlanks", QStringLiteral("  A  "), QStringLiteral("\"  A  \"")},
+        TitleForm{"Tab", QStringLiteral("A\tB"), QStringLiteral("\"A\tB\"")},
+        TitleForm{"LineBreakBecomesABlank", QStringLiteral("A\nB"), QStringLiteral("\"A B\"")}),
+    [](const ::testing::TestParamInfo<TitleForm> &info) { return std::string(info.param.name); });
+
+// Characters that code page 932 cannot hold: each is written as "?", once
+// named; the file stays code page 932 for any other reader.
+TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
+{
+    MainState state = startUpState();
+    QString title = QStringLiteral("第2工場é€😀①\u00AD");
+    title += QChar(0xD800); // half of a pair
+    title += QStringLiteral("é");
+    state.edit(13) = title;
+    const QList<char32_t> replaced = writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
+    EXPECT_EQ(replaced, (QList<char32_t>{0xE9, 0x20AC, 0x1F600, 0xAD, 0xD800}));
+    const QByteArray bytes = fileBytes(path("t.ktn"));
+    EXPECT_FALSE(bytes.contains("\xFC\xFC"));
+    const std::optional<QString> text = testing::decodeWithIconv(bytes);
+    ASSERT_TRUE(text.has_value()) << "not code page 932";
+    EXPECT_EQ(text->section(QStringLiteral("\r\n"), 0, 0),
+              QString(12, u',') + QStringLiteral("第2工場???①???"));
+    EXPECT_EQ(*text, decodeText(bytes));
+    EXPECT_EQ(writeProjectFile(path("plain.ktn"), startUpState(), DesignCase(), 316), QList<char32_t>());
+}
+
+// A project file from a FIFO: the reading ends after line 68, without waiting
+// for the writer to close it.
+TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
+{
+    const CalculatedCase written;
+    const QByteArray bytes =
+        encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
+    const QString fifo = path("case.fifo");
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    std::mutex mutex;
+    std::condition_variable readerDone;
+    bool done = false;
+    std::atomic<bool> writerClosed = false;
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::unique_lock lock(mutex);
+        readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+        writerClosed = true;
+        ::close(fd);
+    });
+    MainState state = startUpState();
+    DesignCase designCase;
+    readProjectFile(fifo, state, designCase);
+    const bool closedBeforeTheEnd = writerClosed;
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    readerDone.notify_one();
+    writer.join();
+    EXPECT_FALSE(closedBeforeTheEnd);
+    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
+    EXPECT_EQ(designCase, written.designCase);
+}
+
+TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)
+{
+    MainState state = startUpState();
+    state.panel(1) = QStringLiteral("1,5");
+    state.panel(2) = QStringLiteral("2");
+    writeProjectFile(path("p.ktn"), state, DesignCase(), 316);
+    MainState read = startUpState();
+    DesignCase designCase;
+    readProjectFile(path("p.ktn"), read, designCase);
+    EXPECT_EQ(read.panel(1), QStringLiteral("1,5"));
+    EXPECT_EQ(read.panel(2), QStringLiteral("2"));
+}
+
+TEST_F(ProjectFileTest, CharacterOutsideTheCodePageBecomesTheSubstitute)
+{
+    MainState state = startUpState();
+    state.edit(13) = QStringLiteral("A😀B");
+    writeProjectFile(path("s.ktn"), state, DesignCase(), 316);
+    MainState read = startUpState();
+    DesignCase designCase;
+    readProjectFile(path("s.ktn"), read, designCase);
+    EXPECT_NE(read.edit(13), state.edit(13));
+    EXPECT_TRUE(read.edit(13).startsWith(u'A'));
+    EXPECT_TRUE(read.edit(13).endsWith(u'B'));
+}
+
+} // namespace
+} // namespace karteno

@@ -1,0 +1,2 @@
+karteno_gtest(project_tests
+  ${CMAKE_CURRENT_LIST_DIR}/projectfile_test.cpp)

@@ -1,0 +1,307 @@
+#include "app/session.h"
+#include "calc/failure.h"
+#include "refdata/dataeditorcommands.h"
+#include "refdata/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <array>
+#include <vector>
+
+using namespace karteno;
+
+namespace {
+
+// Rows named by their first cell; the other cells are "x" so that an
+// inserted (empty) row stands out.
+QList<QStringList> namedRows(const std::vector<QString> &names, qsizetype columns)
+{
+    QList<QStringList> rows;
+    for (const QString &name : names) {
+        QStringList row{name};
+        for (qsizetype c = 1; c < columns; ++c)
+            row.append(name.isEmpty() ? QString() : QStringLiteral("x"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+enum class RowCommand { Insert, Delete };
+
+struct RowCase {
+    const char *name;
+    RowCommand command;
+    std::vector<QString> before;
+    RowSpan selected;
+    std::vector<QString> after;
+};
+
+void PrintTo(const RowCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class RowCommandTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(RowCommandTest, FollowsTheSelectedRows)
+{
+    const RowCase &c = GetParam();
+    for (const qsizetype columns : {girderHeadings.size(), railHeadings.size()}) {
+        QList<QStringList> rows = namedRows(c.before, columns);
+        if (c.command == RowCommand::Insert)
+            insertRows(rows, columns, c.selected);
+        else
+            deleteRows(rows, columns, c.selected);
+        EXPECT_EQ(rows, namedRows(c.after, columns)) << c.name << ", " << columns << " columns";
+    }
+}
+
+const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"), e;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowCommandTest,
+    testing::Values(RowCase{"insert below one row", RowCommand::Insert, {a, b, c}, {1, 1}, {a, b, e, c}},
+                    RowCase{
+                        "insert for several rows", RowCommand::Insert, {a, b, c}, {0, 1}, {a, e, e, b, c}},
+                    RowCase{"insert below the last row", RowCommand::Insert, {a, b, c}, {2, 2}, {a, b, c, e}},
+                    RowCase{"insert for all rows", RowCommand::Insert, {a, b, c}, {0, 2}, {a, e, e, e, b, c}},
+                    RowCase{"insert into an empty grid", RowCommand::Insert, {}, {-1, -1}, {e}},
+                    RowCase{"delete one row", RowCommand::Delete, {a, b, c}, {1, 1}, {a, c}},
+                    RowCase{"delete several rows", RowCommand::Delete, {a, b, c}, {0, 1}, {c}},
+                    RowCase{"delete the last row", RowCommand::Delete, {a, b, c}, {2, 2}, {a, b}},
+                    RowCase{"delete all rows", RowCommand::Delete, {a, b, c}, {0, 2}, {e}},
+                    RowCase{"delete the only row", RowCommand::Delete, {a}, {0, 0}, {e}},
+                    RowCase{"delete in an empty grid", RowCommand::Delete, {}, {-1, -1}, {}}),
+    [](const testing::TestParamInfo<RowCase> &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray cp932Lines(const QStringList &lines)
+{
+    return encodeLines(lines);
+}
+
+// A start directory whose data/ holds copies of the fixture files.
+class DataEditorFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+        for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
+            ASSERT_TRUE(QFile::copy(fixture(name), dataPath(name)));
+        ASSERT_TRUE(startUp(session, dir.path()).isEmpty());
+    }
+
+    static QString fixture(const char *name)
+    {
+        return QStringLiteral(KARTENO_TEST_DATA "/refwindows/") + QLatin1String(name);
+    }
+    QString dataPath(const char *name) const
+    {
+        return dir.filePath(QStringLiteral("data/") + QLatin1String(name));
+    }
+
+    void accept() { acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main); }
+
+    QTemporaryDir dir;
+    Session session;
+};
+
+TEST_F(DataEditorFiles, StartUpFillsTheEditorFromTheFixtures)
+{
+    ASSERT_EQ(session.editor.girderRows.size(), 3);
+    EXPECT_EQ(session.editor.girderRows.at(2).at(1), QStringLiteral("94.60"));
+    EXPECT_EQ(session.main.comboBox1.items.at(2), QStringLiteral("H-600×200×11×17"));
+    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
+}
+
+TEST_F(DataEditorFiles, OkWritesTheThreeFilesAsTheEditorHoldsThem)
+{
+    session.main.comboBox1.setIndex(1);
+    session.main.comboBox2.setIndex(0);
+    insertRows(session.editor.girderRows, girderHeadings.size(), {2, 2});
+    insertRows(session.editor.railRows, railHeadings.size(), {0, 0});
+    session.editor.railRows[0][0] = QStringLiteral("22 kg"); // a blank inside: written as typed
+    session.editor.coefficientField(1) = QStringLiteral("1.25");
+    accept();
+
+    const QStringList girderLines{QStringLiteral("H-300×150×6.5×9,36.7,7210,481,67.7,3.87,8.61,4.6"),
+                                  QStringLiteral("H-400×200×8×13,65.4,23500,1170,174,5.29,8.13,5.8"),
+                                  QStringLiteral("H-600×200×11×17,94.60,75600,2520,227,5.09,8.98,5.5"),
+                                  QStringLiteral(",,,,,,,")};
+    const QStringList railLines{QStringLiteral("22 kg,22.3,93.66,93.66,50.8"), QStringLiteral(",,,,"),
+                                QStringLiteral("37kgA,37.2,122.24,122.24,62.71")};
+    const QStringList coefficientLines{
+        QStringLiteral("1.25"), QStringLiteral("0.1"),   QStringLiteral("0.15"),    QStringLiteral("1200"),
+        QStringLiteral("235"),  QStringLiteral("20500"), QStringLiteral("残りの行")};
+    EXPECT_EQ(fileBytes(dataPath("cg.txt")), cp932Lines(girderLines));
+    EXPECT_EQ(fileBytes(dataPath("rr.txt")), cp932Lines(railLines));
+    EXPECT_EQ(fileBytes(dataPath("te.txt")), cp932Lines(coefficientLines));
+    EXPECT_TRUE(fileBytes(dataPath("cg.txt")).endsWith(",,,,,,,\r\n"));
+
+    EXPECT_EQ(session.lists.girderList, girderLines);
+    EXPECT_EQ(session.lists.railList, railLines);
+    EXPECT_EQ(session.lists.coefficientList, coefficientLines);
+    EXPECT_EQ(session.main.comboBox1.items.size(), 4);
+    EXPECT_EQ(session.main.comboBox1.items.at(3), QString());
+    EXPECT_EQ(session.main.comboBox1.index, -1);
+    EXPECT_EQ(session.main.comboBox1.text, QStringLiteral("梁材選択"));
+    EXPECT_EQ(session.main.comboBox2.items,
+              (QStringList{QStringLiteral("22 kg"), QString(), QStringLiteral("37kgA")}));
+    EXPECT_EQ(session.main.comboBox2.index, -1);
+    EXPECT_EQ(session.main.comboBox2.text, QStringLiteral("ﾚｰﾙ材選択"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt"), QStringLiteral("te.txt")}));
+}
+
+TEST_F(DataEditorFiles, OkAfterDeletingEveryRowWritesOneLineOfCommas)
+{
+    deleteRows(session.editor.girderRows, girderHeadings.size(), {0, 2});
+    accept();
+    EXPECT_EQ(fileBytes(dataPath("cg.txt")), QByteArray(",,,,,,,\r\n"));
+}
+
+TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
+{
+    // Only the coefficient file missing at start-up: the fields keep their
+    // start texts, and OK creates the file from them.
+    QFile::remove(dataPath("te.txt"));
+    Session fresh;
+    EXPECT_EQ(startUp(fresh, dir.path()).size(), 2); // te.txt cannot be opened, then the short list
+    acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main);
+    EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
+}
+
+// A failed OK: every file, list, pick list and editor field as before.
+class FailedOk : public DataEditorFiles {
+protected:
+    void SetUp() override
+    {
+        DataEditorFiles::SetUp();
+        session.main.comboBox1.setIndex(2);
+        insertRows(session.editor.girderRows, girderHeadings.size(), {0, 0});
+        session.editor.coefficientField(4) = QStringLiteral("800");
+        before = session;
+        for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
+            oldBytes.append(fileBytes(dataPath(name)));
+    }
+
+    // Runs OK, which must fail with the message for `shownPath`.
+    void expectOkFails(const QString &shownPath)
+    {
+        try {
+            accept();
+            FAIL() << "OK did not fail";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.message().startsWith(
+                QStringLiteral("ファイル \"%1\" を作成できません。").arg(shownPath)))
+                << failure.message().toStdString();
+        }
+        EXPECT_EQ(session.lists, before.lists);
+        EXPECT_EQ(session.main, before.main);
+        EXPECT_EQ(session.editor, before.editor);
+    }
+
+    Session before;
+    QList<QByteArray> oldBytes;
+};
+
+TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
+{
+    // te.txt is a folder: the girder and rail files could be written, but
+    // must not be put in place without the third.
+    ASSERT_TRUE(QFile::remove(dataPath("te.txt")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/te.txt")));
+    expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/te.txt")));
+    EXPECT_EQ(fileBytes(dataPath("cg.txt")), oldBytes.at(0));
+    EXPECT_EQ(fileBytes(dataPath("rr.txt")), oldBytes.at(1));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt")}))
+        << "no temporary file left behind";
+}
+
+TEST_F(FailedOk, DataIsAFileNotAFolder)
+{
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("data"))).removeRecursively());
+    QFile plain(dir.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/cg.txt")));
+}
+
+TEST_F(FailedOk, MissingDataFolder)
+{
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("data"))).removeRecursively());
+    expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/cg.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("data"))));
+}
+
+TEST_F(FailedOk, MissingStartDirectoryChangesNothing)
+{
+    session.startDirectory = dir.filePath(QStringLiteral("gone"));
+    EXPECT_THROW(accept(), Failure);
+    EXPECT_EQ(session.lists, before.lists);
+    EXPECT_EQ(session.main, before.main);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(fileBytes(dataPath(std::array{"cg.txt", "rr.txt", "te.txt"}[k])), oldBytes.at(k));
+}
+
+TEST_F(DataEditorFiles, CancelPutsBackWhatTheListsHold)
+{
+    const DataEditorState fresh = session.editor;
+    const MainState main = session.main;
+    session.editor.girderRows[0][1] = QStringLiteral("99");
+    insertRows(session.editor.girderRows, girderHeadings.size(), {0, 1});
+    deleteRows(session.editor.railRows, railHeadings.size(), {0, 1});
+    for (int n = 1; n <= 6; ++n)
+        session.editor.coefficientField(n) = QStringLiteral("edited");
+    cancelDataEditor(session.editor, session.lists);
+    EXPECT_EQ(session.editor, fresh);
+    EXPECT_EQ(session.main, main);
+
+    // A following OK writes the old coefficient again.
+    accept();
+    EXPECT_EQ(session.lists.coefficientList.at(0), QStringLiteral("1.2"));
+}
+
+TEST_F(DataEditorFiles, CancelWithAShortCoefficientListKeepsTheFieldsBeyondIt)
+{
+    session.lists.coefficientList = {QStringLiteral("1.3"), QStringLiteral("0.2")};
+    session.editor.coefficientField(3) = QStringLiteral("typed");
+    cancelDataEditor(session.editor, session.lists);
+    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
+    EXPECT_EQ(session.editor.coefficientField(2), QStringLiteral("0.2"));
+    EXPECT_EQ(session.editor.coefficientField(3), QStringLiteral("typed"));
+    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
+}
+
+TEST(CoefficientLines, KeepTheLinesBeyondTheSixth)
+{
+    DataEditorState editor;
+    editor.coefficientField(6) = QStringLiteral("20500");
+    const QStringList list{
+        QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"),     QStringLiteral("9"),
+        QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("seven"), QString()};
+    EXPECT_EQ(coefficientLines(editor, list),
+              (QStringList{QStringLiteral("1.2"), QStringLiteral("0.1"), QStringLiteral("0.15"),
+                           QStringLiteral("1200"), QStringLiteral("235"), QStringLiteral("20500"),
+                           QStringLiteral("seven"), QString()}));
+}
+
+} // namespace

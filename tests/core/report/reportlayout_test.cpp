@@ -1,0 +1,124 @@
+#include "report/reportlayout.h"
+
+#include "calc/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+// How often each parameter stands on a page.
+std::map<QString, int> parameterCounts(const LayoutPage &page)
+{
+    std::map<QString, int> counts;
+    for (const LayoutItem &item : page.items)
+        if (item.kind == LayoutItem::Kind::Parameter)
+            ++counts[item.text];
+    return counts;
+}
+
+const LayoutItem *findText(const LayoutPage &page, const QString &text)
+{
+    for (const LayoutItem &item : page.items)
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+TEST(ReportLayout, Report1PrintsEveryParameterAndCr20Twice)
+{
+    const Layout &layout = reportLayout(LayoutChoice::report1);
+    const auto first = parameterCounts(layout.pages[0]);
+    const auto second = parameterCounts(layout.pages[1]);
+    EXPECT_EQ(first.at(u"cr20"_s), 2);
+    for (int k = 0; k < ReportParameters::count; ++k) {
+        const QString name = ReportParameters::name(k);
+        const int count =
+            (first.count(name) ? first.at(name) : 0) + (second.count(name) ? second.at(name) : 0);
+        EXPECT_EQ(count, name == u"cr20"_s ? 2 : 1) << name.toStdString();
+    }
+    EXPECT_EQ(second.count(u"cr"_s), 1u) << "the identifier and clock on page 2 only";
+    EXPECT_EQ(first.count(u"cr"_s), 0u);
+}
+
+TEST(ReportLayout, Report2LeavesOutTheTravelDirectionSection)
+{
+    const Layout &layout = reportLayout(LayoutChoice::report2);
+    const auto first = parameterCounts(layout.pages[0]);
+    EXPECT_EQ(first.count(u"cr46"_s), 0u);
+    EXPECT_EQ(first.count(u"cr47"_s), 0u);
+    EXPECT_EQ(first.at(u"cr20"_s), 2);
+    EXPECT_FALSE(findText(layout.pages[0], u"走角方向力により支持柱に生ずる最大反力"_s));
+    EXPECT_FALSE(findText(layout.pages[0], u"クレーン受梁の受ける走方向力（1車輪当り）"_s));
+    for (const QString &heading : {u"4.直角方向による水平方向曲げモーメント及び反力"_s,
+                                   u"5.地震力による水平方向曲げモーメント及び反力"_s})
+        EXPECT_TRUE(findText(layout.pages[0], heading)) << heading.toStdString();
+    EXPECT_TRUE(findText(layout.pages[1], u"6.たわみの計算"_s));
+    EXPECT_TRUE(findText(layout.pages[1], u"7.断面算定"_s));
+    EXPECT_TRUE(findText(reportLayout(LayoutChoice::report1).pages[1], u"8.断面算定"_s));
+    EXPECT_TRUE(layout.asksForPageSize);
+    EXPECT_FALSE(reportLayout(LayoutChoice::report1).asksForPageSize);
+}
+
+TEST(ReportLayout, TitleUnderlinesPicturesAndPageNumbers)
+{
+    for (const auto &[choice, titleWidth] :
+         {std::pair{LayoutChoice::report1, 57}, {LayoutChoice::report2, 55}}) {
+        const Layout &layout = reportLayout(choice);
+        const LayoutItem *title = findText(layout.pages[0], u"天井走行クレーン計算"_s);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->pointSize, 12);
+        EXPECT_EQ(title->width, titleWidth);
+        EXPECT_EQ(title->top, 15);
+        int pictures = 0;
+        for (const LayoutPage &page : layout.pages) {
+            for (const LayoutItem &item : page.items) {
+                pictures += item.kind == LayoutItem::Kind::Picture;
+                const bool underlined =
+                    item.text == u"cr33"_s || item.text == u"cr44"_s || item.text == u"cr45"_s;
+                EXPECT_EQ(item.underlined, underlined) << item.text.toStdString();
+                if (item.text != title->text) {
+                    EXPECT_EQ(item.pointSize, 10) << item.text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(pictures, 4);
+        const LayoutItem *pageOne = findText(layout.pages[0], u"1"_s);
+        const LayoutItem *pageTwo = findText(layout.pages[1], u"2"_s);
+        ASSERT_TRUE(pageOne && pageTwo);
+        EXPECT_EQ(pageOne->top, 280);
+        EXPECT_EQ(pageTwo->left, 107);
+    }
+}
+
+TEST(ReportLayout, EmptyParametersLeaveTheirLinesBlank)
+{
+    ReportParameters parameters;
+    parameters[36] = u"lb≦maxlb  ∴fb=ft"_s;
+    parameters[42] = u"σx"_s;
+    const GeneratedPage page = generatePage(reportLayout(LayoutChoice::report1), 2, parameters);
+    // Fixed texts only, and the two written parameters at their own rows.
+    std::map<int, QString> rows;
+    for (const PlacedText &text : page.texts)
+        rows[text.top] = text.text;
+    EXPECT_EQ(rows.at(136), u"lb≦maxlb  ∴fb=ft"_s);
+    EXPECT_EQ(rows.at(183), u"σx"_s);
+    for (int top : {143, 150, 157, 164, 171, 190, 260})
+        EXPECT_EQ(rows.count(top), 0u) << top;
+    EXPECT_EQ(page.pictures.size(), 1u);
+    EXPECT_THROW(generatePage(reportLayout(LayoutChoice::report1), 3, parameters), Failure);
+}
+
+TEST(ReportLayout, FoundByNameWithoutRegardToCase)
+{
+    EXPECT_EQ(findLayout(u"REPORT2"), &reportLayout(LayoutChoice::report2));
+    EXPECT_EQ(findLayout(u"report1"), &reportLayout(LayoutChoice::report1));
+    EXPECT_EQ(findLayout(u"report3"), nullptr);
+}
+
+} // namespace
+} // namespace karteno

@@ -1,0 +1,4 @@
+karteno_gtest(report_tests
+  ${CMAKE_CURRENT_LIST_DIR}/reportparameters_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plaintextreport_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reportlayout_test.cpp)

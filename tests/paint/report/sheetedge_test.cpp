@@ -1,0 +1,155 @@
+// No text of the sheet leaves the page, whatever font the machine resolves.
+// Run where fontconfig knows only the Japanese font (ctest sets a
+// FONTCONFIG_FILE that names only its folder): the Latin text then comes
+// from IPAPGothic, wider than Arial, and the long formula lines would run
+// past the edge of the paper if they were not condensed.
+
+#include "app/fonts.h"
+#include "report/reportpainter.h"
+#include "support/workedexample.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+constexpr int dotsPerInch = 150;
+constexpr qreal millimetresPerInch = 25.4;
+// Everything stays 5 mm inside the paper.
+constexpr qreal printableRightMm = pageWidthMm - 5.0;
+
+int pixels(qreal mm)
+{
+    return static_cast<int>(mm * dotsPerInch / millimetresPerInch);
+}
+
+QImage paintedPage(const Layout &layout, int page)
+{
+    QImage image(pixels(pageWidthMm), pixels(pageHeightMm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(static_cast<int>(dotsPerInch / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintReportPage(painter, layout, page, testsupport::workedExampleParametersWithEveryLine());
+    return image;
+}
+
+// The right end of the darkest ink on the page, in mm.
+qreal inkRightMm(const QImage &image)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 160)
+                return x * millimetresPerInch / dotsPerInch;
+    return 0;
+}
+
+// Whether a text of the page would cross the printable edge at its natural
+// width (so that the page needs condensing at all).
+bool someTextIsTooLong(const GeneratedPage &page)
+{
+    const QImage device(1, 1, QImage::Format_RGB32);
+    for (const PlacedText &text : page.texts) {
+        const QFontMetricsF metrics(sheetFont(text.pointSize, text.underlined), &device);
+        const qreal widthMm =
+            metrics.horizontalAdvance(text.text) * millimetresPerInch / device.logicalDpiX();
+        if (text.left + widthMm > printableRightMm)
+            return true;
+    }
+    return false;
+}
+
+// One text painted at the place of the title line.
+QImage paintedText(const QString &text)
+{
+    GeneratedPage page;
+    page.texts.push_back(PlacedText{15, 20, 150, text});
+    QImage image(pixels(pageWidthMm), pixels(30), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintGeneratedPage(painter, page);
+    return image;
+}
+
+} // namespace
+
+class SheetEdgeTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+
+private slots:
+    void theSheetFontIsTheJapaneseFallback()
+    {
+        const QFont font = sheetFont(10);
+        QCOMPARE(QFontInfo(font).family(), u"IPAPGothic"_s);
+        QVERIFY(!hasArialWidths(font));
+    }
+
+    void paintedPagesStayInsideThePrintableArea()
+    {
+        bool condensed = false;
+        for (const LayoutChoice choice : {LayoutChoice::report1, LayoutChoice::report2}) {
+            const Layout &layout = reportLayout(choice);
+            for (int page = 1; page <= pagesPerLayout; ++page) {
+                condensed |= someTextIsTooLong(
+                    generatePage(layout, page, testsupport::workedExampleParametersWithEveryLine()));
+                const qreal right = inkRightMm(paintedPage(layout, page));
+                QVERIFY2(right <= printableRightMm,
+                         qPrintable(u"%1 page %2: ink up to %3 mm"_s.arg(layout.name).arg(page).arg(right)));
+            }
+        }
+        QVERIFY2(condensed, "with the fallback font some line is longer than the page allows");
+    }
+
+    // Condensed into the printable width, no more of a text could be read.
+    void aLongTextIsDrawnUpTo500CharactersAndAnEllipsis()
+    {
+        const QImage drawn = paintedText(QString(20000, u'T'));
+        QCOMPARE(drawn, paintedText(QString(500, u'T') + u'…'));
+        QVERIFY(drawn != paintedText(QString(499, u'T') + u'…'));
+    }
+
+    void pdfWordsStayInsideThePrintableArea()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is not installed");
+        const ReportParameters parameters = testsupport::workedExampleParametersWithEveryLine();
+        for (const LayoutChoice choice : {LayoutChoice::report1, LayoutChoice::report2}) {
+            const Layout &layout = reportLayout(choice);
+            const QString path = folder.filePath(layout.name + u".pdf"_s);
+            QVERIFY(writeReportPdf(path, generatePages(layout, parameters, 1, pagesPerLayout)));
+            QProcess process;
+            process.start(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+            QVERIFY(process.waitForFinished(60000));
+            const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+            static const QRegularExpression word(
+                u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""_s);
+            // pdftotext adds the advances up again: allow for its rounding.
+            const qreal limitPoints = printableRightMm / millimetresPerInch * 72.0 + 0.2;
+            int words = 0;
+            for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+                ++words;
+                QVERIFY2(match.captured(2).toDouble() <= limitPoints,
+                         qPrintable(layout.name + u": a word ends at "_s + match.captured(2) + u" pt"_s));
+            }
+            QVERIFY2(words > 100, qPrintable(u"%1 words found"_s.arg(words)));
+        }
+    }
+};
+
+} // namespace karteno
+
+QTEST_MAIN(karteno::SheetEdgeTest)
+#include "sheetedge_test.moc"

@@ -1,3 +1,0 @@
-if(KARTENO_BUILD_GUI)
-  karteno_qttest(refwindows_tests ${CMAKE_CURRENT_LIST_DIR}/refwindows_test.cpp)
-endif()

@@ -1,0 +1,108 @@
+// Starts the main window as the program does, from the current directory, and
+// with "expanded" types a worked example, picks H-600×200×11×17 and the 37kgA
+// rail and presses 計算, so that both window sizes can be photographed (see
+// the Screenshots section of README.md); with "windows" the three other
+// windows are shown beside it, and with "fallback-font" every window uses
+// the font it has where the system has no Tahoma. With picture=<file> the input
+// diagram as Copy puts it on the clipboard is written to that PNG file too.
+#include "app/fonts.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+
+using namespace karteno;
+
+namespace {
+
+void pick(TForm1 &form, const QString &box, const QString &name)
+{
+    auto *combo = form.findChild<QComboBox *>(box);
+    const int position = combo->findText(name);
+    combo->setCurrentIndex(position);
+    emit combo->activated(position);
+}
+
+void enterExample(TForm1 &form)
+{
+    const std::map<int, const char *> inputs{
+        {1, "40"}, {2, "5"}, {3, "100"},  {4, "6"},  {5, "20"},
+        {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
+    for (const auto &[n, text] : inputs) {
+        auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
+        edit->setText(QString::fromUtf8(text));
+        emit edit->textEdited(edit->text());
+    }
+    pick(form, QStringLiteral("ComboBox1"), QStringLiteral("H-600×200×11×17"));
+    pick(form, QStringLiteral("ComboBox2"), QStringLiteral("37kgA"));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+}
+
+// The data editor, the crane self-weight table and the maximum wheel load
+// table, shown beside and below the main window.
+void showOtherWindows()
+{
+    const std::pair<const char *, QPoint> places[] = {
+        {"Form2", {560, 0}}, {"Form3", {0, 700}}, {"Form4", {560, 440}}};
+    for (const auto &[name, place] : places) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name)) {
+                window->move(place);
+                window->show();
+                // The wheel-load grid is filled when a crane type is chosen.
+                const QList<QRadioButton *> types = window->findChildren<QRadioButton *>();
+                if (types.size() == 2) {
+                    types.at(0)->click();
+                    types.at(1)->click();
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (application.arguments().contains(QStringLiteral("fallback-font")))
+        setDesignFontFallbackOnly(true);
+    const bool expanded = application.arguments().contains(QStringLiteral("expanded"));
+    Session session;
+    const std::unique_ptr<TForm1> window = startProgram(session);
+    TForm1 &form1 = *window;
+    form1.move(0, 0);
+    form1.show();
+    if (expanded) {
+        QTest::qWait(300);
+        enterExample(form1);
+    }
+    if (application.arguments().contains(QStringLiteral("windows")))
+        showOtherWindows();
+    if (application.arguments().contains(QStringLiteral("comparison"))) {
+        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("ComparisonWindow"))
+                window->move(0, 700);
+    }
+    if (application.arguments().contains(QStringLiteral("section"))) {
+        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("SectionWindow"))
+                window->move(560, 0);
+    }
+    for (const QString &argument : application.arguments()) {
+        if (argument.startsWith(QStringLiteral("picture=")))
+            form1.diagramPicture().save(argument.mid(8));
+    }
+    return QApplication::exec();
+}

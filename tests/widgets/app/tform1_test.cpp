@@ -1,0 +1,691 @@
+#include "app/captionlabel.h"
+#include "app/inputdiagram.h"
+#include "app/messages.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+
+#include "support/workedexample.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+using namespace karteno;
+
+namespace {
+
+QString workedExampleInput(int n)
+{
+    for (const auto &[edit, text] : testsupport::workedExampleInputs())
+        if (edit == n)
+            return text;
+    return {};
+}
+
+const QString fixtureFolder = QStringLiteral(KARTENO_TEST_DATA "/app");
+
+struct RecordedMessage {
+    MessageKind kind;
+    QString text;
+};
+
+// Opens help pages into a list instead of a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// The contrast ratio of two colours by their relative luminance (WCAG).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption's contrast on a picture of a toolbar button: its lightest
+// pixel against the button's face beside the caption.
+double captionContrast(const QImage &picture)
+{
+    QColor lightest(Qt::black);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > qGray(lightest.rgb()))
+                lightest = picture.pixelColor(x, y);
+    return contrast(lightest, picture.pixelColor(3, picture.height() / 2));
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TForm1> form;
+    QList<RecordedMessage> messages;
+
+    template <typename T> T *control(const QString &name)
+    {
+        T *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *edit(int n) { return control<QLineEdit>(QStringLiteral("Edit%1").arg(n)); }
+    QLabel *panel(int n) { return control<QLabel>(QStringLiteral("Panel%1").arg(n)); }
+    QLabel *label(int n) { return control<QLabel>(QStringLiteral("Label%1").arg(n)); }
+    QPushButton *button(int n) { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
+    QComboBox *comboBox(int n) { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
+    QCheckBox *checkBox1() { return control<QCheckBox>(QStringLiteral("CheckBox1")); }
+
+    void startWith(const QString &folder)
+    {
+        session = std::make_unique<Session>();
+        const QStringList startMessages = startUp(*session, folder);
+        for (const QString &text : startMessages)
+            messages.append({MessageKind::Error, text});
+        form = std::make_unique<TForm1>(*session);
+    }
+
+    void showAndActivate(QWidget *window)
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Key presses into a field entered by the tab key, which marks its text
+    // so that typing replaces it (also Japanese text).
+    void type(QWidget *widget, const QString &text)
+    {
+        widget->setFocus(Qt::TabFocusReason);
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            line->selectAll();
+        for (const QChar character : text) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(widget, static_cast<char>(character.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                    Qt::NoModifier);
+        }
+    }
+
+    // G 40, g 5, W 100, L 6, l 20, b 1, a 3, Ci 0.3, lb 6, the girder
+    // H-600×200×11×17 picked by typing, the rail with w 50 by the arrow keys.
+    void enterWorkedExample()
+    {
+        // In the order of the tab chain; the picks give Edit8 and Edit9.
+        for (const int n : {1, 2, 3, 5, 7, 4, 12, 6, 11})
+            type(edit(n), workedExampleInput(n));
+        type(comboBox(1)->lineEdit(), QStringLiteral("h-6"));
+        comboBox(2)->setFocus();
+        QTest::keyClick(comboBox(2), Qt::Key_Down);
+        QTest::keyClick(comboBox(2), Qt::Key_Down);
+    }
+
+    void clickCalculate() { QTest::mouseClick(button(3), Qt::LeftButton); }
+
+    int messageCount(MessageKind kind) const
+    {
+        return static_cast<int>(std::count_if(messages.begin(), messages.end(),
+                                              [kind](const RecordedMessage &m) { return m.kind == kind; }));
+    }
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
+            messages.append({kind, text});
+        });
+        startWith(fixtureFolder);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        session.reset();
+        setMessageHandler({});
+    }
+
+    void startUpShowsTheCompactWindowWithFilledPickLists()
+    {
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
+        QCOMPARE(session->main.size, WindowSize::Compact);
+        QVERIFY2(form->height() > 280 && form->height() <= 300,
+                 "compact shows the buttons, hides the results");
+        QCOMPARE(form->width(), 540);
+        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+        QVERIFY(edit(10)->isHidden());
+        QVERIFY(label(12)->isHidden());
+        QVERIFY(label(32)->isHidden());
+        QVERIFY(!checkBox1()->isChecked());
+
+        QCOMPARE(comboBox(1)->count(), 3);
+        QCOMPARE(comboBox(1)->itemText(1), QStringLiteral("H-600×200×11×17"));
+        QCOMPARE(comboBox(1)->currentIndex(), -1);
+        QCOMPARE(comboBox(1)->currentText(), QStringLiteral("梁材選択"));
+        QCOMPARE(comboBox(2)->count(), 2);
+        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
+        QVERIFY(comboBox(1)->isEditable());
+        for (int n = 1; n <= 13; ++n)
+            QCOMPARE(edit(n)->text(), QString());
+        QCOMPARE(panel(11)->text(), QStringLiteral("δ1"));
+        QCOMPARE(panel(16)->text(), QStringLiteral("判定"));
+        QCOMPARE(panel(1)->text(), QString());
+    }
+
+    void everyControlStandsUnderItsNameAtItsPlace()
+    {
+        for (int n = 1; n <= 13; ++n)
+            QVERIFY(form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n)));
+        for (int n = 1; n <= 34; ++n)
+            QVERIFY(form->findChild<QLabel *>(QStringLiteral("Panel%1").arg(n)));
+        for (int n = 1; n <= 40; ++n)
+            QVERIFY2(form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)),
+                     qPrintable(QString::number(n)));
+        for (const char *name : {"Label66", "Image1"})
+            QVERIFY(form->findChild<QLabel *>(QString::fromLatin1(name)));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(form->findChild<QWidget *>(QStringLiteral("Shape%1").arg(n)));
+        QVERIFY(form->findChild<QToolBar *>(QStringLiteral("ToolBar1")));
+
+        QCOMPARE(edit(1)->geometry(), QRect(178, 66, 40, 21));
+        QCOMPARE(edit(13)->parentWidget()->objectName(), QStringLiteral("Panel5"));
+        // The title field keeps its designed right edge; it gives up width on
+        // its left so that the toolbar, its caption and it never overlap.
+        const QRect title = edit(13)->geometry();
+        QCOMPARE(title.right(), 534);
+        QCOMPARE(title.top(), 4);
+        QCOMPARE(title.height(), 21);
+        QVERIFY(title.left() >= 335);
+        QVERIFY(title.width() >= 160);
+        const QWidget *caption = control<QLabel>(QStringLiteral("Label66"));
+        const QWidget *toolBar = control<QToolBar>(QStringLiteral("ToolBar1"));
+        QVERIFY(caption->geometry().right() < title.left());
+        QVERIFY(toolBar->geometry().right() < caption->x());
+        for (const char *name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}) {
+            const QWidget *button = control<QToolButton>(QString::fromLatin1(name));
+            QVERIFY2(toolBar->geometry().contains(QRect(button->mapTo(form.get(), QPoint()), button->size())),
+                     name);
+        }
+        QCOMPARE(comboBox(2)->geometry(), QRect(405, 95, 120, 21));
+        QCOMPARE(panel(14)->geometry(), QRect(352, 521, 35, 20));
+        QCOMPARE(button(3)->geometry(), QRect(460, 254, 70, 26));
+        QCOMPARE(button(3)->text(), QStringLiteral("計算"));
+        QCOMPARE(control<QLabel>(QStringLiteral("Image1"))->geometry(), QRect(0, 30, 415, 200));
+        QCOMPARE(control<QWidget>(QStringLiteral("Shape3"))->geometry(), QRect(4, 300, 532, 350));
+        QCOMPARE(label(1)->text(), QStringLiteral("ｸﾚｰﾝ自重G               kN"));
+
+        const auto captions = [](QMenu *menu) {
+            QStringList texts;
+            for (QAction *action : menu->actions())
+                texts.append(action->isSeparator() ? QStringLiteral("-")
+                                                   : action->objectName() + u'=' + action->text());
+            return texts;
+        };
+        QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu1"))),
+                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "-",
+                              "SaveAction=上書き保存(&O)", "SaveAsAction=名前を付けて保存(&A)", "-",
+                              "RpAction=レポート(&R)", "-", "ExitAction=終了(&X)"}));
+        QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu2"))),
+                 QStringList({"HelpActiom=Help(&H)", "-", "AboutAction=バージョン情報(&A)"}));
+        QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton1"))->menu()->objectName(),
+                 QStringLiteral("PopupMenu1"));
+        QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton2"))->text(), QStringLiteral("ヘルプ(&H)"));
+    }
+
+    void tabOrderFollowsTheFields()
+    {
+        const QStringList expected{"Edit1",   "Edit2",   "Edit3",     "Edit5",     "Edit7",  "Edit4",
+                                   "Edit12",  "Edit6",   "ComboBox2", "ComboBox1", "Edit11", "CheckBox1",
+                                   "Button3", "Button4", "Button2",   "Button1",   "Edit8",  "Edit9",
+                                   "Edit13",  "Button5"}; // Edit10 is hidden
+        showAndActivate(form.get());
+        edit(1)->setFocus();
+        QStringList order{QStringLiteral("Edit1")};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            while (focused && focused->objectName().isEmpty())
+                focused = focused->parentWidget(); // the line edit of a pick list
+            order.append(focused ? focused->objectName() : QString());
+        }
+        QCOMPARE(order, expected);
+    }
+
+    void noFieldHidesCaptionText()
+    {
+        QList<QWidget *> fields;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            const QString name = widget->objectName();
+            const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+                               qobject_cast<QPushButton *>(widget) || name == QStringLiteral("Shape1") ||
+                               name == QStringLiteral("Shape2") ||
+                               (name.startsWith(QStringLiteral("Panel")) && name != QStringLiteral("Panel5"));
+            if (field && widget->parentWidget() == form.get())
+                fields.append(widget);
+        }
+        for (int n = 1; n <= 40; ++n) {
+            if (n == 12)
+                continue; // lies inside CheckBox1 by design
+            QLabel *caption = label(n);
+            QList<QRect> pieces{caption->geometry()};
+            if (auto *spaced = qobject_cast<CaptionLabel *>(caption))
+                pieces = spaced->pieceRects();
+            for (const QRect &piece : pieces) {
+                QVERIFY2(piece.right() < 540, qPrintable(caption->objectName()));
+                for (QWidget *field : fields) {
+                    QVERIFY2(!piece.intersects(field->geometry()),
+                             qPrintable(caption->objectName() + u' ' + field->objectName()));
+                }
+            }
+        }
+        // Each unit stands right of its field.
+        auto *label1 = qobject_cast<CaptionLabel *>(label(1));
+        QVERIFY(label1);
+        QCOMPARE(label1->pieceRects().size(), 2);
+        QVERIFY(label1->pieceRects().at(0).right() < edit(1)->x());
+        QCOMPARE(label1->pieceRects().at(1).x(), edit(1)->geometry().right() + 3);
+    }
+
+    void typedTextGoesIntoTheStateAndTheStateBackIntoTheControls()
+    {
+        type(edit(1), QStringLiteral("40"));
+        type(edit(13), QStringLiteral("工場A棟"));
+        QCOMPARE(session->main.edit(1), QStringLiteral("40"));
+        QCOMPARE(session->main.edit(13), QStringLiteral("工場A棟"));
+
+        session->main.edit(3) = QStringLiteral("100");
+        session->main.panel(1) = QStringLiteral("59.88");
+        session->main.label40 = QStringLiteral("600,11");
+        session->main.comboBox2.setIndex(1);
+        setCheckBox1(session->main, true);
+        form->refreshView();
+        QCOMPARE(edit(3)->text(), QStringLiteral("100"));
+        QCOMPARE(panel(1)->text(), QStringLiteral("59.88"));
+        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(comboBox(2)->currentIndex(), 1);
+        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("50N"));
+        QVERIFY(checkBox1()->isChecked());
+        QVERIFY(!edit(10)->isHidden());
+        QVERIFY(!label(32)->isHidden());
+    }
+
+    void workedExampleCalculatesEveryRow()
+    {
+        enterWorkedExample();
+        QCOMPARE(edit(8)->text(), QStringLiteral("0.928"));
+        QCOMPARE(edit(9)->text(), QStringLiteral("0.49"));
+        QCOMPARE(comboBox(2)->currentIndex(), 1);
+        clickCalculate();
+
+        QCOMPARE(messages.size(), 0);
+        // The girder and rail picks give 0.928 + 0.49 kN/m of dead load.
+        const std::map<int, const char *> expected{
+            {1, "59.88"},  {2, "12.62"},  {3, "127.64"},  {4, "112.04"}, {33, "8.98"},   {34, "5.99"},
+            {6, "13.47"},  {7, "8.98"},   {8, "15.15"},   {9, "5.57"},   {10, "3.71"},   {25, "6.26"},
+            {11, "0.904"}, {12, "0.058"}, {13, "0.962"},  {14, "624"},   {24, "＞"},     {15, "1200"},
+            {16, "NG"},    {17, "8.509"}, {18, "15.667"}, {19, "10.1"},  {20, "15.667"}, {21, "1.19"},
+            {22, "＞"},    {23, "NG"},    {26, "112.04"}, {27, "1.1"},   {28, "60"},     {29, "1.698"},
+            {30, "≦"},     {31, "9.045"}, {32, "OK"}};
+        for (const auto &[n, text] : expected)
+            QVERIFY2(panel(n)->text() == QString::fromUtf8(text),
+                     qPrintable(QStringLiteral("Panel%1 shows %2").arg(n).arg(panel(n)->text())));
+        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(edit(2)->text(), QStringLiteral("5"));
+        QCOMPARE(session->main.size, WindowSize::Expanded);
+        QCOMPARE(form->height(), 653);
+        QVERIFY(form->outerHeight() >= 653);
+
+        // The four dimension texts are drawn onto the picture.
+        QImage bare = newDiagramPicture();
+        drawInputDiagram(bare);
+        QVERIFY(form->diagramPicture() != bare);
+        QCOMPARE(form->diagramPicture().pixelColor(0, 199), moneyGreen);
+    }
+
+    void failingCalculateShowsTheOneMessageAndKeepsEarlierRows()
+    {
+        enterWorkedExample();
+        clickCalculate();
+        const QImage calculated = form->diagramPicture();
+        edit(4)->selectAll();
+        type(edit(4), QStringLiteral("abc"));
+        clickCalculate();
+
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).kind, MessageKind::Information);
+        QCOMPARE(messages.at(0).text, QStringLiteral("未記入のものがあります"));
+        QCOMPARE(panel(1)->text(), QStringLiteral("59.88"));
+        QCOMPARE(panel(29)->text(), QStringLiteral("1.698"));
+        QCOMPARE(panel(32)->text(), QStringLiteral("OK"));
+        QCOMPARE(edit(4)->text(), QStringLiteral("abc"));
+        QCOMPARE(form->diagramPicture(), calculated);
+    }
+
+    void clearEmptiesTheFieldsAndKeepsTheSigns()
+    {
+        enterWorkedExample();
+        clickCalculate();
+        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        type(edit(10), QStringLiteral("31.4"));
+        QVERIFY(!edit(10)->isHidden());
+        const DesignCase calculated = session->designCase;
+
+        QTest::mouseClick(button(4), Qt::LeftButton);
+
+        for (int n = 1; n <= 13; ++n)
+            QCOMPARE(edit(n)->text(), QString());
+        for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 10, 13, 14, 15, 21, 25, 26, 27, 28, 29, 31, 33, 34})
+            QCOMPARE(panel(n)->text(), QString());
+        QCOMPARE(panel(11)->text(), QStringLiteral("δ1"));
+        QCOMPARE(panel(12)->text(), QStringLiteral("δ2"));
+        QCOMPARE(panel(17)->text(), QStringLiteral("σx"));
+        QCOMPARE(panel(18)->text(), QStringLiteral("fb"));
+        QCOMPARE(panel(19)->text(), QStringLiteral("σy"));
+        QCOMPARE(panel(20)->text(), QStringLiteral("fb"));
+        for (int n : {16, 23, 32})
+            QCOMPARE(panel(n)->text(), QStringLiteral("判定"));
+        QCOMPARE(panel(24)->text(), QStringLiteral("＞"));
+        QCOMPARE(panel(22)->text(), QStringLiteral("＞"));
+        QCOMPARE(panel(30)->text(), QStringLiteral("≦"));
+        QCOMPARE(comboBox(1)->currentIndex(), -1);
+        QCOMPARE(comboBox(1)->currentText(), QStringLiteral("梁材選択"));
+        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
+        QVERIFY(!checkBox1()->isChecked());
+        QVERIFY(edit(10)->isHidden());
+        QVERIFY(label(12)->isHidden());
+        QVERIFY(label(32)->isHidden());
+        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(session->main.size, WindowSize::Compact);
+        QVERIFY(form->height() < 300);
+        QVERIFY(session->designCase == calculated);
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void copyPutsThePictureOnTheClipboard()
+    {
+        QImage bare = newDiagramPicture();
+        drawInputDiagram(bare);
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(415, 200));
+        QCOMPARE(copied.pixelColor(0, 199), moneyGreen);
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), bare);
+
+        enterWorkedExample();
+        clickCalculate();
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied, form->diagramPicture());
+        QVERIFY(copied != bare);
+        // The text "3m" of a stands on an opaque money-green box at (314, 45).
+        QCOMPARE(copied.pixelColor(314, 45), moneyGreen);
+        bool written = false;
+        for (int x = 314; x < 330; ++x) {
+            for (int y = 45; y < 58; ++y)
+                written = written || copied.pixelColor(x, y) != moneyGreen;
+        }
+        QVERIFY(written);
+    }
+
+    void becomingActiveRedrawsTheSketchExceptFromAnotherApplication()
+    {
+        showAndActivate(form.get());
+        QImage bare = newDiagramPicture();
+        drawInputDiagram(bare);
+        QCOMPARE(form->diagramPicture(), bare);
+
+        enterWorkedExample();
+        clickCalculate();
+        QVERIFY(form->diagramPicture() != bare);
+        QCOMPARE(session->main.dimensionTexts.size(), std::size_t(4));
+        const QImage calculated = form->diagramPicture();
+
+        // Away to another application and straight back: no other window of
+        // the program became active meanwhile, and the values stay.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form.get(), &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activate);
+        QCOMPARE(form->diagramPicture(), calculated);
+
+        // Away to another window of the program and back: the sketch is bare.
+        QWidget other;
+        showAndActivate(&other);
+        showAndActivate(form.get());
+        QCOMPARE(form->diagramPicture(), bare);
+        QVERIFY(session->main.dimensionTexts.empty());
+    }
+
+    void pickListCompletesTypedText()
+    {
+        QLineEdit *line = comboBox(1)->lineEdit();
+        type(line, QStringLiteral("h"));
+        QCOMPARE(line->text(), QStringLiteral("H-400×200×8×13"));
+        QCOMPARE(line->selectedText(), QStringLiteral("-400×200×8×13"));
+        QCOMPARE(comboBox(1)->currentIndex(), 0);
+        QCOMPARE(edit(8)->text(), QStringLiteral("0.647"));
+
+        QTest::keyClicks(line, QStringLiteral("-6"));
+        QCOMPARE(line->text(), QStringLiteral("H-600×200×11×17"));
+        QCOMPARE(line->selectedText(), QStringLiteral("00×200×11×17"));
+        QCOMPARE(session->main.comboBox1.index, 1);
+        QCOMPARE(edit(8)->text(), QStringLiteral("0.928"));
+        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(panel(27)->text(), QStringLiteral("1.1"));
+        QCOMPARE(session->designCase[Slot::Ix], 20000.0);
+
+        // Text that begins no entry picks nothing and leaves the design case.
+        QTest::keyClicks(line, QStringLiteral("x"));
+        QCOMPARE(line->text(), QStringLiteral("H-6x"));
+        QCOMPARE(session->main.comboBox1.index, -1);
+        QCOMPARE(session->main.comboBox1.text, QStringLiteral("H-6x"));
+        QCOMPARE(session->designCase[Slot::Ix], 20000.0);
+
+        // Letter case is ignored; deleting does not complete again.
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("b"));
+        QCOMPARE(line->text(), QStringLiteral("BH-700×300×12×22"));
+        QCOMPARE(comboBox(1)->currentIndex(), 2);
+        QTest::keyClick(line, Qt::Key_Backspace); // takes the marked rest away
+        QCOMPARE(line->text(), QStringLiteral("B"));
+        QCOMPARE(session->main.comboBox1.text, QStringLiteral("B"));
+        QCOMPARE(session->main.comboBox1.index, -1);
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void failingPickShowsTheStandardErrorBox()
+    {
+        // The girder file shortened on disk after start-up.
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("data"))));
+        for (const char *file : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
+            QVERIFY(QFile::copy(fixtureFolder + u'/' + QString::fromLatin1(file),
+                                folder.filePath(QString::fromLatin1(file))));
+        form.reset();
+        startWith(folder.path());
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("data/cg.txt"))));
+        comboBox(1)->setFocus();
+        QTest::keyClick(comboBox(1), Qt::Key_Down);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).kind, MessageKind::Error);
+        QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
+    }
+
+    void buttonsAndCheckBoxShowTheOtherWindows()
+    {
+        // Without the other windows nothing happens.
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        QVERIFY(!edit(10)->isHidden());
+        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+
+        QWidget form2;
+        QWidget form3;
+        QWidget form4;
+        form->setSecondaryWindows(&form2, &form3, &form4);
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(form3.isVisible());
+        QTest::mouseClick(button(2), Qt::LeftButton);
+        QVERIFY(form2.isVisible());
+        QVERIFY(!form4.isVisible());
+        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        QVERIFY(form4.isVisible());
+        QVERIFY(session->main.checkBox1);
+        QVERIFY(!edit(10)->isHidden());
+        QVERIFY(!label(12)->isHidden());
+        QVERIFY(!label(32)->isHidden());
+        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        QVERIFY(edit(10)->isHidden());
+        QVERIFY(label(32)->isHidden());
+        QVERIFY(form4.isVisible()); // turning the box off does not close the table
+        form->setSecondaryWindows(nullptr, nullptr, nullptr);
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void helpOpensThePageUnderTheStartDirectory()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        form->HelpActiomExecute();
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(recorder.opened.at(0).toLocalFile(),
+                 QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
+
+        // No page: nothing, and no message.
+        QTemporaryDir empty;
+        session->startDirectory = empty.path();
+        form->HelpActiomExecute();
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(messages.size(), 0);
+
+        // The start directory removed: the error box.
+        session->startDirectory = empty.path() + QStringLiteral("/gone");
+        form->HelpActiomExecute();
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).kind, MessageKind::Error);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void startUpWithAMissingReferenceFileStillBuildsTheWindow()
+    {
+        QTemporaryDir empty;
+        form.reset();
+        messages.clear();
+        startWith(empty.path());
+        QVERIFY(!messages.isEmpty());
+        QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
+        QCOMPARE(comboBox(1)->count(), 0);
+        QCOMPARE(session->main.size, WindowSize::Compact);
+        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+    }
+
+    // The white captions of ファイル and ヘルプ stay readable at rest, under the
+    // mouse, pressed and with their menu open.
+    void toolbarCaptionsStayReadableInEveryState()
+    {
+        showAndActivate(form.get());
+        for (const char *name : {"ToolButton1", "ToolButton2"}) {
+            auto *button = control<QToolButton>(QString::fromLatin1(name));
+            const auto check = [&](const char *state) {
+                const double ratio = captionContrast(button->grab().toImage());
+                QVERIFY2(ratio >= 4.5,
+                         qPrintable(QStringLiteral("%1 %2: contrast %3").arg(name, state).arg(ratio)));
+            };
+            check("normal");
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            check("hover");
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            button->setDown(true);
+            check("pressed");
+            button->setDown(false);
+            bool checkedWhileOpen = false;
+            QTimer::singleShot(50, [&] {
+                check("menu open");
+                checkedWhileOpen = button->menu()->isVisible();
+                button->menu()->close();
+            });
+            button->showMenu();
+            QVERIFY(checkedWhileOpen);
+        }
+    }
+
+    void helpThatCannotBeOpenedNamesThePage()
+    {
+        // Offscreen there is no desktop that could open a page.
+        form->HelpActiomExecute();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).kind, MessageKind::Error);
+        const QString page =
+            QDir::toNativeSeparators(QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
+        QVERIFY2(messages.at(0).text.contains(page), qPrintable(messages.at(0).text));
+    }
+
+    void aboutShowsTheIcon()
+    {
+        QApplication::setWindowIcon(applicationIcon());
+        QVERIFY(!applicationIcon().pixmap(32, 32).isNull());
+        QCOMPARE(applicationIcon().actualSize(QSize(32, 32)), QSize(32, 32));
+        bool hadIcon = false;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            hadIcon = !box->iconPixmap().isNull();
+            box->accept();
+        });
+        form->AboutActionExecute();
+        QVERIFY(hadIcon);
+    }
+
+    void qtDialogsSpeakJapanese()
+    {
+        QVERIFY2(installQtTranslation(), "Qt's Japanese translation (qt6-translations-l10n) is installed");
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("開く(&O)"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    }
+
+    void aboutNamesTheProgramItsVersionAndQt()
+    {
+        const QString text = aboutText();
+        QVERIFY(text.contains(QStringLiteral("カルテノ")));
+        QVERIFY(text.contains(QStringLiteral(KARTENO_VERSION)));
+        QVERIFY(text.contains(QString::fromLatin1(qVersion())));
+        QVERIFY(text.contains(QStringLiteral("断面選定の比と判定は、このプログラム自身の検討⑥・⑦")));
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"

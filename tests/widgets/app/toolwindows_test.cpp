@@ -1,0 +1,252 @@
+// The windows 断面選定 and 規準比較 opened from the main window's toolbar,
+// over the delivered girder list.
+#include "app/comparisonwindow.h"
+#include "app/messages.h"
+#include "app/sectionwindow.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "calc/calculate.h"
+#include "calc/comparisontable.h"
+
+#include "support/workedexample.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace karteno;
+
+namespace {
+
+struct RecordedMessage {
+    MessageKind kind;
+    QString text;
+};
+
+// The main window started on the delivered data, with the worked example
+// entered: the H-600×200×11×17 girder fails check 7 under a 10 t crane.
+struct Program {
+    Session session;
+    std::unique_ptr<TForm1> form;
+
+    Program()
+    {
+        startUp(session, QStringLiteral(KARTENO_SOURCE_DIR));
+        form = std::make_unique<TForm1>(session);
+        for (const auto &[n, text] : testsupport::workedExampleInputs())
+            if (n != 8 && n != 9) // the picks give these
+                session.main.edit(n) = text;
+        form->refreshView();
+        form->ComboBox2Select(
+            static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));
+        form->ComboBox1Select(
+            static_cast<int>(session.main.comboBox1.items.indexOf(QStringLiteral("H-600×200×11×17"))));
+        form->Button3Click();
+    }
+
+    SectionSelectionWindow *window()
+    {
+        return form->findChild<SectionSelectionWindow *>(QStringLiteral("SectionWindow"));
+    }
+    QTableWidget *table() { return window()->findChild<QTableWidget *>(QStringLiteral("SectionTable")); }
+    void open()
+    {
+        QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+    }
+    QString currentName() { return table()->item(table()->currentRow(), 0)->text(); }
+
+    QWidget *comparison() { return form->findChild<QWidget *>(QStringLiteral("ComparisonWindow")); }
+    void openComparison()
+    {
+        QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+    }
+    // The texts of the comparison's cells, row by row, and its note.
+    QStringList comparisonTexts()
+    {
+        QStringList texts;
+        for (const QLabel *label : comparison()->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+};
+
+} // namespace
+
+class ToolWindowsTest : public QObject {
+    Q_OBJECT
+
+    QList<RecordedMessage> messages;
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
+            messages.append({kind, text});
+        });
+    }
+
+    void cleanup() { setMessageHandler({}); }
+
+    void opensOnTheLightestGirderThatPasses()
+    {
+        Program program;
+        QCOMPARE(program.form->findChild<QToolButton *>(QStringLiteral("ToolButton3"))->text(),
+                 QStringLiteral("断面選定(&S)"));
+        QVERIFY(!program.window()->isVisible());
+        program.open();
+        QVERIFY(program.window()->isVisible());
+        QCOMPARE(program.window()->windowTitle(), QStringLiteral("断面選定"));
+        QCOMPARE(messages.size(), 0);
+
+        QTableWidget *table = program.table();
+        QCOMPARE(table->rowCount(), 31);
+        QCOMPARE(program.currentName(), QStringLiteral("H-482×300×11×15"));
+        QVERIFY(table->item(table->currentRow(), 0)->isSelected());
+        QVERIFY(
+            program.window()->findChild<QLabel *>(QStringLiteral("RailLabel"))->text().contains(u"37kgA"));
+        // NG rows grey, OK rows in the text colour; the lightest one stands out.
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const bool ok = table->item(row, 7)->text() == u"OK";
+            QCOMPARE(table->item(row, 0)->foreground().color() == QColor(128, 128, 128), !ok);
+        }
+        QVERIFY(table->item(table->currentRow(), 0)->background() != table->item(0, 0)->background());
+        // The headings carry their units; every column shows whole.
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("w\n(kg/m)"));
+        for (int column = 0; column < table->columnCount(); ++column)
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY2(table->fontMetrics().horizontalAdvance(table->item(row, column)->text()) <
+                             table->columnWidth(column),
+                         qPrintable(table->item(row, column)->text()));
+    }
+
+    // 選択 gives exactly what choosing the girder in the pick list and
+    // pressing 計算 gives.
+    void chooseEqualsAManualPickAndCalculate()
+    {
+        Program chosen;
+        chosen.open();
+        QTest::mouseClick(chosen.window()->findChild<QPushButton *>(QStringLiteral("ChooseButton")),
+                          Qt::LeftButton);
+        QVERIFY(!chosen.window()->isVisible());
+
+        Program manual;
+        manual.form->ComboBox1Select(
+            static_cast<int>(manual.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        manual.form->Button3Click();
+
+        QCOMPARE(chosen.session.main.comboBox1.text, QStringLiteral("H-482×300×11×15"));
+        QCOMPARE(chosen.session.main.panel(23), QStringLiteral("OK"));
+        QVERIFY(chosen.session.main == manual.session.main);
+        QVERIFY(chosen.session.designCase == manual.session.designCase);
+        QCOMPARE(chosen.form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText(),
+                 QStringLiteral("H-482×300×11×15"));
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void doubleClickChoosesTheRow()
+    {
+        Program program;
+        program.open();
+        QTableWidget *table = program.table();
+        const QRect first = table->visualItemRect(table->item(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
+        QVERIFY(!program.window()->isVisible());
+        QCOMPARE(program.session.main.comboBox1.text, program.window()->selection().rows.front().name);
+    }
+
+    void closeLeavesTheMainWindowAsItWas()
+    {
+        Program program;
+        const MainState state = program.session.main;
+        const DesignCase designCase = program.session.designCase;
+        program.open();
+        QTest::mouseClick(program.window()->findChild<QPushButton *>(QStringLiteral("CloseButton")),
+                          Qt::LeftButton);
+        QVERIFY(!program.window()->isVisible());
+        QVERIFY(program.session.main == state);
+        QVERIFY(program.session.designCase == designCase);
+    }
+
+    void missingInputShowsCalculatesBoxAndDoesNotOpen()
+    {
+        Program program;
+        program.session.main.edit(4).clear();
+        program.form->refreshView();
+        program.open();
+        QVERIFY(!program.window()->isVisible());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, MessageKind::Information);
+        QCOMPARE(messages[0].text, calculateFailureMessage);
+    }
+
+    void reopeningRecomputesFromTheInputs()
+    {
+        Program program;
+        program.open();
+        const QString lightest = program.currentName();
+        program.window()->hide();
+        program.session.main.edit(3) = QStringLiteral("200"); // W: a 20 t crane
+        program.form->refreshView();
+        program.open();
+        QVERIFY(program.currentName() != lightest);
+        QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
+    }
+
+    void methodPickListTakesItsOwnFb()
+    {
+        Program program;
+        program.open();
+        const QString fbOld = program.table()->item(0, 5)->text();
+        auto *methods = program.window()->findChild<QComboBox *>(QStringLiteral("MethodBox"));
+        methods->setCurrentIndex(2);
+        emit methods->activated(2);
+        QCOMPARE(program.window()->method(), BendingMethod::aij2005);
+        QVERIFY(program.table()->item(0, 5)->text() != fbOld);
+        QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
+    }
+
+    void comparisonShowsTheThreeMethodsOfTheCalculation()
+    {
+        Program program;
+        QCOMPARE(program.form->findChild<QToolButton *>(QStringLiteral("ToolButton4"))->text(),
+                 QStringLiteral("規準比較(&K)"));
+        QVERIFY(!program.comparison()->isVisible());
+        program.openComparison();
+        QVERIFY(program.comparison()->isVisible());
+        QCOMPARE(program.comparison()->windowTitle(), QStringLiteral("規準比較"));
+        const QStringList texts = program.comparisonTexts();
+        for (const char *expected :
+             {"告示第1024号", "AIJ 2005", "fb = fb1 = (F/1.5)·{1 − 0.4(lb/i)²/Λ²}",
+              "5.057/9.598 + 13.348/15.667 = 1.38 ＞ 1", "Q/(t·H) = 1.696", "Aw = tw·(H − 2tf) = 62.26"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        QCOMPARE(messages.size(), 0);
+
+        // An open comparison follows the next calculation.
+        program.form->ComboBox1Select(static_cast<int>(
+            program.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        program.form->Button3Click();
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
+        QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
+    }
+
+    void comparisonWithoutACalculationSaysSo()
+    {
+        Program program;
+        program.form->Button4Click(); // クリア
+        program.openComparison();
+        QVERIFY(program.comparison()->isVisible());
+        QVERIFY(program.comparisonTexts().contains(notCalculatedNote));
+        QVERIFY(!program.comparisonTexts().contains(QStringLiteral("告示第1024号")));
+    }
+};
+
+QTEST_MAIN(ToolWindowsTest)
+#include "toolwindows_test.moc"
