@@ -1,6 +1,6 @@
+#include "app/programarguments.h"
 #include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
+#include "app/startfolder.h"
 #include "refdata/safefile.h"
 
 #include <QApplication>
@@ -10,11 +10,13 @@ using namespace karteno;
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    if (const std::optional<int> status = answerHelpOrVersion(argc, argv))
+        return *status;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("karteno"));
+    identifyProgram();
 
-    Session session;
-    const std::unique_ptr<TForm1> form1 = startProgram(session);
-    form1->show();
-    return QApplication::exec();
+    const ProgramArguments arguments = parseProgramArguments(QApplication::arguments());
+    if (const std::optional<int> status = answerWithoutWindow(arguments))
+        return *status;
+    return runProgram(arguments);
 }

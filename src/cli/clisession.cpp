@@ -1,5 +1,6 @@
 #include "cli/clisession.h"
 
+#include "app/startfolder.h"
 #include "app/windowsize.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
@@ -104,7 +105,8 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
 
 int prepareSession(const SessionOptions &options, Session &session)
 {
-    for (const QString &message : startUp(session, QDir::currentPath()))
+    const StartFolder start = startFolderOfThisRun();
+    for (const QString &message : start.messages + startUp(session, start.path))
         reportError(message);
     try {
         readProjectFile(options.projectPath, session.main, session.designCase);

@@ -41,8 +41,10 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
                                                   QString &error);
 
 // The steps shared by the subcommands, on a fresh session:
-// 1. start-up from the current directory (load failures are reported on
-//    standard error and the run goes on with the lists that loaded);
+// 1. start-up in the start directory of the window program (the current
+//    folder when it holds data/cg.txt, else the per-user folder, startfolder.h);
+//    copy and load failures are reported on standard error and the run goes
+//    on with the lists that loaded;
 // 2. Open of the project file;
 // 3. the rail pick, then the girder pick, when asked for;
 // 4. Calculate, when asked for.

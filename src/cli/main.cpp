@@ -1,11 +1,13 @@
 // karteno-cli: the engine without windows. Each subcommand opens a project
-// file in a session started from the current directory (clisession.h) and
+// file in a session started as the window program starts (clisession.h) and
 // writes its result to a file or to standard output.
 
+#include "app/startfolder.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 #include "refdata/safefile.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -38,6 +40,28 @@ QString usageText()
     return text;
 }
 
+// The program's own options, --help and --version, stand before the
+// subcommand; from the subcommand's name on every argument is the
+// subcommand's.
+struct ProgramOptions {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    ProgramOptions()
+    {
+        parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+        parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("One of those below."),
+                                     QStringLiteral("SUBCOMMAND [ARGUMENTS...]"));
+    }
+    bool helpAsked() const { return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")); }
+};
+
+void printOut(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
 } // namespace
 
 int usageError(const Subcommand &subcommand, const QString &reason)
@@ -47,17 +71,28 @@ int usageError(const Subcommand &subcommand, const QString &reason)
     return exitError;
 }
 
-int runCommandLine(const QStringList &arguments)
+int runCommandLine(const QStringList &commandLine)
 {
+    ProgramOptions options;
+    if (!options.parser.parse(QStringList{QStringLiteral("karteno-cli")} + commandLine)) {
+        reportError(
+            QStringLiteral("karteno-cli: %1\n%2").arg(options.parser.errorText(), usageText().trimmed()));
+        return exitError;
+    }
+    const QStringList arguments = options.parser.positionalArguments();
+    if (options.helpAsked() || arguments.value(0) == u"help") {
+        printOut(options.parser.helpText() + u'\n' + usageText());
+        return exitSuccess;
+    }
+    if (options.parser.isSet(options.version)) {
+        printOut(QStringLiteral("karteno-cli %1\n").arg(QStringLiteral(KARTENO_VERSION)));
+        return exitSuccess;
+    }
     if (arguments.isEmpty()) {
         reportError(usageText().trimmed());
         return exitError;
     }
     const QString &name = arguments.first();
-    if (name == u"--help" || name == u"-h" || name == u"help") {
-        std::fputs(usageText().toUtf8().constData(), stdout);
-        return exitSuccess;
-    }
     for (const Subcommand &subcommand : subcommands())
         if (subcommand.name == name)
             return subcommand.run(arguments.mid(1));
@@ -71,5 +106,6 @@ int main(int argc, char *argv[])
 {
     karteno::ignoreFileSizeSignal();
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
+    karteno::identifyProgram();
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));
 }

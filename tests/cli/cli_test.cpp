@@ -1,5 +1,6 @@
-// karteno-cli calc, run as a process from a folder that holds data/ with the
-// three reference files.
+// karteno-cli calc, check, select and the program's own options, run as a process
+// from a folder that holds data/ with the three reference files (or from an
+// empty one, which makes the per-user folder the start directory).
 
 #include "app/session.h"
 #include "calc/calculate.h"
@@ -7,6 +8,7 @@
 #include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
+#include "refdata/referencelists.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/specialfiles.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -34,11 +37,22 @@ struct CliRun {
     QString err;
 };
 
+// The XDG_DATA_HOME of every run, so that the per-user folder of a run from
+// a folder without data/cg.txt is never the real one.
+QString dataHome()
+{
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
 CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
-              const std::function<void(QProcess &)> &prepare = {})
+              const QString &home = dataHome(), const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    process.setProcessEnvironment(environment);
     if (prepare)
         prepare(process);
     process.start(QStringLiteral(KARTENO_CLI), arguments);
@@ -62,12 +76,13 @@ QStringList lines(const QByteArray &bytes)
     return splitLines(decodeText(bytes));
 }
 
-// What the engine makes of a fixture: start-up in the fixture folder, Open,
-// the picks, Calculate, and the file as Save writes it.
-QByteArray engineResult(const QString &project, std::optional<int> girder = {}, std::optional<int> rail = {})
+// What the engine makes of a fixture: start-up in the fixture folder (or
+// `start`), Open, the picks, Calculate, and the file as Save writes it.
+QByteArray engineResult(const QString &project, std::optional<int> girder = {}, std::optional<int> rail = {},
+                        const QString &start = fixtures)
 {
     Session session;
-    startUp(session, fixtures);
+    startUp(session, start);
     readProjectFile(QDir(fixtures).filePath(project), session.main, session.designCase);
     if (rail)
         pickRail(session.startDirectory, session.lists, session.main, session.designCase, *rail);
@@ -152,15 +167,38 @@ TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
     EXPECT_EQ(written[67], QStringLiteral("680"));
 }
 
+TEST_F(CalcCommandTest, FromAFolderWithoutDataRunsOnTheDeliveredFilesInThePerUserFolder)
+{
+    QTemporaryDir empty;
+    QTemporaryDir home;
+    const CliRun run =
+        runCli({"calc", QDir(fixtures).filePath("case.ktn"), "-o", outPath()}, empty.path(), home.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString userFolder = home.filePath("karteno");
+    for (const QString &file : {cgfile, rrfile, tefile, QStringLiteral("help/help.htm")})
+        EXPECT_EQ(fileBytes(QDir(userFolder).filePath(file)),
+                  fileBytes(QStringLiteral(KARTENO_SOURCE_DIR "/") + file))
+            << file.toStdString();
+    EXPECT_EQ(fileBytes(outPath()), engineResult("case.ktn", {}, {}, userFolder));
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
+}
+
 TEST_F(CalcCommandTest, MissingReferenceFilesAreReportedAndTheRunGoesOn)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), empty.filePath("case.ktn")));
-    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, empty.path());
+    // A file where the per-user folder should be: nothing can be copied.
+    QTemporaryDir home;
+    QFile blocker(home.filePath("karteno"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, empty.path(), home.path());
     // Without the coefficient list Calculate fails; the file is still written.
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("ファイル data/cg.txt は開けません。")))
-        << run.err.toStdString();
+    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(messages.size(), 3) << run.err.toStdString();
+    EXPECT_EQ(messages.at(0), QStringLiteral("フォルダ %1 を作成できません。").arg(blocker.fileName()));
+    EXPECT_TRUE(messages.at(1).contains(blocker.fileName())) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(calculateFailureMessage));
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), 68);
@@ -247,7 +285,7 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 {
     const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
-    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures,
+    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, dataHome(),
                               [](QProcess &process) { limitFileSizeOf(process, 100); });
     EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
@@ -257,7 +295,7 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 
 TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
 {
-    const CliRun run = runCli({"calc", "case.ktn"}, fixtures, [this](QProcess &process) {
+    const CliRun run = runCli({"calc", "case.ktn"}, fixtures, dataHome(), [this](QProcess &process) {
         process.setStandardOutputFile(outPath("stdout.ktn"));
         limitFileSizeOf(process, 100);
     });
@@ -394,7 +432,7 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--txt", out};
-    const CliRun run = runCli(arguments, folder.path(), [](QProcess &process) {
+    const CliRun run = runCli(arguments, folder.path(), dataHome(), [](QProcess &process) {
         process.setChildProcessModifier([] {
             const rlimit data{limit, limit};
             ::setrlimit(RLIMIT_DATA, &data);
@@ -717,6 +755,52 @@ TEST_F(SelectCommandTest, AlignedTableMarksTheLightest)
     ASSERT_EQ(marked.size(), 1);
     EXPECT_TRUE(marked[0].contains(QStringLiteral("H-482×300×11×15"))) << marked[0].toStdString();
 }
+
+// The program's own options before the subcommand; what follows the
+// subcommand's name stays the subcommand's.
+struct ProgramOption {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString out; // part of standard output
+    QString err; // part of standard error
+};
+
+void PrintTo(const ProgramOption &option, std::ostream *out)
+{
+    *out << option.name;
+}
+
+class ProgramOptionTest : public ::testing::TestWithParam<ProgramOption> {};
+
+TEST_P(ProgramOptionTest, AnswersAndEnds)
+{
+    const CliRun run = runCli(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains(GetParam().out)) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().err)) << run.err.toStdString();
+}
+
+const QString calcUsage = QStringLiteral("  karteno-cli calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn]\n");
+const QString version = QStringLiteral("karteno-cli " KARTENO_VERSION "\n");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramOptionTest,
+    ::testing::Values(
+        ProgramOption{"Help",              {"--help"},                        0, calcUsage, {}},
+        ProgramOption{"ShortHelp",         {"-h"},                            0, calcUsage, {}},
+        ProgramOption{"HelpWord",          {"help"},                          0, calcUsage, {}},
+        ProgramOption{"HelpListsOptions",  {"--help"},                        0, QStringLiteral("--version"), {}},
+        ProgramOption{"Version",           {"--version"},                     0, version, {}},
+        ProgramOption{"ShortVersion",      {"-v"},                            0, version, {}},
+        ProgramOption{"UnknownOption",     {"--girder", "1", "calc"},         2, {}, calcUsage},
+        ProgramOption{"VersionAfterCalc",  {"calc", "case.ktn", "--version"}, 2, {},
+                      QStringLiteral("usage: karteno-cli calc")},
+        ProgramOption{"HelpAfterCheck",    {"check", "case.ktn", "--help"},   2, {},
+                      QStringLiteral("usage: karteno-cli check")}),
+    karteno::casenames::CaseName());
+// clang-format on
 
 } // namespace
 } // namespace karteno

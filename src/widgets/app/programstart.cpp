@@ -1,15 +1,20 @@
 #include "app/programstart.h"
 
 #include "app/messages.h"
+#include "app/programarguments.h"
 #include "app/session.h"
+#include "app/startfolder.h"
 #include "app/tform1.h"
+#include "app/windowstatetext.h"
+#include "project/filecommands.h"
 #include "refdata/secondarywindows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace karteno {
 
@@ -39,7 +44,8 @@ std::unique_ptr<TForm1> startProgram(Session &session)
 {
     QApplication::setWindowIcon(applicationIcon());
     installQtTranslation();
-    QStringList messages = startUp(session, QDir::currentPath());
+    const StartFolder start = startFolderOfThisRun();
+    QStringList messages = start.messages + startUp(session, start.path);
     auto form1 = std::make_unique<TForm1>(session);
     const SecondaryWindows windows = createSecondaryWindows(session, *form1, messages);
     form1->setSecondaryWindows(windows.form2, windows.form3, windows.form4);
@@ -47,6 +53,24 @@ std::unique_ptr<TForm1> startProgram(Session &session)
     for (const QString &message : messages)
         showError(nullptr, message);
     return form1;
+}
+
+int runProgram(const ProgramArguments &arguments)
+{
+    if (arguments.printState)
+        setMessageHandler([](QWidget *, MessageKind, const QString &text) {
+            std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+        });
+    Session session;
+    const std::unique_ptr<TForm1> form1 = startProgram(session);
+    form1->show();
+    if (!arguments.projectFile.isEmpty())
+        openProjectFileAtStartUp(*form1, arguments.projectFile);
+    if (arguments.printState) {
+        std::fputs(windowStateText(*form1).toUtf8().constData(), stdout);
+        return 0;
+    }
+    return QApplication::exec();
 }
 
 } // namespace karteno

@@ -6,6 +6,7 @@
 
 namespace karteno {
 
+struct ProgramArguments;
 struct Session;
 class TForm1;
 
@@ -19,12 +20,20 @@ QIcon applicationIcon();
 bool installQtTranslation();
 
 // Start-up of the program on a session: the application's icon and Qt's
-// Japanese translation, then the session's start-up (start
-// directory, compact size, empty fields, the three reference lists and the
-// pick lists), the main window, then the three other windows hidden; the
-// errors of these steps are shown one by one in the standard error box, and
-// the main window comes up even when a reference file is missing. Returns the
-// main window, not yet shown.
+// Japanese translation, then the session's start-up (the start directory of
+// startfolder.h with the per-user folder filled, compact size, empty fields,
+// the three reference lists and the pick lists), the main window, then the
+// three other windows hidden; the errors of these steps are shown one by one
+// in the standard error box, and the main window comes up even when a copy
+// failed or a reference file is missing. Returns the main window, not yet
+// shown.
 std::unique_ptr<TForm1> startProgram(Session &session);
+
+// The window program once its command line is read (a Start request):
+// start-up, the main window shown, the command line's project file opened as
+// Open does, then the event loop. With --print-state, messages go to standard
+// error instead of boxes, and the window's state is printed on standard
+// output in place of the event loop. Returns the exit status.
+int runProgram(const ProgramArguments &arguments);
 
 } // namespace karteno

@@ -6,6 +6,7 @@
 #include "refdata/textfile.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace karteno {
 namespace {
@@ -87,9 +88,18 @@ void NewActionExecute(TForm1 &form1)
 
 void OpenActionExecute(TForm1 &form1)
 {
-    const std::optional<QString> path = dialogs().openFileName(&form1);
-    if (!path)
-        return;
+    if (const std::optional<QString> path = dialogs().openFileName(&form1))
+        openProjectFile(form1, *path);
+}
+
+void openProjectFileAtStartUp(TForm1 &form1, const QString &path)
+{
+    runGuarded(&form1, [&] { openProjectFile(form1, QFileInfo(path).absoluteFilePath()); });
+    form1.refreshView();
+}
+
+void openProjectFile(TForm1 &form1, const QString &path)
+{
     Session &session = form1.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
@@ -101,14 +111,14 @@ void OpenActionExecute(TForm1 &form1)
         }
     };
     try {
-        readProjectFile(*path, session.main, session.designCase);
+        readProjectFile(path, session.main, session.designCase);
     } catch (...) {
         showWheelLoadWindowIfTurnedOn();
         throw;
     }
     showWheelLoadWindowIfTurnedOn();
     applyStateSize(form1);
-    session.projectFileName = *path;
+    session.projectFileName = path;
 }
 
 void SaveActionExecute(TForm1 &form1)

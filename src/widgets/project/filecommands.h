@@ -28,6 +28,15 @@ void OpenActionExecute(TForm1 &form1);
 void SaveActionExecute(TForm1 &form1);
 void SaveAsActionExecute(TForm1 &form1);
 
+// Open's steps after its dialog: the file read into the window, the size its
+// height line asks for, the path as the current file. Throws Failure.
+void openProjectFile(TForm1 &form1, const QString &path);
+
+// The project file named on the command line, after start-up: Open's steps
+// on its absolute path, a failure shown in the standard error box as Open
+// shows it, then the window refreshed, as the menu command does.
+void openProjectFileAtStartUp(TForm1 &form1, const QString &path);
+
 // How the file dialogs are preset before each use: the file-name box shows
 // "*.ktn" and the one filter lists project files. No folder, no default
 // extension: a name typed without extension is used as typed.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -38,6 +39,8 @@ TEST(ProgramStart, IgnoresTheFileSizeSignal)
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QTemporaryDir home; // the per-user folder is never the real one
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(QStringLiteral(KARTENO_TEST_DATA "/cli"));
     program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });

@@ -1,5 +1,8 @@
 karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
+karteno_qttest(app_startupopen_tests ${CMAKE_CURRENT_LIST_DIR}/startupopen_test.cpp)
+target_compile_definitions(app_startupopen_tests PRIVATE KARTENO_PROGRAM="$<TARGET_FILE:karteno>")
+add_dependencies(app_startupopen_tests karteno)
 target_compile_definitions(app_tool_window_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # The program itself, started as a shell starts it.

@@ -1,0 +1,271 @@
+// karteno FILE.ktn: the file is opened after start-up as the file menu's Open
+// opens it. And the program's own options, run as a process.
+
+#include "app/messages.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "project/filecommands.h"
+#include "refdata/textfile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace karteno {
+namespace {
+
+const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
+
+// The open dialog answered with one path.
+class AnsweringOpenDialog : public ProjectFileDialogs {
+public:
+    explicit AnsweringOpenDialog(QString answer) : answer_(std::move(answer)) {}
+    std::optional<QString> openFileName(QWidget *) override { return answer_; }
+    std::optional<QString> saveFileName(QWidget *) override { return std::nullopt; }
+
+private:
+    QString answer_;
+};
+
+// What a started program shows once a step after start-up has run.
+struct ProgramState {
+    MainState main;
+    DesignCase designCase{};
+    QString projectFileName;
+    int outerHeight = 0;
+    bool wheelLoadWindowShown = false;
+    QStringList messages;
+};
+
+struct ProcessRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProcessRun runProgram(const QStringList &arguments, const QString &folder,
+                      const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KARTENO_PROGRAM), arguments);
+    ProcessRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class StartUpOpenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void opensAsTheMenusOpenDoes_data();
+    void opensAsTheMenusOpenDoes();
+    void opensTheProjectWithItsPicks();
+    void unreadableFileShowsTheOpenErrorAndLeavesTheStartUpWindow();
+
+    void programStartedElsewhereOpensTheArgumentInThePerUserFolder();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void unknownOptionIsAUsageError();
+
+private:
+    ProgramState start(const std::function<void(TForm1 &)> &afterStartUp);
+    QProcessEnvironment environment(const QString &dataHome) const;
+
+    QTemporaryDir folder;   // the current folder, with its own data/
+    QTemporaryDir dataHome; // XDG_DATA_HOME of every run
+    QStringList messages;
+    MessageHandler previousHandler;
+};
+
+void StartUpOpenTest::initTestCase()
+{
+    QVERIFY(folder.isValid() && dataHome.isValid());
+    QVERIFY(QDir().mkpath(folder.filePath("data")));
+    for (const QString name : {"cg.txt", "rr.txt", "te.txt"})
+        QVERIFY(QFile::copy(fixtures + "/data/" + name, folder.filePath("data/" + name)));
+    for (const QString name : {"case.ktn", "short.ktn"})
+        QVERIFY(QFile::copy(fixtures + "/" + name, folder.filePath(name)));
+    // The worked example with the check box on, saved at the expanded size.
+    QFile caseFile(fixtures + "/case.ktn");
+    QVERIFY(caseFile.open(QIODevice::ReadOnly));
+    QStringList lines = splitLines(decodeText(caseFile.readAll()));
+    QCOMPARE(lines.size(), 68);
+    lines[3] = QStringLiteral("True");
+    lines[67] = QStringLiteral("680");
+    writeTextFileLines(folder.filePath("boxon.ktn"), QStringLiteral("boxon.ktn"), lines);
+
+    QVERIFY(QDir::setCurrent(folder.path()));
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    previousHandler =
+        setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages.append(text); });
+}
+
+void StartUpOpenTest::cleanupTestCase()
+{
+    setMessageHandler(previousHandler);
+    setProjectFileDialogs(nullptr);
+}
+
+ProgramState StartUpOpenTest::start(const std::function<void(TForm1 &)> &afterStartUp)
+{
+    messages.clear();
+    Session session;
+    const std::unique_ptr<TForm1> form1 = startProgram(session);
+    form1->show();
+    afterStartUp(*form1);
+    const auto *form4 = form1->findChild<QWidget *>(QStringLiteral("Form4"));
+    return {session.main,         session.designCase,          session.projectFileName,
+            form1->outerHeight(), form4 && form4->isVisible(), messages};
+}
+
+QProcessEnvironment StartUpOpenTest::environment(const QString &home) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    return environment;
+}
+
+void StartUpOpenTest::opensAsTheMenusOpenDoes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("worked example") << "case.ktn";
+    QTest::newRow("check box on, expanded") << "boxon.ktn";
+    QTest::newRow("short file") << "short.ktn";
+    QTest::newRow("missing file") << "none.ktn";
+}
+
+void StartUpOpenTest::opensAsTheMenusOpenDoes()
+{
+    QFETCH(QString, file);
+    const ProgramState byArgument = start([&](TForm1 &form1) { openProjectFileAtStartUp(form1, file); });
+    setProjectFileDialogs(std::make_unique<AnsweringOpenDialog>(QFileInfo(file).absoluteFilePath()));
+    const ProgramState byMenu = start([](TForm1 &form1) {
+        auto *open = form1.findChild<QAction *>(QStringLiteral("OpenAction"));
+        QVERIFY(open);
+        open->trigger();
+    });
+    setProjectFileDialogs(nullptr);
+
+    QCOMPARE(byArgument.messages, byMenu.messages);
+    QCOMPARE(byArgument.projectFileName, byMenu.projectFileName);
+    QVERIFY(byArgument.main == byMenu.main);
+    QVERIFY(byArgument.designCase == byMenu.designCase);
+    QCOMPARE(byArgument.outerHeight, byMenu.outerHeight);
+    QCOMPARE(byArgument.wheelLoadWindowShown, byMenu.wheelLoadWindowShown);
+}
+
+void StartUpOpenTest::opensTheProjectWithItsPicks()
+{
+    const ProgramState opened = start([](TForm1 &form1) {
+        openProjectFileAtStartUp(form1, QStringLiteral("case.ktn"));
+        const auto *girders = form1.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        QVERIFY(girders);
+        QVERIFY(girders->count() > 0);
+        QCOMPARE(girders->currentIndex(), 0);
+        QCOMPARE(girders->currentText(), girders->itemText(0));
+    });
+    QCOMPARE(opened.messages, QStringList());
+    QCOMPARE(opened.projectFileName, folder.filePath("case.ktn"));
+    QCOMPARE(opened.main.edit(1), QStringLiteral("40"));
+    QCOMPARE(opened.main.comboBox2.index, 1);
+    QVERIFY(!opened.wheelLoadWindowShown);
+}
+
+void StartUpOpenTest::unreadableFileShowsTheOpenErrorAndLeavesTheStartUpWindow()
+{
+    const ProgramState startedUp = start([](TForm1 &) {});
+    QCOMPARE(startedUp.messages, QStringList());
+    const ProgramState failed =
+        start([](TForm1 &form1) { openProjectFileAtStartUp(form1, QStringLiteral("none.ktn")); });
+    QCOMPARE(failed.messages.size(), 1);
+    QVERIFY2(failed.messages.first().startsWith(QStringLiteral("ファイル ")) &&
+                 failed.messages.first().contains(QStringLiteral("none.ktn")),
+             qPrintable(failed.messages.first()));
+    QVERIFY(failed.main == startedUp.main);
+    QVERIFY(failed.designCase == startedUp.designCase);
+    QCOMPARE(failed.projectFileName, QString());
+    QCOMPARE(failed.outerHeight, startedUp.outerHeight);
+}
+
+void StartUpOpenTest::programStartedElsewhereOpensTheArgumentInThePerUserFolder()
+{
+    QTemporaryDir empty;
+    QTemporaryDir home;
+    const ProcessRun run = runProgram({QStringLiteral("--print-state"), folder.filePath("boxon.ktn")},
+                                      empty.path(), environment(home.path()));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains(QStringLiteral("message:")), qPrintable(run.err));
+    const QStringList state = run.out.split(u'\n');
+    QVERIFY2(state.contains("start_directory=" + home.filePath("karteno")), qPrintable(run.out));
+    QVERIFY(state.contains("project_file=" + folder.filePath("boxon.ktn")));
+    QVERIFY(state.contains(QStringLiteral("size=expanded")));
+    QVERIFY(state.contains(QStringLiteral("Edit1=40")));
+    QVERIFY(state.contains(QStringLiteral("Edit13=第2工場")));
+    QVERIFY(state.contains(QStringLiteral("ComboBox1.index=0")));
+    QVERIFY(!state.contains(QStringLiteral("ComboBox1.count=0")));
+    QVERIFY(state.contains(QStringLiteral("CheckBox1=on")));
+    QVERIFY(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
+    QVERIFY(QFileInfo(home.filePath("karteno/help/help.htm")).isFile());
+}
+
+void StartUpOpenTest::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("help") << "--help"
+                          << "[FILE.ktn]";
+    QTest::newRow("short help") << "-h"
+                                << "--version";
+    QTest::newRow("version") << "--version"
+                             << "karteno " KARTENO_VERSION "\n";
+}
+
+void StartUpOpenTest::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, printed);
+    QProcessEnvironment noDisplay = environment(dataHome.path());
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        noDisplay.remove(QString::fromLatin1(name));
+    const ProcessRun run = runProgram({option}, folder.path(), noDisplay);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(printed), qPrintable(run.out));
+}
+
+void StartUpOpenTest::unknownOptionIsAUsageError()
+{
+    const ProcessRun run = runProgram({QStringLiteral("--bogus"), QStringLiteral("case.ktn")}, folder.path(),
+                                      environment(dataHome.path()));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("usage: karteno [--help] [--version] [FILE.ktn]")),
+             qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+}
+
+} // namespace karteno
+
+QTEST_MAIN(karteno::StartUpOpenTest)
+#include "startupopen_test.moc"
