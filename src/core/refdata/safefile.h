@@ -22,7 +22,7 @@ Failure cannotCreateFile(const QString &shownPath, const QString &reason);
 //   link is followed and the file it names is replaced, the link stays;
 // - a device or a FIFO that exists is written directly, since it cannot be
 //   replaced by a file (writing to /dev/null or to a pipe's reader), unless
-//   the writer asks for a replaceable file (refuseNonRegular);
+//   the writer asks for a replaceable file (Target::RefuseNonRegular);
 // - a socket is refused.
 // Every failure throws cannotCreateFile with the system's reason ("File too
 // large", "No space left on device"); a write that stops part-way is tried
@@ -46,9 +46,6 @@ public:
     // Drops what was written: a replaceable target stays as it was; what a
     // direct write has already sent stays sent.
     void cancel();
-    // Whether the target is written directly (a device or a FIFO).
-    bool writesDirectly() const { return direct_; }
-
     bool isSequential() const override { return true; }
 
 protected:
