@@ -87,6 +87,23 @@ TEST_F(SafeWriterTest, AFifoBehindASymbolicLinkIsWrittenThroughIt)
     EXPECT_EQ(fileType(fifo), S_IFIFO);
 }
 
+// A writer that replaces its file as a whole (the data editor's three files)
+// refuses what cannot be replaced.
+TEST_F(SafeWriterTest, AFifoIsRefusedWhereTheFileMustBeReplaceable)
+{
+    const QString fifo = path("cg.txt");
+    ASSERT_TRUE(makeFifo(fifo));
+    try {
+        writeFileBytes(fifo, "data/cg.txt", "abc", SafeFileWriter::Target::RefuseNonRegular);
+        FAIL() << "written";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(),
+                  QStringLiteral("ファイル \"data/cg.txt\" "
+                                 "を作成できません。通常のファイルではないため、置き換えられません。"));
+    }
+    EXPECT_EQ(fileType(fifo), S_IFIFO);
+}
+
 TEST_F(SafeWriterTest, ASymbolicLinkStaysAndItsFileIsReplaced)
 {
     putBytes(path("real.ktn"), "old");
