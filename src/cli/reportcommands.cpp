@@ -5,6 +5,7 @@
 #include "cli/subcommands.h"
 
 #include "calc/failure.h"
+#include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportlayout.h"
 #include "report/reportparameters.h"
@@ -60,6 +61,18 @@ std::optional<SheetOutput> takeSheetOutput(QStringList &arguments, QString &erro
     return output;
 }
 
+// Takes "--current" (page 3, today's checks) out of the arguments; given
+// twice it is a usage error.
+std::optional<bool> takeCurrentPage(QStringList &arguments, QString &error)
+{
+    const qsizetype count = arguments.removeAll(u"--current"_s);
+    if (count > 1) {
+        error = u"--current given twice"_s;
+        return std::nullopt;
+    }
+    return count == 1;
+}
+
 std::optional<SessionOptions> parseOptions(const QStringList &arguments, QString &error)
 {
     auto options = parseSessionOptions(arguments, OptionRules{true}, error);
@@ -103,11 +116,12 @@ int runParams(const QStringList &arguments)
     return prepared;
 }
 
-void writeSheet(const Session &session, const SheetOutput &output)
+void writeSheet(const Session &session, const SheetOutput &output, bool withCurrentPage)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
-    const std::vector<GeneratedPage> pages =
-        generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
+    std::vector<GeneratedPage> pages = generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
+    if (withCurrentPage)
+        pages.push_back(currentChecksPage(session));
     if (output.format == SheetFormat::PlainText) {
         writePlainTextReport(output.path, pages);
         return;
@@ -126,6 +140,9 @@ int runReport(const QStringList &arguments)
     const auto output = takeSheetOutput(rest, error);
     if (!output)
         return usageError(reportSubcommand(), error);
+    const auto withCurrentPage = takeCurrentPage(rest, error);
+    if (!withCurrentPage)
+        return usageError(reportSubcommand(), error);
     const auto options = parseOptions(rest, error);
     if (!options)
         return usageError(reportSubcommand(), error);
@@ -134,7 +151,7 @@ int runReport(const QStringList &arguments)
     if (prepared == exitError)
         return exitError;
     try {
-        writeSheet(session, *output);
+        writeSheet(session, *output, *withCurrentPage);
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;
@@ -161,7 +178,8 @@ Subcommand paramsSubcommand()
 
 Subcommand reportSubcommand()
 {
-    return {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] (--txt OUT.txt | --pdf OUT.pdf)"_s,
+    return {u"report"_s,
+            u"IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf)"_s,
             runReport};
 }
 

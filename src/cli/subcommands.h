@@ -23,7 +23,7 @@ Subcommand calcSubcommand();
 
 // Report subcommands (reportcommands.cpp):
 // params IN.ktn [--calc] [--girder N] [--rail N];
-// report IN.ktn [--calc] [--girder N] [--rail N] (--txt OUT.txt | --pdf OUT.pdf).
+// report IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf).
 Subcommand paramsSubcommand();
 Subcommand reportSubcommand();
 

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -225,6 +226,159 @@ TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
     const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
+}
+
+// The name=value lines of karteno-cli check, with the sign of each judgement
+// as "sign_<judgement name>".
+std::map<QString, QString> checkValues(const QByteArray &out)
+{
+    std::map<QString, QString> values;
+    for (const QString &line : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype equals = line.indexOf(u'=');
+        values[line.left(equals)] = line.mid(equals + 1);
+    }
+    for (const QString &name :
+         {u"judgement_old"_s, u"judgement_notification"_s, u"judgement_aij2005"_s, u"shear_judgement_web"_s})
+        values[u"sign_"_s + name] = values[name] == u"OK"_s ? u"≦"_s : u"＞"_s;
+    return values;
+}
+
+// "{name}" replaced by the value of that name; unknown names stay.
+QString filledIn(QString text, const std::map<QString, QString> &values)
+{
+    for (const auto &[name, value] : values)
+        text.replace(u'{' + name + u'}', value);
+    return text;
+}
+
+// Page 3 of the worked example holds the numbers that karteno-cli check
+// prints for it, each in its formula; the first two pages are the sheet
+// without --current.
+TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
+{
+    const CliRun check = run({u"check"_s, u"case.ktn"_s, u"--calc"_s});
+    ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
+    const std::map<QString, QString> values = checkValues(check.out);
+    ASSERT_EQ(values.at(u"aij2005_range"_s), u"inelastic"_s);
+    ASSERT_EQ(values.at(u"fb_notification_from"_s), u"fb1"_s);
+
+    const CliRun withPage =
+        run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"three.txt"_s)});
+    ASSERT_EQ(withPage.exitCode, 0) << withPage.err.toStdString();
+    const QStringList pages = QString::fromUtf8(fileBytes(path(u"three.txt"_s))).split(u'\f');
+    ASSERT_EQ(pages.size(), 3);
+    const QString &page3 = pages[2];
+    const QStringList formulas = {
+        u"{girder}：H={H}、B={B}、tw={tw}、tf={tf}、r={r} cm"_s,
+        u"lb={lb} cm、F={F} kN/cm2、E={E} kN/cm2、G={G} kN/cm2、Zx={Zx} cm3、Zy={Zy} cm3"_s,
+        u"σx={sigma_x}、σy={sigma_y}、ft={ft}、fs={fs} kN/cm2、Q=Rmax={Q} kN"_s,
+        u"i={i} cm"_s,
+        u"Λ=1500/√(F/1.5)=1500/√(235/1.5)={Lambda}"_s,
+        u"={F}/1.5×{1-0.4×({lb}/{i})^2/(1×{Lambda}^2)}={fb1} kN/cm2"_s,
+        u"=8900/{{lb}×{H}/({B}×{tf})}={fb2} kN/cm2"_s,
+        u"=min{max({fb1},{fb2}),{ft}}={fb_notification} kN/cm2（fb1 による）"_s,
+        u"σx/fb+σy/ft={sigma_x}/{fb_notification}+{sigma_y}/{ft}={ratio_notification} "
+        u"{sign_judgement_notification} 1 → {judgement_notification}"_s,
+        u"My=F×Zx={F}×{Zx}={My} kN·cm、Iy=Zy×B/2={Zy}×{B}/2={Iy} cm4"_s,
+        u"Iw=Iy×(H-tf)^2/4={Iy}×({H}-{tf})^2/4={Iw} cm6"_s,
+        u"/3={J} cm4"_s,
+        u"+π^2×{E}×{Iy}×{G}×{J}/{lb}^2)={Me} kN·cm"_s,
+        u"λb=√(My/Me)=√({My}/{Me})={lambda_b}"_s,
+        u"=3/2+2/3×({lambda_b}/"_s,
+        u")^2={nu}"_s,
+        u"={1-0.4×({lambda_b}-0.3)/("_s,
+        u"×{F}/{nu}={fb_aij2005} kN/cm2"_s,
+        u"σx/fb+σy/ft={sigma_x}/{fb_aij2005}+{sigma_y}/{ft}={ratio_aij2005} {sign_judgement_aij2005} 1 → "
+        u"{judgement_aij2005}"_s,
+        u"Aw=tw×(H-2×tf)={tw}×({H}-2×{tf})={Aw} cm2"_s,
+        u"τ=Q/Aw={Q}/{Aw}={tau_web} kN/cm2 {sign_shear_judgement_web} fs=F/(1.5√3)={fs} kN/cm2 → "
+        u"{shear_judgement_web}（τ/fs={shear_ratio_web}）"_s,
+    };
+    for (const QString &formula : formulas) {
+        const QString line = filledIn(formula, values);
+        EXPECT_TRUE(page3.contains(line)) << line.toStdString();
+    }
+    // The comparison table, column by column.
+    const std::pair<QString, QString> rows[] = {
+        {u"検討⑦（旧規準）"_s, u"{fb_old} {ratio_old} {sign_judgement_old} 1 {judgement_old}"_s},
+        {u"告示第1024号"_s,
+         u"{fb_notification} {ratio_notification} {sign_judgement_notification} 1 {judgement_notification}"_s},
+        {u"AIJ 2005"_s, u"{fb_aij2005} {ratio_aij2005} {sign_judgement_aij2005} 1 {judgement_aij2005}"_s},
+        {u"検討⑦ τ=Q/(tH)"_s, u"{tau_old} {shear_ratio_old} {shear_judgement_old}"_s},
+        {u"ウェブ内法 τ=Q/Aw"_s, u"{tau_web} {shear_ratio_web} {shear_judgement_web}"_s},
+    };
+    for (const auto &[method, cells] : rows) {
+        QStringList lines;
+        for (const QString &line : page3.split(u"\r\n"_s))
+            if (line.trimmed().startsWith(method))
+                lines.append(line.trimmed());
+        ASSERT_EQ(lines.size(), 1) << method.toStdString();
+        const QString row = lines.first().mid(method.size()).simplified();
+        EXPECT_EQ(row, filledIn(cells, values)) << method.toStdString();
+    }
+
+    const CliRun twoPages = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"two.txt"_s)});
+    ASSERT_EQ(twoPages.exitCode, 0);
+    const QStringList without = QString::fromUtf8(fileBytes(path(u"two.txt"_s))).split(u'\f');
+    ASSERT_EQ(without.size(), 2);
+    EXPECT_EQ(pages[0], without[0]);
+    // Page 2 carries the clock: equal up to the identifier.
+    const qsizetype clock = without[1].indexOf(u"karteno03b"_s);
+    ASSERT_GT(clock, 0);
+    EXPECT_EQ(pages[1].left(clock + 13), without[1].left(clock + 13));
+    EXPECT_EQ(pages[1].size(), without[1].size());
+}
+
+TEST_F(ReportCliTest, CurrentPageShowsWhyAFailedCalculateGivesNoChecks)
+{
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    const CliRun result =
+        run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
+    EXPECT_EQ(result.exitCode, 1);
+    const QStringList pages = QString::fromUtf8(fileBytes(path(u"bad.txt"_s))).split(u'\f');
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[2].contains(u"現行規準による検討ができない理由"_s)) << pages[2].toStdString();
+    EXPECT_FALSE(pages[2].contains(u"σx/fb"_s));
+}
+
+TEST_F(ReportCliTest, CurrentPageInAThreePagePdf)
+{
+#ifndef KARTENO_CLI_PDF
+    GTEST_SKIP() << "built without the painting layer";
+#endif
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const std::map<QString, QString> values = checkValues(run({u"check"_s, u"case.ktn"_s, u"--calc"_s}).out);
+    const CliRun result =
+        run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--pdf"_s, path(u"three.pdf"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QProcess pdfText;
+    pdfText.start(u"pdftotext"_s, {u"-f"_s, u"3"_s, path(u"three.pdf"_s), u"-"_s});
+    ASSERT_TRUE(pdfText.waitForFinished(60000));
+    const QString page3 = QString::fromUtf8(pdfText.readAllStandardOutput());
+    EXPECT_TRUE(page3.contains(u"付録 現行規準による断面算定"_s)) << page3.toStdString();
+    const QString line = filledIn(u"×{F}/{nu}={fb_aij2005} kN/cm2"_s, values);
+    EXPECT_TRUE(page3.contains(line)) << line.toStdString() << "\n" << page3.toStdString();
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path(u"three.pdf"_s)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+3\\n"_s)));
+}
+
+TEST_F(ReportCliTest, CurrentIsAFlagOfReportOnly)
+{
+    const QStringList bad[] = {
+        {u"report"_s, u"case.ktn"_s, u"--current"_s, u"--current"_s, u"--txt"_s, path(u"a.txt"_s)},
+        {u"report"_s, u"case.ktn"_s, u"--current"_s},
+        {u"params"_s, u"case.ktn"_s, u"--current"_s},
+    };
+    for (const QStringList &arguments : bad) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.contains(u"usage: karteno-cli "_s)) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(u"a.txt"_s)));
 }
 
 TEST_F(ReportCliTest, UsageErrorsWriteNothing)

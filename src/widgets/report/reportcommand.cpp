@@ -1,6 +1,7 @@
 #include "report/reportcommand.h"
 
 #include "app/messages.h"
+#include "report/currentpage.h"
 #include "report/reportoutput.h"
 #include "report/reportparameters.h"
 
@@ -12,7 +13,8 @@ void RpActionExecute(QWidget *parent, const Session &session)
 {
     runGuarded(parent, [&] {
         const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
-        runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters);
+        const GeneratedPage currentChecks = currentChecksPage(session);
+        runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters, &currentChecks);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "report/reportoutput.h"
 
 #include "calc/failure.h"
+#include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportpainter.h"
 #include "report/reportwindows.h"
@@ -101,7 +102,8 @@ void saveReportFile(const QString &fileName, ReportFileFormat format, const std:
         writeReportPdf(fileName, pages);
 }
 
-void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters)
+void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
+               const GeneratedPage *currentChecksPage)
 {
     ReportWindows &windows = *currentWindows();
     QPrinter printer(QPrinter::HighResolution);
@@ -110,11 +112,13 @@ void runReport(QWidget *parent, const Layout &layout, const ReportParameters &pa
     if (!options)
         return;
     std::unique_ptr<ReportStatus> status = windows.openStatus(parent);
+    const GeneratedPage *pageThree = options->currentChecksPage ? currentChecksPage : nullptr;
+    const int lastPage = pageThree ? currentChecksPageNumber : pagesPerLayout;
     std::vector<GeneratedPage> pages;
-    for (int page = options->fromPage; page <= options->toPage; ++page) {
+    for (int page = options->fromPage; page <= std::min(options->toPage, lastPage); ++page) {
         if (!status->showStep(generatingPageText(page)))
             return;
-        pages.push_back(generatePage(layout, page, parameters));
+        pages.push_back(sheetPage(layout, page, parameters, pageThree));
     }
     switch (options->destination) {
     case ReportDestination::Preview:

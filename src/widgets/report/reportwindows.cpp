@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "calc/failure.h"
+#include "report/currentpage.h"
 #include "report/reportpainter.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWi
     new QVBoxLayout(this);
     buildDestination();
     buildPrinting();
+    buildCurrentChecksPage();
     buildPageRange();
     buildFile();
     auto *buttons = new QDialogButtonBox(this);
@@ -125,6 +127,37 @@ void TOutputOptionsDialog::buildPrinting()
     connect(printerSetup_, &QPushButton::clicked, this, &TOutputOptionsDialog::setupPrinter);
     form->addRow(QString(), printerSetup_);
     layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::buildCurrentChecksPage()
+{
+    auto *group = new QGroupBox(u"付録"_s, this);
+    auto *column = new QVBoxLayout(group);
+    currentChecksPage_ =
+        named(new QCheckBox(u"%1（%2ページ目）"_s.arg(currentChecksPageTitle()).arg(pageCount_ + 1), group),
+              u"currentChecksPage"_s);
+    column->addWidget(currentChecksPage_);
+    connect(currentChecksPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updatePageCount);
+    layout()->addWidget(group);
+}
+
+int TOutputOptionsDialog::sheetPageCount() const
+{
+    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? 1 : 0);
+}
+
+// The range follows the page count; a range that ended at the last page
+// still does.
+void TOutputOptionsDialog::updatePageCount()
+{
+    if (!toPage_)
+        return;
+    const int count = sheetPageCount();
+    const bool toLastPage = toPage_->value() == toPage_->maximum();
+    for (QSpinBox *box : {fromPage_, toPage_})
+        box->setMaximum(count);
+    if (toLastPage)
+        toPage_->setValue(count);
 }
 
 void TOutputOptionsDialog::buildPageRange()
@@ -241,8 +274,9 @@ ReportOutputOptions TOutputOptionsDialog::options() const
     options.copies = copies_->value();
     options.collate = collate_->isChecked();
     options.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
+    options.currentChecksPage = currentChecksPage_->isChecked();
     options.fromPage = pageRange_->isChecked() ? fromPage_->value() : 1;
-    options.toPage = pageRange_->isChecked() ? toPage_->value() : pageCount_;
+    options.toPage = pageRange_->isChecked() ? toPage_->value() : sheetPageCount();
     options.fileFormat = static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
     options.fileName = withExtension(fileName_->text().trimmed(), options.fileFormat);
     return options;

@@ -17,7 +17,8 @@ class QSpinBox;
 namespace karteno {
 
 // The output dialog "出力オプション": the destination (preview, printer or
-// file), copies, collation and duplex, the printer's own setup, the page
+// file), copies, collation and duplex, the printer's own setup, page 3 of
+// today's checks (off at first; on, the sheet has one page more), the page
 // range, and for a file its format and name.
 class TOutputOptionsDialog : public QDialog {
     Q_OBJECT
@@ -35,9 +36,13 @@ public:
 private:
     void buildDestination();
     void buildPrinting();
+    void buildCurrentChecksPage();
     void buildPageRange();
     void buildFile();
     void updateEnabled();
+    // The pages of the sheet as the check box of page 3 makes them.
+    int sheetPageCount() const;
+    void updatePageCount();
     void setupPrinter();
     bool chooseFileName();
 
@@ -50,6 +55,7 @@ private:
     QCheckBox *collate_ = nullptr;
     QComboBox *duplex_ = nullptr;
     QPushButton *printerSetup_ = nullptr;
+    QCheckBox *currentChecksPage_ = nullptr;
     QRadioButton *allPages_ = nullptr;
     QRadioButton *pageRange_ = nullptr;
     QSpinBox *fromPage_ = nullptr;

@@ -5,6 +5,7 @@
 // past the edge of the paper if they were not condensed.
 
 #include "app/fonts.h"
+#include "report/currentpage.h"
 #include "report/reportpainter.h"
 #include "support/workedexample.h"
 
@@ -34,15 +35,52 @@ int pixels(qreal mm)
     return static_cast<int>(mm * dotsPerInch / millimetresPerInch);
 }
 
-QImage paintedPage(const Layout &layout, int page)
+QImage paintedPage(const GeneratedPage &page)
 {
     QImage image(pixels(pageWidthMm), pixels(pageHeightMm), QImage::Format_RGB32);
     image.setDotsPerMeterX(static_cast<int>(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(static_cast<int>(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintReportPage(painter, layout, page, testsupport::workedExampleParametersWithEveryLine());
+    paintGeneratedPage(painter, page);
     return image;
+}
+
+QImage paintedPage(const Layout &layout, int page)
+{
+    return paintedPage(generatePage(layout, page, testsupport::workedExampleParametersWithEveryLine()));
+}
+
+// Page 3 of the worked example at buckling lengths that reach the three
+// formulas of AIJ 2005 (the inelastic one writes the longest lines).
+std::vector<GeneratedPage> pagesThree()
+{
+    std::vector<GeneratedPage> pages;
+    for (const char *lb : {"6", "0.5", "20"}) {
+        Session s = testsupport::workedExampleSession();
+        s.main.edit(12) = QString::fromLatin1(lb);
+        calculate(s);
+        pages.push_back(currentChecksPage(s));
+    }
+    return pages;
+}
+
+// The right end of the words of a PDF, in points, and how many there are.
+std::pair<qreal, int> pdfWordsRight(const QString &path)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+    if (!process.waitForFinished(60000))
+        return {0, 0};
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""_s);
+    qreal right = 0;
+    int words = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+        ++words;
+        right = std::max(right, match.captured(2).toDouble());
+    }
+    return {right, words};
 }
 
 // The right end of the darkest ink on the page, in mm.
@@ -146,6 +184,25 @@ private slots:
             }
             QVERIFY2(words > 100, qPrintable(u"%1 words found"_s.arg(words)));
         }
+    }
+
+    // Page 3 is drawn by the same painter: its long formula lines too end
+    // inside the printable area, in the picture and in the PDF.
+    void pageThreeStaysInsideThePrintableArea()
+    {
+        const std::vector<GeneratedPage> pages = pagesThree();
+        for (const GeneratedPage &page : pages) {
+            const qreal right = inkRightMm(paintedPage(page));
+            QVERIFY2(right <= printableRightMm, qPrintable(u"page 3: ink up to %1 mm"_s.arg(right)));
+        }
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is not installed");
+        const QString path = folder.filePath(u"page3.pdf"_s);
+        QVERIFY(writeReportPdf(path, pages, currentChecksPageNumber));
+        const auto [right, words] = pdfWordsRight(path);
+        QVERIFY2(words > 300, qPrintable(u"%1 words found"_s.arg(words)));
+        const qreal limitPoints = printableRightMm / millimetresPerInch * 72.0 + 0.2;
+        QVERIFY2(right <= limitPoints, qPrintable(u"page 3: a word ends at %1 pt"_s.arg(right)));
     }
 };
 

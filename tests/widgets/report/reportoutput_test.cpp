@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/messages.h"
 #include "calc/failure.h"
+#include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportcommand.h"
 #include "report/reportoutput.h"
@@ -13,6 +14,7 @@
 #include "support/workedexample.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
@@ -133,6 +135,48 @@ int pdfPageCount(const QString &path)
 ReportParameters fullParameters()
 {
     return testsupport::workedExampleParametersWithEveryLine();
+}
+
+// Page 3 of the worked example, calculated; with a girder name and lb of its
+// own to reach the other formulas, or with no dimensions to fail.
+GeneratedPage pageThree(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
+{
+    Session s = testsupport::workedExampleSession();
+    s.main.edit(12) = lb;
+    calculate(s);
+    s.main.comboBox1.text = girder;
+    return currentChecksPage(s);
+}
+
+// Every variant of page 3: the three AIJ ranges, a fillet radius the table
+// lacks, and the failure.
+std::vector<std::pair<QString, GeneratedPage>> pageThreeVariants()
+{
+    return {{u"inelastic"_s, pageThree()},
+            {u"plastic"_s, pageThree(u"H-350×350×12×19"_s, u"0.5"_s)},
+            {u"elastic"_s, pageThree(u"H-600×200×11×17"_s, u"20"_s)},
+            {u"unlisted"_s, pageThree(u"H-610×230×12×18"_s)},
+            {u"failure"_s, pageThree(u"特注材"_s)}};
+}
+
+// The texts and pictures of a page as boxes in mm, the texts at their
+// natural width in the sheet's font.
+std::vector<std::pair<QString, QRectF>> itemBoxes(const GeneratedPage &page)
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    device.setDotsPerMeterX(23622); // 600 dpi
+    device.setDotsPerMeterY(23622);
+    const qreal mmPerPixel = 25.4 / 600;
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (const PlacedText &text : page.texts) {
+        const QFontMetricsF metrics(sheetFont(text.pointSize, text.underlined), &device);
+        boxes.emplace_back(text.text,
+                           QRectF(text.left, text.top, metrics.horizontalAdvance(text.text) * mmPerPixel,
+                                  metrics.height() * mmPerPixel));
+    }
+    for (const PlacedPicture &picture : page.pictures)
+        boxes.emplace_back(u"picture"_s, pictureRect(picture));
+    return boxes;
 }
 
 // Clicks a button of the window once it is up, from within its event loop.
@@ -258,6 +302,23 @@ private slots:
         }
     }
 
+    // Page 3 in each of its forms: no text meets another or the 5 mm border.
+    void pageThreeItemsKeepClear()
+    {
+        for (const auto &[variant, page] : pageThreeVariants()) {
+            const auto boxes = itemBoxes(page);
+            QVERIFY(boxes.size() > 10);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const auto &[name, box] = boxes[i];
+                QVERIFY2(box.right() < pageWidthMm - 5 && box.bottom() < pageHeightMm - 5,
+                         qPrintable(variant + u": "_s + name));
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    QVERIFY2(!box.intersects(boxes[j].second),
+                             qPrintable(variant + u": "_s + name + u" / "_s + boxes[j].first));
+            }
+        }
+    }
+
     void pageDrawsAtTheDeviceResolution()
     {
         QImage image(827, 1170, QImage::Format_RGB32); // A4 at 100 dpi
@@ -356,6 +417,112 @@ private slots:
         QCOMPARE(options.fileName, folder.filePath(u"sheet.pdf"_s));
         QCOMPARE(options.fromPage, 2);
         QCOMPARE(options.toPage, 2);
+    }
+
+    void outputDialogOffersPageThreeOffAtFirst()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2);
+        auto *box = dialog.findChild<QCheckBox *>(u"currentChecksPage"_s);
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"付録 現行規準による断面算定（3ページ目）"_s);
+        QVERIFY(!box->isChecked());
+        auto *toPage = dialog.findChild<QSpinBox *>(u"toPage"_s);
+        QCOMPARE(toPage->maximum(), 2);
+        QVERIFY(!dialog.options().currentChecksPage);
+        QCOMPARE(dialog.options().toPage, 2);
+
+        box->setChecked(true);
+        QVERIFY(dialog.options().currentChecksPage);
+        QCOMPARE(dialog.options().toPage, 3);
+        QCOMPARE(toPage->maximum(), 3);
+        QCOMPARE(toPage->value(), 3);
+        // A range that ends before the last page keeps its end.
+        dialog.findChild<QRadioButton *>(u"pageRange"_s)->setChecked(true);
+        toPage->setValue(1);
+        box->setChecked(false);
+        box->setChecked(true);
+        QCOMPARE(dialog.options().toPage, 1);
+        toPage->setValue(3);
+        box->setChecked(false);
+        QCOMPARE(dialog.options().toPage, 2);
+        QCOMPARE(toPage->maximum(), 2);
+        QVERIFY(!dialog.options().currentChecksPage);
+    }
+
+    void pageThreeJoinsTheOutputOnlyWhenAskedFor()
+    {
+        const GeneratedPage three = pageThree();
+        record.answer = ReportOutputOptions{};
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        QCOMPARE(record.previewPages, 2);
+
+        record = Record{};
+        record.answer = ReportOutputOptions{};
+        record.answer->currentChecksPage = true;
+        record.answer->toPage = 3;
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        QCOMPARE(record.steps,
+                 QStringList({u"Generating page 1"_s, u"Generating page 2"_s, u"Generating page 3"_s}));
+        QCOMPARE(record.previewPages, 3);
+
+        // Without a page 3 to print the sheet ends at page 2.
+        record.steps.clear();
+        runReport(nullptr, reportLayout(LayoutChoice::report2), fullParameters());
+        QCOMPARE(record.steps.size(), 2);
+        QCOMPARE(record.previewPages, 2);
+    }
+
+    void reportCommandPrintsPageThreeOfTheSession()
+    {
+        Session s = testsupport::workedExampleSession();
+        calculate(s);
+        const QString path = folder.filePath(u"three.txt"_s);
+        record.answer = toFile(path, ReportFileFormat::PlainText);
+        record.answer->currentChecksPage = true;
+        record.answer->fromPage = 3;
+        record.answer->toPage = 3;
+        RpActionExecute(nullptr, s);
+        QCOMPARE(QString::fromUtf8(fileBytes(path)), plainTextReport({currentChecksPage(s)}));
+        QVERIFY(fileBytes(path).contains(u"σx/fb+σy/ft="_s.toUtf8()));
+    }
+
+    void previewShowsPageThree()
+    {
+        QPrinter printer;
+        std::vector<GeneratedPage> pages =
+            generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
+        pages.push_back(pageThree());
+        TReportPreview preview(printer, pages, 1);
+        preview.show();
+        preview.previewWidget()->updatePreview();
+        QCOMPARE(preview.previewWidget()->pageCount(), 3);
+    }
+
+    // The Qt dialog with the box ticked: a PDF of three pages, the third
+    // today's checks.
+    void qtDialogWritesPageThreeToAPdf()
+    {
+        setReportWindows(nullptr);
+        const QString path = folder.filePath(u"three.pdf"_s);
+        whenShown([] { return topLevel<TOutputOptionsDialog>(); },
+                  [path](QWidget *dialog) {
+                      dialog->findChild<QCheckBox *>(u"currentChecksPage"_s)->setChecked(true);
+                      dialog->findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+                      dialog->findChild<QComboBox *>(u"fileFormat"_s)->setCurrentIndex(1);
+                      dialog->findChild<QLineEdit *>(u"fileName"_s)->setText(path);
+                      click(dialog, u"okButton"_s);
+                  });
+        const GeneratedPage three = pageThree();
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        QVERIFY(QFile::exists(path));
+        const int pages = pdfPageCount(path);
+        if (pages < 0)
+            QSKIP("poppler-utils not installed");
+        QCOMPARE(pages, 3);
+        const QString text = *poppler(u"pdftotext"_s, {u"-f"_s, u"3"_s, path, u"-"_s});
+        QVERIFY2(text.contains(u"付録 現行規準による断面算定"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"(7) このプログラムで検討しないもの"_s), qPrintable(text));
     }
 
     void statusWindowAnswersCancel()
