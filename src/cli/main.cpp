@@ -28,6 +28,8 @@ const std::vector<Subcommand> &subcommands()
         checkSubcommand(),
         // ---- Section selection (selectcommand.cpp):
         selectSubcommand(),
+        // ---- Many cases from a CSV table (batchcommand.cpp):
+        batchSubcommand(),
     };
     return all;
 }

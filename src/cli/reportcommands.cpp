@@ -18,8 +18,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +141,42 @@ void writeSheet(const Session &session, const SheetOutput &output, bool withCurr
 #endif
 }
 
+#if !defined(KARTENO_CLI_PDF) && defined(KARTENO_CLI_PDF_PROGRAM)
+// The program that draws PDF sheets: beside this one, or in its folder
+// relative to this program's own folder; empty when there is none.
+QString pdfProgramPath()
+{
+    const QDir ownFolder(QCoreApplication::applicationDirPath());
+    for (const QString &folder : {u"."_s, QStringLiteral(KARTENO_CLI_PDF_PROGRAM_FOLDER)}) {
+        const QString path =
+            QDir::cleanPath(ownFolder.filePath(folder + u'/' + QStringLiteral(KARTENO_CLI_PDF_PROGRAM)));
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return QString();
+}
+
+// Replaces this process by the PDF program run as "report ARGUMENTS...";
+// returns only when that program cannot be started. Throws Failure.
+[[noreturn]] void handOverToPdfProgram(const QStringList &arguments)
+{
+    const QString path = pdfProgramPath();
+    if (path.isEmpty())
+        throw Failure(u"このプログラムは PDF を出力できません。"_s);
+    std::vector<QByteArray> bytes{QFile::encodeName(path), QByteArray("report")};
+    for (const QString &argument : arguments)
+        bytes.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    execv(argv.front(), argv.data());
+    throw Failure(u"%1 を起動できません。%2"_s.arg(QDir::toNativeSeparators(path),
+                                                   QString::fromLocal8Bit(std::strerror(errno))));
+}
+#endif
+
 int runReport(const QStringList &arguments)
 {
     QStringList rest = arguments;
@@ -146,6 +190,16 @@ int runReport(const QStringList &arguments)
     const auto options = parseOptions(rest, error);
     if (!options)
         return usageError(reportSubcommand(), error);
+#if !defined(KARTENO_CLI_PDF) && defined(KARTENO_CLI_PDF_PROGRAM)
+    if (output->format == SheetFormat::Pdf) {
+        try {
+            handOverToPdfProgram(arguments);
+        } catch (const Failure &failure) {
+            reportError(failure.message());
+            return exitError;
+        }
+    }
+#endif
     Session session;
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)

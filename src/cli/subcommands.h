@@ -35,6 +35,10 @@ Subcommand checkSubcommand();
 // girder of the list checked with the project's inputs.
 Subcommand selectSubcommand();
 
+// batch CASES.csv [-o RESULTS.csv] (batchcommand.cpp): one case per row of a
+// CSV table, all in this one run.
+Subcommand batchSubcommand();
+
 // The application object of a run (reportcommands.cpp): a GUI application on
 // the offscreen platform when the run draws a PDF, a core application
 // otherwise.

@@ -12,3 +12,29 @@ add_dependencies(report_cli_tests karteno-cli)
 if(TARGET karteno_paint)
   target_compile_definitions(report_cli_tests PRIVATE KARTENO_CLI_PDF)
 endif()
+
+# karteno-cli loads Qt Core only: its NEEDED entries name libQt6Core and no
+# library of Qt's painting or window layers. Its PDF program is the other
+# side of the same check: it needs Qt Gui, so the pattern does match.
+if(NOT CMAKE_READELF)
+  find_program(CMAKE_READELF readelf REQUIRED)
+endif()
+set(qt_above_core "\\(NEEDED\\)[^\n]*libQt6(Gui|Widgets|PrintSupport|OpenGL|XcbQpa)")
+add_test(NAME cli_needs_qt_core_only COMMAND ${CMAKE_READELF} -d $<TARGET_FILE:karteno-cli>)
+set_tests_properties(cli_needs_qt_core_only PROPERTIES
+  PASS_REGULAR_EXPRESSION "\\(NEEDED\\)[^\n]*libQt6Core"
+  FAIL_REGULAR_EXPRESSION "${qt_above_core}")
+if(TARGET karteno-cli-pdf)
+  add_test(NAME cli_pdf_program_needs_qt_gui COMMAND ${CMAKE_READELF} -d $<TARGET_FILE:karteno-cli-pdf>)
+  set_tests_properties(cli_pdf_program_needs_qt_gui PROPERTIES PASS_REGULAR_EXPRESSION "${qt_above_core}")
+
+  # report --pdf from an installed tree (cmake --install into a fresh prefix).
+  add_test(NAME cli_installed_report_pdf
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/installed-pdf
+            -DCASE_DIR=${PROJECT_SOURCE_DIR}/tests/data/cli -P ${CMAKE_CURRENT_LIST_DIR}/installedpdf.cmake)
+endif()
+
+karteno_gtest(cli_batch_tests
+  ${CMAKE_CURRENT_LIST_DIR}/batch_test.cpp)
+target_compile_definitions(cli_batch_tests PRIVATE KARTENO_CLI="$<TARGET_FILE:karteno-cli>")
+add_dependencies(cli_batch_tests karteno-cli)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace karteno {
 
 // Half-up rounding at `decimals` (0 to 3) decimals on the exact value of the
@@ -26,8 +28,28 @@ bool isNumber(const QString &text);
 // General format with 15 significant digits: fixed notation for 0 and for
 // magnitudes of at least 0.0001 with at most 15 integer digits, otherwise
 // d.dddE-n; no trailing zeros, no plus sign, no leading exponent zeros.
-// A negative zero is written "0".
+// A negative zero is written "0"; NAN, INF and -INF for the others.
 QString formatNumber(double x);
+
+// The text of formatNumber in a buffer of its own, made without touching the
+// heap: for lines that are built piece by piece.
+class NumberText {
+public:
+    // The longest text: "-1.23456789012345E-308".
+    static constexpr qsizetype capacity = 24;
+
+    explicit NumberText(double x);
+
+    QLatin1StringView view() const { return {chars_.data(), size_}; }
+    qsizetype size() const { return size_; }
+
+private:
+    std::array<char, capacity> chars_;
+    qsizetype size_ = 0;
+};
+
+// Appends the text of formatNumber; allocates only when `out` must grow.
+void appendNumber(QString &out, double x);
 
 // Decimal integer with optional sign and surrounding blanks, in the range of
 // a 32-bit int. Throws Failure (notAnInteger) otherwise.

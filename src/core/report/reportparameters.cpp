@@ -3,26 +3,124 @@
 #include "calc/constants.h"
 #include "calc/numbers.h"
 
-#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace karteno {
 namespace {
 
-QString joined(std::initializer_list<QString> pieces)
+// One text at a time, appended piece by piece into one buffer that keeps its
+// room from text to text. The pieces are copied in place, without a call into
+// QString for each. A long piece (a pasted title of megabytes) makes the text
+// a string of its own, reserved to its size: held once, never doubled.
+class LineBuffer {
+public:
+    LineBuffer() { buffer_.reserve(256); }
+
+    LineBuffer &operator<<(QStringView piece)
+    {
+        if (!long_.isNull() || piece.size() > longPiece)
+            appendLong(piece);
+        else
+            buffer_.append(piece.utf16(), static_cast<std::size_t>(piece.size()));
+        return *this;
+    }
+    LineBuffer &operator<<(const NumberText &number)
+    {
+        const QLatin1StringView latin1 = number.view();
+        if (!long_.isNull()) {
+            long_ += latin1;
+            return *this;
+        }
+        for (const char c : latin1)
+            buffer_.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+        return *this;
+    }
+
+    // The text as a string of its own size; the buffer is empty again.
+    QString take()
+    {
+        if (!long_.isNull())
+            return std::exchange(long_, QString());
+        QString text(reinterpret_cast<const QChar *>(buffer_.data()), static_cast<qsizetype>(buffer_.size()));
+        buffer_.clear();
+        return text;
+    }
+
+private:
+    static constexpr qsizetype longPiece = 64 * 1024;
+
+    void appendLong(QStringView piece)
+    {
+        if (long_.isNull()) {
+            long_.reserve(static_cast<qsizetype>(buffer_.size()) + piece.size());
+            long_.append(reinterpret_cast<const QChar *>(buffer_.data()),
+                         static_cast<qsizetype>(buffer_.size()));
+            buffer_.clear();
+        }
+        long_ += piece;
+    }
+
+    std::u16string buffer_;
+    QString long_;
+};
+
+// "(2-a/L)", the reaction factor of two wheels with one over the support.
+struct ReactionFactor {
+    const NumberText &a;
+    const NumberText &L;
+};
+
+LineBuffer &operator<<(LineBuffer &line, const ReactionFactor &f)
 {
-    qsizetype size = 0;
-    for (const QString &piece : pieces)
-        size += piece.size();
-    QString text;
-    text.reserve(size); // a long title is held once more, not twice
-    for (const QString &piece : pieces)
-        text += piece;
-    return text;
+    return line << u"(2-" << f.a << u"/" << f.L << u")";
 }
 
-// The texts of one run, built from a read-only view of the session.
+// "×(L-a/2)^2", the arm of the two-wheel moment.
+struct TwoWheelArm {
+    const NumberText &L;
+    const NumberText &a;
+};
+
+LineBuffer &operator<<(LineBuffer &line, const TwoWheelArm &arm)
+{
+    return line << u"×(" << arm.L << u"-" << arm.a << u"/2)^2";
+}
+
+// "/E/Ix", the stiffness under a deflection.
+struct OverStiffness {
+    const NumberText &E;
+    const NumberText &Ix;
+};
+
+LineBuffer &operator<<(LineBuffer &line, const OverStiffness &s)
+{
+    return line << u"/" << s.E << u"/" << s.Ix;
+}
+
+// The seismic load: "{G/4+(l-b)/2/l×g}×Ci", or "G/4×Ci" without a hoist.
+struct SeismicLoad {
+    bool withHoist;
+    const NumberText &G;
+    const NumberText &l;
+    const NumberText &b;
+    const NumberText &g;
+    const NumberText &Ci;
+};
+
+LineBuffer &operator<<(LineBuffer &line, const SeismicLoad &load)
+{
+    if (!load.withHoist)
+        return line << load.G << u"/4×" << load.Ci;
+    return line << u"{" << load.G << u"/4+(" << load.l << u"-" << load.b << u")/2/" << load.l << u"×"
+                << load.g << u"}×" << load.Ci;
+}
+
+// The texts of one run, built from a read-only view of the session. Each
+// number of the design case is formatted once, when a text first needs it.
 class ParameterBuilder {
 public:
     explicit ParameterBuilder(const Session &session)
@@ -38,7 +136,7 @@ public:
         largerBucklingStress_ = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
     }
 
-    void build(ReportParameters &p) const
+    void build(ReportParameters &p)
     {
         basicInput(p);
         wheelLoads(p);
@@ -50,185 +148,193 @@ public:
         stresses(p);
     }
 
+    // The pieces written one after the other into one text.
+    template <typename... Pieces> QString text(const Pieces &...pieces)
+    {
+        (line_ << ... << pieces);
+        return line_.take();
+    }
+
 private:
-    QString n(Slot slot) const { return formatNumber(dc_[slot]); }
+    const NumberText &n(Slot slot)
+    {
+        std::optional<NumberText> &number = numbers_[static_cast<std::size_t>(slot)];
+        if (!number)
+            number.emplace(dc_[slot]);
+        return *number;
+    }
     const QString &edit(int k) const { return s_.edit(k); }
     const QString &panel(int k) const { return s_.panel(k); }
-    QString L() const { return n(Slot::girderSpan); }
-    QString a() const { return n(Slot::wheelBase); }
-    // "(2-a/L)", the reaction factor of two wheels with one over the support.
-    QString reactionFactor() const { return joined({u"(2-"_s, a(), u"/"_s, L(), u")"_s}); }
-    // "(L-a/2)^2", the arm of the two-wheel moment.
-    QString twoWheelArm() const { return joined({u"×("_s, L(), u"-"_s, a(), u"/2)^2"_s}); }
+    const NumberText &L() { return n(Slot::girderSpan); }
+    const NumberText &a() { return n(Slot::wheelBase); }
+    ReactionFactor reactionFactor() { return {a(), L()}; }
+    TwoWheelArm twoWheelArm() { return {L(), a()}; }
     QString twoWheelTest() const { return twoWheelsForMoment_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s; }
 
-    void basicInput(ReportParameters &p) const
+    void basicInput(ReportParameters &p)
     {
-        p[1] = joined({u"クレーン自重Ｇ："_s, edit(1), u" kN"_s});
-        p[2] = joined({u"ホイスト自重ｇ："_s, edit(2), u" kN"_s});
-        p[3] = joined({u"吊荷荷重ｗ："_s, edit(3), u" kN   Ｑ："_s, edit(2), u"+"_s, edit(3), u"="_s,
-                       n(Slot::hoistLoad), u" kN"_s});
-        p[4] = joined({u"受梁の支持間距離Ｌ："_s, edit(4), u" m"_s});
-        p[5] = joined({u"クレーンスパンｌ："_s, edit(5), u" m"_s});
-        p[6] = joined({u"サドルのホイルベースａ："_s, edit(6), u" m"_s});
-        p[7] = joined({u"フックの寄りｂ："_s, edit(7), u" m"_s});
-        p[8] = joined({u"受　梁："_s, s_.comboBox1.text, u"　"_s, edit(8), u" kN/m"_s});
-        p[9] = joined({u"レール："_s, s_.comboBox2.text, u"　"_s, edit(9), u" kN/m、W=("_s, edit(8), u"+"_s,
-                       edit(9), u")×"_s, edit(4), u"="_s, n(Slot::deadLoad), u" kN"_s});
-        p[10] = joined({u"地震層せん断力係数ｃｉ："_s, edit(11)});
-        p[11] = joined({u"横座屈長さ："_s, edit(12), u" m"_s});
-        if (!edit(10).isEmpty())
-            p[12] = joined({u"最大車輪圧："_s, edit(10), u" kN"_s});
-        p[13] = joined({u"衝撃係数："_s, editor_.coefficientField(1)});
-        p[14] = joined({u"制動力係数："_s, editor_.coefficientField(2)});
-        p[15] = joined({u"直角水平力係数："_s, editor_.coefficientField(3)});
-        p[16] = joined({u"たわみは、スパンの：1/"_s, editor_.coefficientField(4), u" 以下とする"_s});
-        if (!edit(13).isEmpty())
-            p[17] = joined({u"　："_s, edit(13)});
+        p[1] = text(u"クレーン自重Ｇ：", edit(inputs::craneWeight), u" kN");
+        p[2] = text(u"ホイスト自重ｇ：", edit(inputs::hoistWeight), u" kN");
+        p[3] = text(u"吊荷荷重ｗ：", edit(inputs::liftedLoad), u" kN   Ｑ：", edit(inputs::hoistWeight), u"+",
+                    edit(inputs::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
+        p[4] = text(u"受梁の支持間距離Ｌ：", edit(inputs::girderSpan), u" m");
+        p[5] = text(u"クレーンスパンｌ：", edit(inputs::craneSpan), u" m");
+        p[6] = text(u"サドルのホイルベースａ：", edit(inputs::wheelBase), u" m");
+        p[7] = text(u"フックの寄りｂ：", edit(inputs::hookApproach), u" m");
+        p[8] = text(u"受　梁：", s_.comboBox1.text, u"　", edit(inputs::girderWeight), u" kN/m");
+        p[9] = text(u"レール：", s_.comboBox2.text, u"　", edit(inputs::railWeight), u" kN/m、W=(",
+                    edit(inputs::girderWeight), u"+", edit(inputs::railWeight), u")×",
+                    edit(inputs::girderSpan), u"=", n(Slot::deadLoad), u" kN");
+        p[10] = text(u"地震層せん断力係数ｃｉ：", edit(inputs::seismicCoefficient));
+        p[11] = text(u"横座屈長さ：", edit(inputs::bucklingLength), u" m");
+        if (!edit(inputs::tableWheelLoad).isEmpty())
+            p[12] = text(u"最大車輪圧：", edit(inputs::tableWheelLoad), u" kN");
+        p[13] = text(u"衝撃係数：", editor_.coefficientField(1));
+        p[14] = text(u"制動力係数：", editor_.coefficientField(2));
+        p[15] = text(u"直角水平力係数：", editor_.coefficientField(3));
+        p[16] = text(u"たわみは、スパンの：1/", editor_.coefficientField(4), u" 以下とする");
+        if (!edit(inputs::title).isEmpty())
+            p[17] = text(u"　：", edit(inputs::title));
     }
 
-    void wheelLoads(ReportParameters &p) const
+    void wheelLoads(ReportParameters &p)
     {
-        const QString G = n(Slot::craneWeight);
+        const NumberText &G = n(Slot::craneWeight);
         if (!s_.checkBox1) {
-            p[18] =
-                joined({u"PA="_s, G, u"/4+("_s, n(Slot::craneSpan), u"-"_s, n(Slot::hookApproach), u")/2/"_s,
-                        n(Slot::craneSpan), u"×"_s, n(Slot::hoistLoad), u"="_s, panel(1), u" kN"_s});
-            p[19] = joined({u"PB=("_s, G, u"+"_s, n(Slot::hoistLoad), u")/2-"_s, n(Slot::Pa), u"="_s,
-                            panel(2), u" kN"_s});
+            p[18] = text(u"PA=", G, u"/4+(", n(Slot::craneSpan), u"-", n(Slot::hookApproach), u")/2/",
+                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", panel(results::Pa), u" kN");
+            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", panel(results::Pb),
+                         u" kN");
             return;
         }
-        p[18] = joined({u"PA="_s, edit(10), u" kN"_s});
-        const QString &hoist = edit(2);
-        const QString loads = hoist.isEmpty() || hoist == u"0"_s
-                                  ? joined({G, u"+"_s, n(Slot::liftedLoad)})
-                                  : joined({G, u"+"_s, n(Slot::hoistWeight), u"+"_s, n(Slot::liftedLoad)});
-        p[19] = joined({u"PB=("_s, loads, u")/2-"_s, n(Slot::Pa), u"="_s, panel(2), u" kN"_s});
+        p[18] = text(u"PA=", edit(inputs::tableWheelLoad), u" kN");
+        const QString &hoist = edit(inputs::hoistWeight);
+        if (hoist.isEmpty() || hoist == u"0") {
+            p[19] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=",
+                         panel(results::Pb), u" kN");
+        } else {
+            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistWeight), u"+", n(Slot::liftedLoad), u")/2-",
+                         n(Slot::Pa), u"=", panel(results::Pb), u" kN");
+        }
     }
 
-    void momentAndReaction(ReportParameters &p) const
+    void momentAndReaction(ReportParameters &p)
     {
-        const QString Pa = n(Slot::Pa);
-        const QString i = n(Slot::impactFactor);
-        const QString deadLoadTerm = joined({n(Slot::deadLoad), u"×"_s, L(), u"/8="_s});
+        const NumberText &Pa = n(Slot::Pa);
+        const NumberText &i = n(Slot::impactFactor);
+        const NumberText &deadLoad = n(Slot::deadLoad);
         p[20] = twoWheelTest();
         if (twoWheelsForMoment_) {
-            p[21] = joined({u"Mmax="_s, i, u"×"_s, Pa, u"/2/"_s, L(), twoWheelArm(), u"+"_s, deadLoadTerm,
-                            panel(3), u" kNm"_s});
+            p[21] = text(u"Mmax=", i, u"×", Pa, u"/2/", L(), twoWheelArm(), u"+", deadLoad, u"×", L(), u"/8=",
+                         panel(results::Mmax), u" kNm");
         } else {
-            p[21] =
-                joined({u"Mmax="_s, Pa, u"×"_s, i, u"×"_s, L(), u"/4+"_s, deadLoadTerm, panel(3), u" kNm"_s});
+            p[21] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
+                         panel(results::Mmax), u" kNm");
         }
-        p[22] = joined({u"Rmax="_s, Pa, u"×"_s, i, u"×"_s, reactionFactor(), u"+"_s, n(Slot::deadLoad),
-                        u"/2="_s, panel(4), u" kN"_s});
+        p[22] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
+                     panel(results::Rmax), u" kN");
     }
 
-    void columnForces(ReportParameters &p) const
+    void columnForces(ReportParameters &p)
     {
-        const QString Pa = n(Slot::Pa);
-        const QString braking = n(Slot::brakingFactor);
-        const QString lateral = n(Slot::lateralFactor);
-        p[46] =
-            joined({u"Rmax="_s, Pa, u"×"_s, reactionFactor(), u"×"_s, braking, u"="_s, panel(33), u" kN"_s});
-        p[47] = joined({u"H="_s, Pa, u"×"_s, braking, u"="_s, panel(34), u" kN"_s});
-        p[23] =
-            joined({u"Rmax="_s, Pa, u"×"_s, reactionFactor(), u"×"_s, lateral, u"="_s, panel(6), u" kN"_s});
-        p[24] = joined({u"H="_s, Pa, u"×"_s, lateral, u"="_s, panel(7), u" kN"_s});
-        p[25] = weakAxisMoment(n(Slot::lateralH), panel(8));
+        const NumberText &Pa = n(Slot::Pa);
+        const NumberText &braking = n(Slot::brakingFactor);
+        const NumberText &lateral = n(Slot::lateralFactor);
+        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", panel(results::brakingRmax),
+                     u" kN");
+        p[47] = text(u"H=", Pa, u"×", braking, u"=", panel(results::brakingH), u" kN");
+        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", panel(results::lateralRmax),
+                     u" kN");
+        p[24] = text(u"H=", Pa, u"×", lateral, u"=", panel(results::lateralH), u" kN");
+        p[25] = weakAxisMoment(n(Slot::lateralH), panel(results::lateralMy));
     }
 
-    QString weakAxisMoment(const QString &H, const QString &result) const
+    QString weakAxisMoment(const NumberText &H, const QString &result)
     {
         if (twoWheelsForMy_)
-            return joined({u"My="_s, H, u"/2/"_s, L(), twoWheelArm(), u"="_s, result, u" kNm"_s});
-        return joined({u"My="_s, H, u"×"_s, L(), u"/4="_s, result, u" kNm"_s});
+            return text(u"My=", H, u"/2/", L(), twoWheelArm(), u"=", result, u" kNm");
+        return text(u"My=", H, u"×", L(), u"/4=", result, u" kNm");
     }
 
-    void seismic(ReportParameters &p) const
+    void seismic(ReportParameters &p)
     {
-        const QString G = n(Slot::craneWeight);
-        const QString Ci = n(Slot::seismicCoefficient);
-        QString load;
-        if (dc_[Slot::hoistWeight] != 0.0) {
-            load = joined({u"{"_s, G, u"/4+("_s, n(Slot::craneSpan), u"-"_s, n(Slot::hookApproach), u")/2/"_s,
-                           n(Slot::craneSpan), u"×"_s, n(Slot::hoistWeight), u"}×"_s, Ci});
-        } else {
-            load = joined({G, u"/4×"_s, Ci});
-        }
-        p[26] = joined({u"Rmax="_s, load, u"×"_s, reactionFactor(), u"="_s, panel(9), u" kN"_s});
-        p[27] = joined({u"H'="_s, load, u"="_s, panel(10), u" kN"_s});
+        const SeismicLoad load{
+            dc_[Slot::hoistWeight] != 0.0, n(Slot::craneWeight), n(Slot::craneSpan),
+            n(Slot::hookApproach),         n(Slot::hoistWeight), n(Slot::seismicCoefficient)};
+        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", panel(results::seismicRmax), u" kN");
+        p[27] = text(u"H'=", load, u"=", panel(results::seismicH), u" kN");
         p[28] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
-        p[29] = weakAxisMoment(n(Slot::seismicH), panel(25));
+        p[29] = weakAxisMoment(n(Slot::seismicH), panel(results::seismicMy));
     }
 
-    void deflection(ReportParameters &p) const
+    void deflection(ReportParameters &p)
     {
-        const QString EIx = joined({u"/"_s, n(Slot::youngModulus), u"/"_s, n(Slot::Ix)});
+        const OverStiffness EIx{n(Slot::youngModulus), n(Slot::Ix)};
         p[30] = twoLoadsForDeflection_ ? u"a≦0.65Lのとき"_s : u"a＞0.65Lのとき"_s;
         if (twoLoadsForDeflection_) {
-            const QString gap = joined({u"("_s, L(), u"-"_s, a(), u")"_s});
-            p[31] = joined({u"δ1="_s, n(Slot::Pa), u"/48"_s, EIx, u"×"_s, gap, u"×{3×"_s, L(), u"^2-"_s, gap,
-                            u"^2}×10^6="_s, panel(11), u" cm"_s});
+            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×(", L(), u"-", a(), u")×{3×", L(), u"^2-(", L(),
+                         u"-", a(), u")^2}×10^6=", panel(results::delta1), u" cm");
         } else {
-            p[31] = joined(
-                {u"δ1="_s, n(Slot::Pa), u"/48"_s, EIx, u"×"_s, L(), u"^3×10^6="_s, panel(11), u" cm"_s});
+            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", panel(results::delta1),
+                         u" cm");
         }
-        p[32] = joined(
-            {u"δ2=5/384×"_s, n(Slot::deadLoad), u"×"_s, L(), u"^3"_s, EIx, u"×10^6="_s, panel(12), u" cm"_s});
-        const QString spanInCm =
-            formatNumber(static_cast<double>(100.0L * static_cast<long double>(dc_[Slot::girderSpan])));
-        p[33] = joined({u"δ=δ1+δ2="_s, panel(11), u"+"_s, panel(12), u"="_s, panel(13), u" cm　　　"_s,
-                        panel(13), u"/"_s, spanInCm, u"=1/"_s, panel(14), u" "_s, panel(24), u" 1/"_s,
-                        panel(15), u" → "_s, panel(16)});
+        p[32] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=",
+                     panel(results::delta2), u" cm");
+        const NumberText spanInCm(
+            static_cast<double>(100.0L * static_cast<long double>(dc_[Slot::girderSpan])));
+        p[33] = text(u"δ=δ1+δ2=", panel(results::delta1), u"+", panel(results::delta2), u"=",
+                     panel(results::delta), u" cm　　　", panel(results::delta), u"/", spanInCm, u"=1/",
+                     panel(results::spanRatio), u" ", panel(results::deflectionSign), u" 1/",
+                     panel(results::deflectionLimit), u" → ", panel(results::deflectionJudgement));
     }
 
-    void allowableStresses(ReportParameters &p) const
+    void allowableStresses(ReportParameters &p)
     {
-        p[34] = joined({s_.comboBox1.text, u"、Ix="_s, n(Slot::Ix), u" cm4、Zx="_s, n(Slot::Zx),
-                        u"cm3、Zy="_s, n(Slot::Zy), u" cm3、ib="_s, n(Slot::ib), u"、η="_s, n(Slot::eta),
-                        u"、maxlb="_s, n(Slot::maxlb), u" m"_s});
-        p[35] = joined({u"F="_s, baseStrength_, u" N/mm2、"_s, u"ft=F/1.5/10="_s, baseStrength_,
-                        u"/1.5/10="_s, n(Slot::ft), u" kN/cm2、"_s, u"fc=F/1.5/10/√3="_s, baseStrength_,
-                        u"/1.5/10/√3="_s, n(Slot::fs), u" kN/cm2"_s});
+        p[34] = text(s_.comboBox1.text, u"、Ix=", n(Slot::Ix), u" cm4、Zx=", n(Slot::Zx), u"cm3、Zy=",
+                     n(Slot::Zy), u" cm3、ib=", n(Slot::ib), u"、η=", n(Slot::eta), u"、maxlb=",
+                     n(Slot::maxlb), u" m");
+        p[35] =
+            text(u"F=", baseStrength_, u" N/mm2、", u"ft=F/1.5/10=", baseStrength_, u"/1.5/10=", n(Slot::ft),
+                 u" kN/cm2、", u"fc=F/1.5/10/√3=", baseStrength_, u"/1.5/10/√3=", n(Slot::fs), u" kN/cm2");
         if (!buckling_) {
             p[36] = u"lb≦maxlb  ∴fb=ft"_s;
             return;
         }
-        const QString lb = n(Slot::bucklingLength);
-        const QString ib = n(Slot::ib);
-        const QString ft = n(Slot::ft);
+        const NumberText &lb = n(Slot::bucklingLength);
+        const NumberText &ib = n(Slot::ib);
+        const NumberText &ft = n(Slot::ft);
         p[36] = u"lb＞maxlb"_s;
-        p[37] = joined({u"λba="_s, lb, u"×100/"_s, ib, u"="_s, n(Slot::lambdaBa), u"、Λ^2=π^2×"_s,
-                        n(Slot::youngModulus), u"/0.9/"_s, ft, u"="_s, n(Slot::LambdaSq)});
-        p[38] = joined({u"fba=(1-0.4×"_s, n(Slot::lambdaBa), u"^2/"_s, n(Slot::LambdaSq), u")×"_s, ft, u"="_s,
-                        n(Slot::fba), u" kN/cm2"_s});
-        p[39] = joined({u"λbb="_s, lb, u"/"_s, ib, u"×"_s, n(Slot::eta), u"×10="_s, n(Slot::lambdaBb)});
-        p[40] =
-            joined({u"fbb=90/"_s, n(Slot::lambdaBb), u"×9.80665="_s, n(Slot::fbb),
-                    u"kN/cm2　　　fb=max(fba,fbb)="_s, formatNumber(largerBucklingStress_), u" kN/cm2"_s});
+        p[37] = text(u"λba=", lb, u"×100/", ib, u"=", n(Slot::lambdaBa), u"、Λ^2=π^2×", n(Slot::youngModulus),
+                     u"/0.9/", ft, u"=", n(Slot::LambdaSq));
+        p[38] = text(u"fba=(1-0.4×", n(Slot::lambdaBa), u"^2/", n(Slot::LambdaSq), u")×", ft, u"=",
+                     n(Slot::fba), u" kN/cm2");
+        p[39] = text(u"λbb=", lb, u"/", ib, u"×", n(Slot::eta), u"×10=", n(Slot::lambdaBb));
+        p[40] = text(u"fbb=90/", n(Slot::lambdaBb), u"×9.80665=", n(Slot::fbb),
+                     u"kN/cm2　　　fb=max(fba,fbb)=", NumberText(largerBucklingStress_), u" kN/cm2");
         if (dc_[Slot::ft] < largerBucklingStress_)
-            p[41] = joined({u"ft＜fbより fb="_s, ft, u" kN/cm2"_s});
+            p[41] = text(u"ft＜fbより fb=", ft, u" kN/cm2");
     }
 
-    void stresses(ReportParameters &p) const
+    void stresses(ReportParameters &p)
     {
-        p[42] = joined(
-            {u"σx=Mx/Zx="_s, n(Slot::Mmax), u"×100/"_s, n(Slot::Zx), u"="_s, n(Slot::sigmaX), u" kN/cm2"_s});
-        p[43] = joined({u"σy=My/Zy="_s, n(Slot::lateralMy), u"×100/("_s, n(Slot::Zy), u"/2)="_s,
-                        n(Slot::sigmaY), u" kN/cm2"_s});
-        p[44] = joined({u"σx/fb+σy/fb="_s, panel(17), u"/"_s, panel(18), u"+"_s, panel(19), u"/"_s, panel(20),
-                        u"="_s, panel(21), u" "_s, panel(22), u" 1 → "_s, panel(23)});
+        p[42] = text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
+        p[43] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=", n(Slot::sigmaY),
+                     u" kN/cm2");
+        p[44] = text(u"σx/fb+σy/fb=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
+                     panel(results::sigmaY), u"/", panel(results::ft), u"=", panel(results::stressRatio),
+                     u" ", panel(results::bendingSign), u" 1 → ", panel(results::bendingJudgement));
         const bool shearPasses = dc_[Slot::tau] <= dc_[Slot::fs];
-        p[45] =
-            joined({u"τ=Q/(tH)="_s, n(Slot::Rmax), u"/("_s, n(Slot::webThickness), u"×"_s, n(Slot::webHeight),
-                    u")="_s, n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fc="_s : u" kN/cm2 ＞ fc="_s,
-                    n(Slot::fs), shearPasses ? u" kN/cm2 → OK"_s : u" kN/cm2 → NG"_s});
+        p[45] = text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight),
+                     u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fc=" : u" kN/cm2 ＞ fc=", n(Slot::fs),
+                     shearPasses ? u" kN/cm2 → OK" : u" kN/cm2 → NG");
     }
 
     const MainState &s_;
     const DataEditorState &editor_;
     const DesignCase &dc_;
     const QString baseStrength_;
+    std::array<std::optional<NumberText>, designCaseSlotCount> numbers_;
+    LineBuffer line_;
     bool twoWheelsForMoment_ = false;    // strict: a = 0.586 L takes the one-wheel Mmax
     bool twoWheelsForMy_ = false;        // inclusive: a = 0.586 L takes the two-wheel My
     bool twoLoadsForDeflection_ = false; // inclusive: a = 0.65 L takes the two-load deflection
@@ -294,11 +400,56 @@ QString withoutTimeZone(const QString &format)
 
 } // namespace
 
+namespace {
+
+// A number of at least `width` decimal digits, zero-padded.
+void appendDigits(QString &out, int value, int width)
+{
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int k = count; k < width; ++k)
+        out += u'0';
+    while (count > 0)
+        out += QLatin1Char(digits[--count]);
+}
+
+// yyyy/MM/dd and H:mm:ss as QLocale writes them for Japanese (ASCII digits),
+// without reading the two formats again for every text.
+QString japaneseDateTimeText(const QDateTime &now)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    QString text;
+    text.reserve(19);
+    appendDigits(text, date.year(), 4);
+    text += u'/';
+    appendDigits(text, date.month(), 2);
+    text += u'/';
+    appendDigits(text, date.day(), 2);
+    if (time != QTime(0, 0)) {
+        text += u' ';
+        appendDigits(text, time.hour(), 1);
+        text += u':';
+        appendDigits(text, time.minute(), 2);
+        text += u':';
+        appendDigits(text, time.second(), 2);
+    }
+    return text;
+}
+
+} // namespace
+
 QString reportDateTimeText(const QDateTime &now, const QLocale &locale)
 {
     // Japanese: the short date and the long time as a Japanese Windows shows
     // them, 2026/12/21 19:42:40; Qt's own long time there reads "19時42分40秒 JST".
     const bool japanese = locale.language() == QLocale::Japanese;
+    if (japanese && now.date().year() >= 1 && now.date().year() <= 9999)
+        return japaneseDateTimeText(now);
     QString text = japanese ? locale.toString(now.date(), u"yyyy/MM/dd"_s)
                             : locale.toString(now.date(), QLocale::ShortFormat);
     if (now.time() != QTime(0, 0)) {
@@ -312,8 +463,9 @@ QString reportDateTimeText(const QDateTime &now, const QLocale &locale)
 ReportParameters buildReportParameters(const Session &session, const QDateTime &now, const QLocale &locale)
 {
     ReportParameters parameters;
-    ParameterBuilder(session).build(parameters);
-    parameters[0] = u"karteno03b   "_s + reportDateTimeText(now, locale);
+    ParameterBuilder builder(session);
+    builder.build(parameters);
+    parameters[0] = builder.text(u"karteno03b   ", reportDateTimeText(now, locale));
     return parameters;
 }
 

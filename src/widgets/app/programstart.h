@@ -19,6 +19,17 @@ QIcon applicationIcon();
 // translation is not installed.
 bool installQtTranslation();
 
+// When start-up creates the three hidden windows and sets the icon.
+enum class HiddenWindows {
+    // Before startProgram returns: for tests and tools that look for the
+    // windows at once.
+    beforeShowing,
+    // Just after the main window's first paint, in the event loop: the main
+    // window comes up without waiting for windows that nobody sees yet (their
+    // grids and the eight icon sizes are the slowest part of start-up).
+    afterFirstPaint,
+};
+
 // Start-up of the program on a session: the application's icon and Qt's
 // Japanese translation, then the session's start-up (the start directory of
 // startfolder.h with the per-user folder filled, compact size, empty fields,
@@ -26,8 +37,10 @@ bool installQtTranslation();
 // three other windows hidden; the errors of these steps are shown one by one
 // in the standard error box, and the main window comes up even when a copy
 // failed or a reference file is missing. Returns the main window, not yet
-// shown.
-std::unique_ptr<TForm1> startProgram(Session &session);
+// shown. With HiddenWindows::afterFirstPaint the icon, the hidden windows and
+// the errors of their creation follow once the main window has been shown
+// and painted.
+std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when = HiddenWindows::beforeShowing);
 
 // The window program once its command line is read (a Start request):
 // start-up, the main window shown, the command line's project file opened as

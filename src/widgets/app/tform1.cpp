@@ -251,9 +251,13 @@ void fitPickList(QComboBox *box)
 {
     const QFontMetrics metrics(box->font());
     QString widest = box->lineEdit()->text();
+    int widestWidth = metrics.horizontalAdvance(widest);
     for (int i = 0; i < box->count(); ++i) {
-        if (metrics.horizontalAdvance(box->itemText(i)) > metrics.horizontalAdvance(widest))
+        const int width = metrics.horizontalAdvance(box->itemText(i));
+        if (width > widestWidth) {
             widest = box->itemText(i);
+            widestWidth = width;
+        }
     }
     box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
     QAbstractItemView *list = box->view();
@@ -439,7 +443,7 @@ void TForm1::createTopBand()
     panel5->setObjectName(QStringLiteral("Panel5"));
     panel5->setGeometry(0, 0, clientWidth, 29);
     setColours(panel5, moneyGreen, Qt::black);
-    panels_[5] = panel5;
+    panels_[results::band] = panel5;
 
     toolBar1_ = new QToolBar(panel5);
     toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
@@ -538,23 +542,28 @@ void TForm1::createInputCaptions()
     captionColours_ = {palette().color(QPalette::Window), Qt::black};
     const auto edit = [this](int n) { return edits_.at(static_cast<std::size_t>(n)); };
     createCaption(1, QStringLiteral("ｸﾚｰﾝ自重G               kN"), 70)
-        ->setPlaces({lead(116, edit(1)), unitAfter(edit(1))}, 70, labelHeight);
+        ->setPlaces({lead(116, edit(inputs::craneWeight)), unitAfter(edit(inputs::craneWeight))}, 70,
+                    labelHeight);
     createLabel(2, QStringLiteral("ﾎｲｽﾄ自重g"), {115, 128});
     createLabel(26, QStringLiteral("kN"), {220, 126});
     createLabel(3, QStringLiteral("吊荷荷重W"), {115, 150});
     createLabel(28, QStringLiteral("kN"), {220, 152});
     createCaption(8, QStringLiteral("l               m"), 180)
-        ->setPlaces({lead(74, edit(5)), unitAfter(edit(5))}, 180, labelHeight);
+        ->setPlaces({lead(74, edit(inputs::craneSpan)), unitAfter(edit(inputs::craneSpan))}, 180,
+                    labelHeight);
     createLabel(5, QStringLiteral("クレーンスパン"), {70, 202});
     createLabel(7, QStringLiteral("b"), {27, 151});
     createLabel(25, QStringLiteral("m"), {79, 152});
     createCaption(9, QStringLiteral("L               m"), 180)
-        ->setPlaces({lead(300, edit(4)), unitAfter(edit(4))}, 180, labelHeight);
+        ->setPlaces({lead(300, edit(inputs::girderSpan)), unitAfter(edit(inputs::girderSpan))}, 180,
+                    labelHeight);
     createLabel(4, QStringLiteral("受梁の支持間距離"), {283, 161});
     createCaption(36, QStringLiteral("lb              m"), 208)
-        ->setPlaces({lead(300, edit(12)), unitAfter(edit(12))}, 208, labelHeight);
+        ->setPlaces({lead(300, edit(inputs::bucklingLength)), unitAfter(edit(inputs::bucklingLength))}, 208,
+                    labelHeight);
     createCaption(6, QStringLiteral("a              m"), 70)
-        ->setPlaces({lead(298, edit(6)), unitAfter(edit(6))}, 70, labelHeight);
+        ->setPlaces({lead(298, edit(inputs::wheelBase)), unitAfter(edit(inputs::wheelBase))}, 70,
+                    labelHeight);
     createLabel(27, QStringLiteral("地震層せん断力係数Ci"), {27, 236});
     // Label12 lies wholly inside CheckBox1, which covers it.
     createCaption(12, QStringLiteral("P                   ｋN"), 260)
@@ -624,31 +633,36 @@ void TForm1::createResultCaptions()
     createLabel(31, QStringLiteral("計算結果"), {10, 307});
     createLabel(13, QStringLiteral("①最大車輪圧"), {25, 325});
     createCaption(19, QStringLiteral("Pa=               kN          Pb=               kN"), 345)
-        ->setPlaces({lead(62, panel(1)), unitAfter(panel(1)), before(panel(2)), unitAfter(panel(2))}, 345,
-                    labelHeight);
+        ->setPlaces({lead(62, panel(results::Pa)), unitAfter(panel(results::Pa)), before(panel(results::Pb)),
+                     unitAfter(panel(results::Pb))},
+                    345, labelHeight);
     createLabel(14, QStringLiteral("②2個の等しい大きさの移動荷重"), {25, 370});
     createCaption(20, QStringLiteral("Mmax=               kNm          Rmax=               kN"), 390)
-        ->setPlaces({lead(50, panel(3)), unitAfter(panel(3)), before(panel(4)), unitAfter(panel(4))}, 390,
-                    labelHeight);
+        ->setPlaces({lead(50, panel(results::Mmax)), unitAfter(panel(results::Mmax)),
+                     before(panel(results::Rmax)), unitAfter(panel(results::Rmax))},
+                    390, labelHeight);
     createCaption(
         15, QStringLiteral("③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"),
         415)
         ->setPlaces({{24, 240, PiecePlace::Align::Left}, left(246)}, 415, labelHeight);
     createCaption(39, QStringLiteral("Rmax=               kN     H=               kN "), 435)
-        ->setPlaces({lead(49, panel(33)), unitAfter(panel(33)), before(panel(34)), unitAfter(panel(34))}, 435,
-                    labelHeight);
+        ->setPlaces({lead(49, panel(results::brakingRmax)), unitAfter(panel(results::brakingRmax)),
+                     before(panel(results::brakingH)), unitAfter(panel(results::brakingH))},
+                    435, labelHeight);
     createCaption(
         21, QStringLiteral("Rmax=               kN     H=               kN     My=               kNm"), 435)
-        ->setPlaces({lead(250, panel(6)), unitAfter(panel(6)), before(panel(7)), unitAfter(panel(7)),
-                     before(panel(8)), unitAfter(panel(8))},
+        ->setPlaces({lead(250, panel(results::lateralRmax)), unitAfter(panel(results::lateralRmax)),
+                     before(panel(results::lateralH)), unitAfter(panel(results::lateralH)),
+                     before(panel(results::lateralMy)), unitAfter(panel(results::lateralMy))},
                     435, labelHeight);
     createLabel(16, QStringLiteral("⑤地震力により支持柱に生ずる最大応力"), {25, 460});
     createCaption(
         22,
         QStringLiteral("Rmax=               kN          H'=               kN          My=               kNm"),
         480)
-        ->setPlaces({lead(50, panel(9)), unitAfter(panel(9)), before(panel(10)), unitAfter(panel(10)),
-                     before(panel(25)), unitAfter(panel(25))},
+        ->setPlaces({lead(50, panel(results::seismicRmax)), unitAfter(panel(results::seismicRmax)),
+                     before(panel(results::seismicH)), unitAfter(panel(results::seismicH)),
+                     before(panel(results::seismicMy)), unitAfter(panel(results::seismicMy))},
                     480, labelHeight);
     createLabel(17, QStringLiteral("⑥たわみ"), {25, 505});
     createCaption(
@@ -656,10 +670,12 @@ void TForm1::createResultCaptions()
         QStringLiteral("δ = δ1 + δ2 =               cm  +               cm  =               cm         "
                        "L / δ = 1 /           1/               →"),
         525)
-        ->setPlaces({lead(40, panel(11)), unitAfter(panel(11)), afterPreviousBefore(panel(12)),
-                     unitAfter(panel(12)), afterPreviousBefore(panel(13)), unitAfter(panel(13)),
-                     afterPreviousBefore(panel(14)), between(panel(24), panel(15)),
-                     between(panel(15), panel(16))},
+        ->setPlaces({lead(40, panel(results::delta1)), unitAfter(panel(results::delta1)),
+                     afterPreviousBefore(panel(results::delta2)), unitAfter(panel(results::delta2)),
+                     afterPreviousBefore(panel(results::delta)), unitAfter(panel(results::delta)),
+                     afterPreviousBefore(panel(results::spanRatio)),
+                     between(panel(results::deflectionSign), panel(results::deflectionLimit)),
+                     between(panel(results::deflectionLimit), panel(results::deflectionJudgement))},
                     525, labelHeight);
     createLabel(18, QStringLiteral("⑦断面算定"), {25, 550});
     const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
@@ -670,17 +686,21 @@ void TForm1::createResultCaptions()
         583)
         ->setPlaces({beforeTheBar,
                      between(shape1_, shape2_),
-                     between(shape2_, panel(21)),
-                     {rightOf(panel(22)) + 1, panel(23)->x() - 15, PiecePlace::Align::Centre},
-                     before(panel(23))},
+                     between(shape2_, panel(results::stressRatio)),
+                     {rightOf(panel(results::bendingSign)) + 1, panel(results::bendingJudgement)->x() - 15,
+                      PiecePlace::Align::Centre},
+                     before(panel(results::bendingJudgement))},
                     583, labelHeight);
     createCaption(38,
                   QStringLiteral("τ = Q/(t×H) =               /(              ×              ) =       "
                                  "        kN/cm2         fs=              kN/cm2  →"),
                   623)
-        ->setPlaces({lead(40, panel(26)), between(panel(26), panel(27)), between(panel(27), panel(28)),
-                     between(panel(28), panel(29)), unitBefore(panel(29), panel(30)), before(panel(31)),
-                     unitAfter(panel(31)), before(panel(32))},
+        ->setPlaces({lead(40, panel(results::shearQ)),
+                     between(panel(results::shearQ), panel(results::webThickness)),
+                     between(panel(results::webThickness), panel(results::webHeight)),
+                     between(panel(results::webHeight), panel(results::tau)),
+                     unitBefore(panel(results::tau), panel(results::shearSign)), before(panel(results::fs)),
+                     unitAfter(panel(results::fs)), before(panel(results::shearJudgement))},
                     623, labelHeight);
 }
 
@@ -698,12 +718,12 @@ void TForm1::setStackingAndTabOrder()
     for (QWidget *widget : tabChain_)
         widget->raise();
     for (QLabel *panel : panels_) {
-        if (panel && panel != panels_[5])
+        if (panel && panel != panels_[results::band])
             panel->raise();
     }
     shape1_->raise();
     shape2_->raise();
-    panels_[5]->raise();
+    panels_[results::band]->raise();
     for (std::size_t i = 1; i < tabChain_.size(); ++i)
         setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
@@ -776,7 +796,7 @@ void TForm1::refreshView()
         const QSignalBlocker blocker(checkBox1_);
         checkBox1_->setChecked(state.checkBox1);
     }
-    edits_[10]->setVisible(state.edit10Visible);
+    edits_[inputs::tableWheelLoad]->setVisible(state.edit10Visible);
     labels_[12]->setVisible(state.label12Visible);
     labels_[32]->setVisible(state.label32Visible);
     if (!sizeApplied_ || state.size != appliedSize_)
@@ -1047,7 +1067,7 @@ void TForm1::ExitActionExecute()
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    panels_[5]->resize(width(), panels_[5]->height());
+    panels_[results::band]->resize(width(), panels_[results::band]->height());
     QWidget::resizeEvent(event);
 }
 

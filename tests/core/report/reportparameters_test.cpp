@@ -346,6 +346,26 @@ INSTANTIATE_TEST_SUITE_P(
         DateTimeCase{"Germany", QLocale(u"de_DE"_s), QTime(19, 42, 40), u"21.12.26 19:42:40"_s}),
     [](const ::testing::TestParamInfo<DateTimeCase> &info) { return std::string(info.param.name); });
 
+// The Japanese text is written digit by digit: the same as QLocale writes
+// yyyy/MM/dd and H:mm:ss, over years of one to five digits and every hour.
+TEST(ReportDateTimeJapanese, AsQLocaleWritesTheFormats)
+{
+    const QLocale locale = japanese;
+    for (const int year : {-44, 1, 9, 999, 1000, 2026, 9999, 10000}) {
+        for (const QDate date : {QDate(year, 1, 1), QDate(year, 2, 28), QDate(year, 12, 31)}) {
+            for (int hour = 0; hour < 24; ++hour) {
+                for (const QTime time : {QTime(hour, 0), QTime(hour, 9, 5), QTime(hour, 59, 59, 999)}) {
+                    QString expected = locale.toString(date, u"yyyy/MM/dd"_s);
+                    if (time != QTime(0, 0))
+                        expected += u' ' + locale.toString(time, u"H:mm:ss"_s);
+                    EXPECT_EQ(reportDateTimeText(QDateTime(date, time), locale), expected)
+                        << date.toString(Qt::ISODate).toStdString() << ' ' << time.toString().toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(ReportParameterNames, RunFromCrToCr47)
 {
     EXPECT_EQ(ReportParameters::name(0), u"cr"_s);

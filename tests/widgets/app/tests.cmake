@@ -24,3 +24,7 @@ add_test(NAME app_textfit_tests COMMAND app_textfit_tests)
 add_test(NAME app_textfit_tests_fallback_font COMMAND app_textfit_tests --fallback-font)
 set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The program's start-up with the hidden windows after the first paint.
+karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)
+target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")

@@ -1,4 +1,4 @@
-#include "refdata/secondarywindows.h"
+#include "app/secondarywindows.h"
 
 #include "app/tform1.h"
 #include "calc/failure.h"

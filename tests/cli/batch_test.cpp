@@ -1,0 +1,373 @@
+// karteno-cli batch, run as a process from the folder of the command-line
+// fixtures (data/ with two girders and three rails, case.ktn).
+
+#include "app/session.h"
+#include "calc/calculate.h"
+#include "calc/checkratios.h"
+#include "refdata/memberpick.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(fixtures);
+    process.start(QStringLiteral(KARTENO_CLI), arguments);
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// One output row by column name.
+using Row = std::map<QString, QString>;
+
+// The output CSV: a header, then rows; quoted fields may hold commas.
+std::vector<Row> outputRows(const QByteArray &bytes)
+{
+    std::vector<QStringList> lines;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    const QString text = QString::fromUtf8(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+            field += c;
+            ++i;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u',' || c == u'\n')) {
+            fields.append(field);
+            field.clear();
+            if (c == u'\n') {
+                lines.push_back(fields);
+                fields.clear();
+            }
+        } else {
+            field += c;
+        }
+    }
+    std::vector<Row> rows;
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        Row row;
+        for (qsizetype k = 0; k < lines.front().size(); ++k)
+            row[lines.front().at(k)] = lines[r].value(k);
+        row[u"#fields"_s] = QString::number(lines[r].size() - lines.front().size());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The inputs of a case as the engine takes them.
+struct EngineCase {
+    std::map<int, QString> edits; // edit field -> text
+    int girder = 0;
+    int rail = 0;
+    bool table = false;
+    std::map<int, QString> coefficients; // coefficient line -> text
+};
+
+// The fields of case.ktn: G 40, g 5, W 100, L 6, l 20, a 3, b 1, Ci 0.2, lb 6.
+EngineCase projectCase(int girder, int rail)
+{
+    return {{{1, u"40"_s},
+             {2, u"5"_s},
+             {3, u"100"_s},
+             {4, u"6"_s},
+             {5, u"20"_s},
+             {6, u"3"_s},
+             {7, u"1"_s},
+             {11, u"0.2"_s},
+             {12, u"6"_s}},
+            girder,
+            rail,
+            false,
+            {}};
+}
+
+// What the window shows after typing the case in, picking the rail, then the
+// girder, and Calculate.
+Session engineSession(const EngineCase &input)
+{
+    Session s;
+    startUp(s, fixtures);
+    for (const auto &[line, text] : input.coefficients)
+        s.lists.coefficientList[line] = text;
+    setCheckBox1(s.main, input.table);
+    for (const auto &[edit, text] : input.edits)
+        s.main.edit(edit) = text;
+    pickRail(s.startDirectory, s.lists, s.main, s.designCase, input.rail);
+    pickGirder(s.startDirectory, s.lists, s.main, s.designCase, input.girder);
+    EXPECT_TRUE(calculate(s));
+    return s;
+}
+
+// The columns the batch must give, with what the window shows for them.
+void expectEngineResults(const Row &row, const Session &s)
+{
+    const CheckRatios ratios = checkRatios(s.main, s.designCase);
+    const std::map<QString, QString> expected{
+        {u"Pa"_s, s.main.panel(1)},
+        {u"Pb"_s, s.main.panel(2)},
+        {u"Mmax"_s, s.main.panel(3)},
+        {u"Rmax"_s, s.main.panel(4)},
+        {u"delta"_s, s.main.panel(13)},
+        {u"deflection_ratio"_s, ratioText(ratios.deflection)},
+        {u"bending_ratio"_s, ratioText(ratios.bending)},
+        {u"shear_ratio"_s, ratioText(ratios.shear)},
+        {u"deflection_judgement"_s, s.main.panel(16)},
+        {u"bending_judgement"_s, s.main.panel(23)},
+        {u"shear_judgement"_s, s.main.panel(32)},
+        {u"error"_s, QString()},
+    };
+    for (const auto &[name, text] : expected) {
+        ASSERT_TRUE(row.count(name)) << "no column " << name.toStdString();
+        EXPECT_EQ(row.at(name), text) << name.toStdString();
+    }
+    EXPECT_FALSE(row.at(u"Pa"_s).isEmpty());
+    EXPECT_EQ(row.at(u"#fields"_s), u"0"_s);
+}
+
+class BatchCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    CliRun batch(const QByteArray &table, const QStringList &more = {}) const
+    {
+        return runCli(QStringList{u"batch"_s, writeFile(u"cases.csv"_s, table)} + more);
+    }
+};
+
+const QByteArray header = "G,g,W,L,l,a,b,Ci,lb,girder,rail\n";
+const QByteArray goodFirst = "40,5,100,6,20,3,1,0.2,6,H-600×200×11×17,22kgレール\n";
+const QByteArray goodLast = "40,5,100,6,20,3,1,0.2,6,1,2\n";
+
+TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
+{
+    // With a byte-order mark, in another column order, with names, entry
+    // numbers, the table wheel load, a coefficient and quoted fields.
+    const CliRun run = batch("\xEF\xBB\xBF"
+                             "case,rail,girder,G,g,W,L,l,a,b,Ci,lb,table,P,deflection_limit\r\n"
+                             "by name,22kgレール,H-600×200×11×17,40,5,100,6,20,3,1,0.2,6,,,\r\n"
+                             "\"by entry, long\",2,1,40,5,100,6,20,3,1,0.2,6,0,,\r\n"
+                             "table,1,0,40,5,100,6,20,3,1,0.2,6,1,75,\r\n"
+                             "n 600,0,0, 40 ,5,100,9,20,3,1,0.2,6,0,,600\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 4u);
+
+    EXPECT_EQ(rows[0].at(u"case"_s), u"by name"_s);
+    expectEngineResults(rows[0], engineSession(projectCase(0, 0)));
+    EXPECT_EQ(rows[1].at(u"case"_s), u"by entry, long"_s);
+    EXPECT_EQ(rows[1].at(u"girder"_s), u"H-700×300×13×24"_s);
+    EXPECT_EQ(rows[1].at(u"rail"_s), u"50kgN"_s);
+    expectEngineResults(rows[1], engineSession(projectCase(1, 2)));
+
+    EngineCase fromTable = projectCase(0, 1);
+    fromTable.table = true;
+    fromTable.edits[10] = u"75"_s;
+    const Session table = engineSession(fromTable);
+    expectEngineResults(rows[2], table);
+    EXPECT_EQ(rows[2].at(u"Pa"_s), u"75"_s);
+
+    EngineCase limit = projectCase(0, 0);
+    limit.edits[4] = u"9"_s;
+    limit.coefficients[3] = u"600"_s;
+    expectEngineResults(rows[3], engineSession(limit));
+    EXPECT_EQ(rows[3].at(u"deflection_limit"_s), u"600"_s);
+    EXPECT_EQ(rows[0].at(u"deflection_limit"_s), u"1200"_s); // from data/te.txt
+}
+
+TEST_F(BatchCommandTest, AgreesWithSelectOnTheRatiosAndJudgements)
+{
+    const CliRun select = runCli({u"select"_s, u"case.ktn"_s, u"--rail"_s, u"0"_s, u"--csv"_s});
+    ASSERT_EQ(select.exitCode, 0) << select.err.toStdString();
+    const CliRun run = batch(header + goodFirst + "40,5,100,6,20,3,1,0.2,6,H-700×300×13×24,0\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::vector<Row> selected = outputRows(select.out);
+    const std::vector<Row> batched = outputRows(run.out);
+    ASSERT_EQ(selected.size(), 2u);
+    ASSERT_EQ(batched.size(), 2u);
+    for (const Row &s : selected) {
+        const Row &b = batched[s.at(u"entry"_s).toUInt()];
+        EXPECT_EQ(b.at(u"girder"_s), s.at(u"name"_s));
+        for (const QString &name : {u"bending_ratio"_s, u"shear_ratio"_s, u"deflection_ratio"_s})
+            EXPECT_EQ(b.at(name), s.at(name)) << name.toStdString();
+        const bool passes = b.at(u"deflection_judgement"_s) == u"OK" &&
+                            b.at(u"bending_judgement"_s) == u"OK" && b.at(u"shear_judgement"_s) == u"OK";
+        EXPECT_EQ(passes ? u"OK"_s : u"NG"_s, s.at(u"judgement"_s));
+    }
+}
+
+TEST_F(BatchCommandTest, WritesTheResultsFileAndNothingToStandardOutput)
+{
+    const CliRun toStdout = batch(header + goodFirst);
+    const CliRun toFile = batch(header + goodFirst, {u"-o"_s, path(u"results.csv"_s)});
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+    EXPECT_TRUE(toFile.out.isEmpty());
+    QFile results(path(u"results.csv"_s));
+    ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+    EXPECT_EQ(results.readAll(), toStdout.out);
+}
+
+// A bad row between two good ones: its error, no results, and the good rows
+// exactly as in a run without it.
+struct BadRow {
+    const char *name;
+    QByteArray row;
+    QString error; // part of the row's error
+};
+
+void PrintTo(const BadRow &bad, std::ostream *out)
+{
+    *out << bad.name;
+}
+
+class BadRowTest : public BatchCommandTest, public ::testing::WithParamInterface<BadRow> {};
+
+TEST_P(BadRowTest, GetsItsErrorAndTheBatchGoesOn)
+{
+    const CliRun good = batch(header + goodFirst + goodLast);
+    ASSERT_EQ(good.exitCode, 0) << good.err.toStdString();
+    const CliRun run = batch(header + goodFirst + GetParam().row + goodLast);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> expected = outputRows(good.out);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], expected[0]);
+    EXPECT_EQ(rows[2], expected[1]);
+    EXPECT_TRUE(rows[1].at(u"error"_s).contains(GetParam().error)) << rows[1].at(u"error"_s).toStdString();
+    for (const QString &name : {u"Pa"_s, u"Mmax"_s, u"delta"_s, u"bending_ratio"_s, u"shear_judgement"_s})
+        EXPECT_TRUE(rows[1].at(name).isEmpty()) << name.toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadRowTest,
+    ::testing::Values(
+        BadRow{"NotANumber",       "40,5,1O0,6,20,3,1,0.2,6,0,0\n",     u"W: '1O0' is not a number"_s},
+        BadRow{"UnknownGirder",    "40,5,100,6,20,3,1,0.2,6,H-1×1,0\n", u"unknown girder 'H-1×1'"_s},
+        BadRow{"GirderBeyondList", "40,5,100,6,20,3,1,0.2,6,2,0\n",     u"no girder entry 2"_s},
+        BadRow{"UnknownRail",      "40,5,100,6,20,3,1,0.2,6,0,60kg\n",  u"unknown rail '60kg'"_s},
+        BadRow{"TooFewFields",     "40,5,100\n",                        u"the row has 3 fields"_s},
+        BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"the row has 12 fields"_s},
+        BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage}),
+    [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
+// clang-format on
+
+TEST_F(BatchCommandTest, AMissingOrUnknownColumnIsTheErrorOfEveryRow)
+{
+    const CliRun run = batch("G,g,W,l,a,b,Ci,Lb,girder,rail\n"
+                             "40,5,100,20,3,1,0.2,6,0,0\n"
+                             "40,5,100,20,3,1,0.2,6,1,0\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Row &row : rows) {
+        EXPECT_EQ(row.at(u"error"_s), u"unknown column 'Lb'; missing column 'L'; missing column 'lb'"_s);
+        EXPECT_TRUE(row.at(u"Pa"_s).isEmpty());
+        EXPECT_EQ(row.at(u"G"_s), u"40"_s); // the inputs are still shown
+    }
+}
+
+// Files that are no case table: exit 2, a message, no output.
+struct NotATable {
+    const char *name;
+    QByteArray bytes;
+    QString message; // part of standard error
+};
+
+void PrintTo(const NotATable &file, std::ostream *out)
+{
+    *out << file.name;
+}
+
+class NotATableTest : public BatchCommandTest, public ::testing::WithParamInterface<NotATable> {};
+
+TEST_P(NotATableTest, ExitsWithTwoAndWritesNothing)
+{
+    const CliRun run = batch(GetParam().bytes, {u"-o"_s, path(u"results.csv"_s)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(u"is no CSV case table"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
+}
+
+QByteArray projectFileBytes()
+{
+    QFile file(QDir(fixtures).filePath(u"case.ktn"_s));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotATableTest,
+    ::testing::Values(
+        NotATable{"ProjectFile",    projectFileBytes(),                              u"no UTF-8 text"_s},
+        NotATable{"Binary",         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), u"NUL bytes"_s},
+        NotATable{"Empty",          QByteArray(),                                    u"no header row"_s},
+        NotATable{"OpenQuote",      header + "40,\"5,100\n",                         u"not closed"_s},
+        NotATable{"TextAfterQuote", header + "\"40\"x,5\n",                          u"line 2: text after a closing quote"_s},
+        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s}),
+    [](const ::testing::TestParamInfo<NotATable> &info) { return info.param.name; });
+// clang-format on
+
+TEST_F(BatchCommandTest, AMissingCaseTableExitsWithTwo)
+{
+    const CliRun run = runCli({u"batch"_s, path(u"none.csv"_s)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(u"は開けません。"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(BatchCommandTest, HelpListsEveryColumnWithItsUnit)
+{
+    const CliRun run = runCli({u"batch"_s, u"--help"_s});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString help = QString::fromUtf8(run.out);
+    const CliRun table = batch(header + goodFirst);
+    const QString columns = QString::fromUtf8(table.out.left(table.out.indexOf('\n')));
+    for (const QString &name : columns.split(u','))
+        EXPECT_TRUE(help.contains(u"\n  "_s + name + u' ')) << name.toStdString();
+    EXPECT_TRUE(help.contains(u"\n  Mmax "_s) && help.contains(u" kNm "_s));
+}
+
+} // namespace
+} // namespace karteno

@@ -1,0 +1,115 @@
+// The program's start-up with the hidden windows after the main window's
+// first paint, against the start-up that creates them at once: the same
+// windows, the same main window, the same messages in the same order.
+
+#include "app/messages.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace karteno;
+
+namespace {
+
+const QStringList hiddenWindowNames{u"Form2"_s, u"Form3"_s, u"Form4"_s};
+
+// The names of the main window's hidden windows (not its menus), in the
+// order they were created.
+QStringList hiddenWindows(const TForm1 &form1)
+{
+    QStringList names;
+    for (const QWidget *child : form1.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isHidden() && child->objectName().startsWith(u"Form"))
+            names.append(child->objectName());
+    return names;
+}
+
+QStringList pickListTexts(const TForm1 &form1, const QString &name)
+{
+    const auto *box = form1.findChild<QComboBox *>(name);
+    QStringList texts;
+    for (int i = 0; box && i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+} // namespace
+
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QTemporaryDir userData;
+    QStringList messages;
+
+    // Start-up from a folder with the delivered reference files less the
+    // ones named.
+    void prepareFolder(const QStringList &missing)
+    {
+        QVERIFY(QDir(folder.path()).removeRecursively() || !QDir(folder.path()).exists());
+        QVERIFY(QDir().mkpath(folder.filePath(u"data"_s)));
+        for (const QString &name : {u"cg.txt"_s, u"rr.txt"_s, u"te.txt"_s})
+            if (!missing.contains(name))
+                QVERIFY(QFile::copy(QStringLiteral(KARTENO_DELIVERED_DATA "/") + name,
+                                    folder.filePath(u"data/"_s + name)));
+        QVERIFY(QDir::setCurrent(folder.path()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        // Without data/cg.txt in the current folder start-up turns to the
+        // per-user folder: one of this test's own, empty.
+        QVERIFY(userData.isValid());
+        qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
+        setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages.append(text); });
+    }
+
+    void hiddenWindowsFollowTheFirstPaint_data()
+    {
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("every reference file") << QStringList();
+        QTest::newRow("no girder file") << QStringList{u"cg.txt"_s};
+        QTest::newRow("no coefficient file") << QStringList{u"te.txt"_s};
+    }
+
+    void hiddenWindowsFollowTheFirstPaint()
+    {
+        QFETCH(QStringList, missing);
+        prepareFolder(missing);
+
+        messages.clear();
+        Session atOnce;
+        const std::unique_ptr<TForm1> expected = startProgram(atOnce, HiddenWindows::beforeShowing);
+        const QStringList expectedMessages = messages;
+        QCOMPARE(hiddenWindows(*expected), hiddenWindowNames);
+
+        messages.clear();
+        Session later;
+        const std::unique_ptr<TForm1> form1 = startProgram(later, HiddenWindows::afterFirstPaint);
+        QVERIFY(hiddenWindows(*form1).isEmpty());
+        // The main window shows the pick lists before the hidden windows exist.
+        QCOMPARE(pickListTexts(*form1, u"ComboBox1"_s), pickListTexts(*expected, u"ComboBox1"_s));
+        QCOMPARE(pickListTexts(*form1, u"ComboBox2"_s), pickListTexts(*expected, u"ComboBox2"_s));
+
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+        QTRY_COMPARE(hiddenWindows(*form1), hiddenWindowNames);
+        QCOMPARE(messages, expectedMessages);
+        QVERIFY(later.main == atOnce.main);
+        QVERIFY(later.lists == atOnce.lists);
+        QVERIFY(later.editor == atOnce.editor);
+    }
+};
+
+QTEST_MAIN(ProgramStartTest)
+#include "programstart_test.moc"
