@@ -1,6 +1,7 @@
 #include "app/programarguments.h"
 #include "app/programstart.h"
 #include "app/startfolder.h"
+#include "refdata/safefile.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ using namespace karteno;
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     if (const std::optional<int> status = answerHelpOrVersion(argc, argv))
         return *status;
     QApplication application(argc, argv);

@@ -201,12 +201,12 @@ HeaderMap mapHeader(const QStringList &header)
             return column.name == header.at(k);
         });
         if (found == columns.end()) {
-            problems.append(u"unknown column '%1'"_s.arg(header.at(k)));
+            problems.append(u"unknown column '%1'"_s.arg(quotedText(header.at(k))));
             continue;
         }
         qsizetype &position = map.positions[static_cast<std::size_t>(found - columns.begin())];
         if (position >= 0)
-            problems.append(u"column '%1' given twice"_s.arg(header.at(k)));
+            problems.append(u"column '%1' given twice"_s.arg(quotedText(header.at(k))));
         position = k;
     }
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -232,7 +232,7 @@ int pickPosition(const QStringList &items, const QString &given, const QString &
         !given.isEmpty() && given.size() <= 9 &&
         std::all_of(given.begin(), given.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!digits)
-        throw Failure(u"unknown %1 '%2'"_s.arg(what, given));
+        throw Failure(u"unknown %1 '%2'"_s.arg(what, quotedText(given)));
     const int entry = given.toInt();
     if (entry >= items.size())
         throw Failure(u"no %1 entry %2 (the list has %3)"_s.arg(what, given).arg(items.size()));
@@ -265,7 +265,7 @@ void runCase(const QStringList &given, Session &session)
         case InputKind::number:
         case InputKind::coefficient:
             if (!text.isEmpty() && !isNumber(text))
-                throw Failure(u"%1: '%2' is not a number"_s.arg(column.name, text));
+                throw Failure(u"%1: '%2' is not a number"_s.arg(column.name, quotedText(text)));
             if (column.kind == InputKind::number) {
                 session.main.edit(column.target) = text;
             } else if (!text.isEmpty()) {
@@ -278,7 +278,7 @@ void runCase(const QStringList &given, Session &session)
         case InputKind::text: session.main.edit(column.target) = text; break;
         case InputKind::tableBox:
             if (!text.isEmpty() && text != u"0" && text != u"1")
-                throw Failure(u"table: '%1' is neither 0 nor 1"_s.arg(text));
+                throw Failure(u"table: '%1' is neither 0 nor 1"_s.arg(quotedText(text)));
             table = text == u"1";
             break;
         }

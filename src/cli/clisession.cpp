@@ -6,11 +6,14 @@
 #include "calc/failure.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace karteno::cli {
 namespace {
@@ -56,7 +59,8 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
             }
             pick = parsePosition(*text);
             if (!pick) {
-                error = QStringLiteral("%1 needs an entry number from 0, not '%2'").arg(argument, *text);
+                error = QStringLiteral("%1 needs an entry number from 0, not '%2'")
+                            .arg(argument, quotedText(*text));
                 return std::nullopt;
             }
         } else if (argument == u"-o") {
@@ -78,7 +82,7 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
             haveCalc = true;
             options.calculate = true;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = QStringLiteral("unknown option %1").arg(argument);
+            error = QStringLiteral("unknown option %1").arg(quotedText(argument));
             return std::nullopt;
         } else if (haveProject) {
             error = QStringLiteral("only one project file may be given");
@@ -123,23 +127,53 @@ int prepareSession(const SessionOptions &options, Session &session)
     return exitSuccess;
 }
 
-void writeOutputBytes(const QByteArray &bytes, const QString &outputPath)
+namespace {
+
+Failure standardOutputFailure(int error)
+{
+    return Failure(QStringLiteral("標準出力に書き込めません。") +
+                   (error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString()));
+}
+
+void writeToStandardOutput(QByteArrayView bytes)
+{
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.data(), 1, size, stdout) != size)
+        throw standardOutputFailure(errno);
+}
+
+} // namespace
+
+void writeOutput(const QString &outputPath, const std::function<void(const ByteSink &)> &produce)
 {
     if (!outputPath.isEmpty()) {
-        writeFileBytes(outputPath, QDir::toNativeSeparators(outputPath), bytes);
+        SafeFileWriter file(outputPath, QDir::toNativeSeparators(outputPath));
+        file.openTarget();
+        produce([&](QByteArrayView bytes) { file.writeAll(bytes); });
+        file.commit();
         return;
     }
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                         static_cast<std::size_t>(bytes.size());
-    if (!written || std::fflush(stdout) != 0)
-        throw Failure(QStringLiteral("標準出力に書き込めません。"));
+    produce(writeToStandardOutput);
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        throw standardOutputFailure(errno);
+}
+
+void writeOutputBytes(const QByteArray &bytes, const QString &outputPath)
+{
+    writeOutput(outputPath, [&](const ByteSink &sink) { sink(bytes); });
 }
 
 int writeProjectOutput(const Session &session, const QString &outputPath)
 {
     try {
         const int height = headlessOuterHeight(WindowSize::Expanded);
-        writeOutputBytes(encodeLines(projectFileLines(session.main, session.designCase, height)), outputPath);
+        const QStringList lines = projectFileLines(session.main, session.designCase, height);
+        QList<char32_t> replaced;
+        writeOutput(outputPath, [&](const ByteSink &sink) { replaced = encodeCp932Lines(lines, sink); });
+        if (!replaced.isEmpty())
+            reportError(replacedCharactersMessage(replaced));
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

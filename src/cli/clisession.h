@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/session.h"
+#include "refdata/textfile.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace karteno::cli {
@@ -51,12 +53,17 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
 int prepareSession(const SessionOptions &options, Session &session);
 
 // Writes the session's project file as Save does, with the expanded outer
-// height, to `outputPath` or, when it is empty, to standard output.
-// Returns exitSuccess or exitError (its message already reported).
+// height, to `outputPath` or, when it is empty, to standard output; the
+// characters written as "?" are named on standard error. Returns exitSuccess
+// or exitError (its message already reported).
 int writeProjectOutput(const Session &session, const QString &outputPath);
 
-// Writes bytes to `outputPath` through a safe save, or to standard output
-// when it is empty. Throws Failure.
+// Writes what `produce` hands to its sink to `outputPath` through a safe
+// writer, or to standard output when it is empty. Throws Failure with the
+// system's reason.
+void writeOutput(const QString &outputPath, const std::function<void(const ByteSink &)> &produce);
+
+// The same for bytes at hand.
 void writeOutputBytes(const QByteArray &bytes, const QString &outputPath);
 
 // A message on standard error, in UTF-8, with a line break.

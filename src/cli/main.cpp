@@ -5,6 +5,7 @@
 #include "app/startfolder.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
+#include "refdata/safefile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,6 +106,7 @@ int runCommandLine(const QStringList &commandLine)
 
 int main(int argc, char *argv[])
 {
+    karteno::ignoreFileSizeSignal();
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
     karteno::identifyProgram();
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));

@@ -131,7 +131,7 @@ void writeSheet(const Session &session, const SheetOutput &output, bool withCurr
     if (withCurrentPage)
         pages.push_back(currentChecksPage(session));
     if (output.format == SheetFormat::PlainText) {
-        writeOutputBytes(plainTextReport(pages).toUtf8(), output.path);
+        writePlainTextReport(output.path, pages);
         return;
     }
 #ifdef KARTENO_CLI_PDF

@@ -287,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"UnknownRail",      "40,5,100,6,20,3,1,0.2,6,0,60kg\n",  u"unknown rail '60kg'"_s},
         BadRow{"TooFewFields",     "40,5,100\n",                        u"the row has 3 fields"_s},
         BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"the row has 12 fields"_s},
-        BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage}),
+        BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage},
+        BadRow{"LongValueQuotedShort", "40,5," + QByteArray(100000, '7') + "x,6,20,3,1,0.2,6,0,0\n",
+               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
 

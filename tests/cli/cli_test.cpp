@@ -10,6 +10,8 @@
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
+#include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -42,13 +46,15 @@ QString dataHome()
 }
 
 CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
-              const QString &home = dataHome())
+              const QString &home = dataHome(), const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
     process.setProcessEnvironment(environment);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(KARTENO_CLI), arguments);
     CliRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -259,6 +265,196 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("usage")},
         CommandError{"OutputTwice", {"calc", "case.ktn", "-o", "OUT", "-o", "OUT"}, QStringLiteral("usage")}),
     [](const ::testing::TestParamInfo<CommandError> &info) { return std::string(info.param.name); });
+
+// The program as a shell starts it under "ulimit -f": the size signal at its
+// default, a limit on the size of written files.
+void limitFileSizeOf(QProcess &process, rlim_t bytes)
+{
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        testing::limitFileSize(bytes);
+    });
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
+{
+    const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
+    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
+    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, dataHome(),
+                              [](QProcess &process) { limitFileSizeOf(process, 100); });
+    EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
+                                     .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
+    EXPECT_EQ(fileBytes(outPath()), old);
+}
+
+TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
+{
+    const CliRun run = runCli({"calc", "case.ktn"}, fixtures, dataHome(), [this](QProcess &process) {
+        process.setStandardOutputFile(outPath("stdout.ktn"));
+        limitFileSizeOf(process, 100);
+    });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
+}
+
+TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
+{
+    const QString fifo = outPath("out.fifo");
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    testing::FifoReader reader(fifo);
+    const CliRun run = runCli({"calc", "case.ktn", "-o", fifo});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(reader.finish(), engineResult("case.ktn"));
+    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
+}
+
+TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
+{
+    const QString null = outPath("null"), full = outPath("full");
+    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
+        GTEST_SKIP() << "no device nodes here";
+    const CliRun intoNull = runCli({"calc", "case.ktn", "-o", null});
+    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
+    const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
+    EXPECT_EQ(intoFull.exitCode, 2);
+    EXPECT_TRUE(intoFull.err.contains(systemText(ENOSPC))) << intoFull.err.toStdString();
+    EXPECT_EQ(testing::fileType(null), S_IFCHR);
+    EXPECT_EQ(testing::fileType(full), S_IFCHR);
+}
+
+// A title with characters that code page 932 lacks: each is written as "?",
+// the file stays code page 932 for any reader, and standard error names them.
+TEST_F(CalcCommandTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
+    QStringList projectLines = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    projectLines[0].replace(QStringLiteral("第2工場"), QStringLiteral("第2工場é€😀①"));
+    QFile project(folder.filePath("title.ktn"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(QByteArray("\xEF\xBB\xBF") + projectLines.join("\r\n").toUtf8()); // UTF-8 holds them all
+    project.close();
+
+    const QString warning =
+        QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました：é (U+00E9)、€ "
+                       "(U+20AC)、😀 (U+1F600)");
+    for (const bool toFile : {true, false}) {
+        const QStringList arguments =
+            toFile ? QStringList{"calc", "title.ktn", "-o", outPath()} : QStringList{"calc", "title.ktn"};
+        const CliRun run = runCli(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed(), warning);
+        const std::optional<QString> text = testing::decodeWithIconv(toFile ? fileBytes(outPath()) : run.out);
+        ASSERT_TRUE(text.has_value()) << "not code page 932";
+        EXPECT_TRUE(text->section(QStringLiteral("\r\n"), 0, 0).endsWith(QStringLiteral(",第2工場???①")))
+            << text->left(100).toStdString();
+    }
+}
+
+TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
+{
+    QTemporaryDir folder;
+    QStringList projectLines = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    projectLines[7] = QString(100000, u'x');
+    QFile project(folder.filePath("bad.ktn"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(encodeLines(projectLines));
+    project.close();
+    const CliRun run = runCli({"calc", folder.filePath("bad.ktn"), "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.trimmed(),
+              u'\'' + QString(200, u'x') + QStringLiteral("…' は浮動小数点数ではありません"));
+}
+
+// Input far larger than what is used, 10 MB of it: the program gets by with
+// four times the input and 20 MB, under a limit on the memory of its data.
+enum class Grown { ProjectLineOne, ValueLine, Title, GirderFile };
+
+struct LargeInput {
+    const char *name;
+    Grown grown;
+    const char *command; // "calc" or "report"
+    int exitCode;
+};
+
+void PrintTo(const LargeInput &input, std::ostream *out)
+{
+    *out << input.name;
+}
+
+class LargeInputTest : public ::testing::TestWithParam<LargeInput> {};
+
+constexpr qsizetype tenMegabytes = 10'000'000;
+
+// Five million items after the first ones.
+QString tenMegabytesOfItems()
+{
+    return QStringLiteral(",1").repeated(tenMegabytes / 2);
+}
+
+TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own memory";
+#endif
+    const LargeInput &input = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data"));
+    for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
+    QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    switch (input.grown) {
+    case Grown::ProjectLineOne: project[0] += tenMegabytesOfItems(); break;
+    case Grown::ValueLine: project[7] += tenMegabytesOfItems(); break;
+    case Grown::Title: project[0] += QString(tenMegabytes, u'T'); break;
+    case Grown::GirderFile: {
+        QFile girders(folder.filePath("data/cg.txt"));
+        ASSERT_TRUE(girders.open(QIODevice::Append));
+        girders.write(encodeLines({QStringLiteral("H-1") + tenMegabytesOfItems()}));
+        break;
+    }
+    }
+    QFile projectFile(folder.filePath("large.ktn"));
+    ASSERT_TRUE(projectFile.open(QIODevice::WriteOnly));
+    projectFile.write(encodeLines(project));
+    projectFile.close();
+
+    constexpr rlim_t limit = 4 * tenMegabytes + 20'000'000;
+    const QString out = folder.filePath("out");
+    const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
+                                      ? QStringList{"calc", "large.ktn", "-o", out}
+                                      : QStringList{"report", "large.ktn", "--txt", out};
+    const CliRun run = runCli(arguments, folder.path(), dataHome(), [](QProcess &process) {
+        process.setChildProcessModifier([] {
+            const rlimit data{limit, limit};
+            ::setrlimit(RLIMIT_DATA, &data);
+        });
+    });
+    EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
+    if (input.exitCode == 0) {
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
+    } else {
+        EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenMegabytes, LargeInputTest,
+    ::testing::Values(LargeInput{"ProjectLineOneOfFiveMillionItems", Grown::ProjectLineOne, "calc", 0},
+                      LargeInput{"BadValue", Grown::ValueLine, "calc", 2},
+                      LargeInput{"GirderLineOfFiveMillionItemsAtStartUp", Grown::GirderFile, "calc", 0},
+                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
+                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
+    [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
 
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {

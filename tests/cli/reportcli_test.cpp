@@ -6,6 +6,7 @@
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
 #include "report/plaintextreport.h"
+#include "support/specialfiles.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,17 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
     EXPECT_TRUE(sheet.contains(u"8.断面算定"_s));
 }
 
+// A title of 20000 characters: the text file holds it whole (the painted
+// sheet draws it cut, sheetedge_test).
+TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
+{
+    const QString title(20000, u'T');
+    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.edit(13) = title; });
+    const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
+}
+
 // The name=value lines of karteno-cli check, with the sign of each judgement
 // as "sign_<judgement name>".
 std::map<QString, QString> checkValues(const QByteArray &out)
@@ -399,6 +411,65 @@ TEST_F(ReportCliTest, UnwritableSheetAndMissingProjectFail)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
 }
+
+// The sheet onto what is not a regular file: a FIFO's reader gets it, a
+// device takes it; either stays what it was.
+class SheetOntoSpecialFileTest : public ReportCliTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    QString option() const { return QString::fromLatin1(GetParam()); }
+    bool isSheet(const QByteArray &bytes) const
+    {
+        return option() == u"--pdf" ? bytes.startsWith("%PDF-") && bytes.contains("%%EOF")
+                                    : QString::fromUtf8(bytes).contains(u"天井走行クレーン計算"_s);
+    }
+
+    bool skipped() const
+    {
+#ifndef KARTENO_CLI_PDF
+        return option() == u"--pdf";
+#else
+        return false;
+#endif
+    }
+};
+
+TEST_P(SheetOntoSpecialFileTest, AFifoGetsTheSheetAndStaysAFifo)
+{
+    if (skipped())
+        GTEST_SKIP() << "built without the painting layer";
+    const QString fifo = path(u"sheet.fifo"_s);
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    testing::FifoReader reader(fifo);
+    const CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), fifo});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray sheet = reader.finish();
+    EXPECT_TRUE(isSheet(sheet)) << sheet.left(40).toStdString();
+    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
+}
+
+TEST_P(SheetOntoSpecialFileTest, ADeviceTakesTheSheetAndStaysADevice)
+{
+    if (skipped())
+        GTEST_SKIP() << "built without the painting layer";
+    const QString null = path(u"null"_s), full = path(u"full"_s);
+    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
+        GTEST_SKIP() << "no device nodes here (needs CAP_MKNOD and a file system without nodev)";
+    const CliRun intoNull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), null});
+    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
+    const CliRun intoFull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), full});
+    EXPECT_EQ(intoFull.exitCode, 2);
+    // The last line: a PDF run may first warn of its runtime folder.
+    EXPECT_EQ(
+        intoFull.err.trimmed().section(u'\n', -1),
+        u"ファイル \"%1\" を作成できません。%2"_s.arg(full, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(testing::fileType(null), S_IFCHR);
+    EXPECT_EQ(testing::fileType(full), S_IFCHR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SheetOntoSpecialFileTest, ::testing::Values("--txt", "--pdf"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param + 2);
+                         });
 
 } // namespace
 } // namespace karteno

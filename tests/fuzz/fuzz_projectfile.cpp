@@ -1,12 +1,12 @@
 // Any bytes as a project file: reading never crashes or hangs, fails only
 // with a Failure, and a state that was read is written and read back to the
 // same lines (the quoting of texts holds for every text a file can bring).
+// The bytes are read from memory, as a file is read, without touching disk.
 
 #include "calc/failure.h"
 #include "project/projectfile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,13 +23,6 @@ MainState freshState()
     return state;
 }
 
-const QString &inputPath()
-{
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("input.ktn"));
-    return path;
-}
-
 void checkRoundTrip(const MainState &state, const DesignCase &designCase)
 {
     const QStringList written = projectFileLines(state, designCase, 680);
@@ -44,16 +37,15 @@ void checkRoundTrip(const MainState &state, const DesignCase &designCase)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    {
-        QFile file(inputPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QBuffer device(&bytes);
+    if (!device.open(QIODevice::ReadOnly))
+        std::abort();
     MainState state = freshState();
     DesignCase designCase;
     try {
-        readProjectFile(inputPath(), state, designCase);
+        readProjectDevice(device, QStringLiteral("input.ktn"), state, designCase);
     } catch (const Failure &) {
         return 0;
     }

@@ -1,5 +1,6 @@
 // Any bytes as a reference file: decoding (byte-order marks, code page 932),
-// line splitting and the field rule never crash or hang; fields written back
+// line splitting and the field rule never crash or hang; the lines decoded
+// piece by piece are those of the text decoded whole; fields written back
 // with quoteField split into the same fields; the numeric fields convert or
 // fail with a Failure.
 
@@ -48,7 +49,11 @@ void convertFields(const QStringList &fields)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (const QString &line : splitLines(decodeText(bytes))) {
+    const QStringList lines = decodeLines(bytes);
+    // Decoded piece by piece, the lines are those of the whole text.
+    if (lines != splitLines(decodeText(bytes)))
+        std::abort();
+    for (const QString &line : lines) {
         const QStringList fields = splitFields(line);
         checkRequoting(fields);
         convertFields(fields);

@@ -2,7 +2,7 @@
 
 #include "calc/failure.h"
 #include "refdata/referencelists.h"
-#include "refdata/textfile.h"
+#include "refdata/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -303,7 +303,7 @@ long double aijElasticSlenderness()
 
 Failure noSectionDimensions(const QString &name)
 {
-    return Failure(u"部材名 '%1' から寸法 H×B×tw×tf が読めません"_s.arg(name));
+    return Failure(u"部材名 '%1' から寸法 H×B×tw×tf が読めません"_s.arg(quotedText(name)));
 }
 
 CurrentChecks currentChecks(const MainState &state, const DesignCase &designCase,

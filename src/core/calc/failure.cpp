@@ -2,14 +2,27 @@
 
 namespace karteno {
 
+QString shortenedText(const QString &text, qsizetype longest)
+{
+    if (text.size() <= longest)
+        return text;
+    const qsizetype kept = text[longest - 1].isHighSurrogate() ? longest - 1 : longest;
+    return text.left(kept) + u'…';
+}
+
+QString quotedText(const QString &text)
+{
+    return shortenedText(text, 200);
+}
+
 Failure notAFloat(const QString &text)
 {
-    return Failure(QStringLiteral("'%1' は浮動小数点数ではありません").arg(text));
+    return Failure(QStringLiteral("'%1' は浮動小数点数ではありません").arg(quotedText(text)));
 }
 
 Failure notAnInteger(const QString &text)
 {
-    return Failure(QStringLiteral("''%1'' は整数ではありません").arg(text));
+    return Failure(QStringLiteral("''%1'' は整数ではありません").arg(quotedText(text)));
 }
 
 Failure listIndexOutOfRange(qsizetype index)

@@ -20,6 +20,13 @@ private:
     QByteArray utf8_;
 };
 
+// The text as it is when it has at most `longest` UTF-16 units, otherwise cut
+// there (a surrogate pair stays whole) and ended with "…".
+QString shortenedText(const QString &text, qsizetype longest);
+
+// A text as a message quotes it: shortenedText to 200.
+QString quotedText(const QString &text);
+
 // "'%s' は浮動小数点数ではありません"
 Failure notAFloat(const QString &text);
 // "''%s'' は整数ではありません"

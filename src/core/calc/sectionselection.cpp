@@ -37,7 +37,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
     SectionRow row;
     row.entry = entry;
     row.name = session.main.comboBox1.items.value(entry);
-    row.weight = splitFields(session.lists.girderList.value(entry)).value(1);
+    row.weight = splitFields(session.lists.girderList.value(entry), 2).value(1);
     Session copy = session;
     try {
         pickGirder(copy.startDirectory, copy.lists, copy.main, copy.designCase, entry);

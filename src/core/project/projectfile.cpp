@@ -51,13 +51,18 @@ QString indexLine(const PickList &pickList)
 // stops it with the list-index error.
 template <typename Text> void readCommaLine(const QString &line, std::span<const int> numbers, Text text)
 {
-    const QStringList fields = splitFields(line);
+    const QStringList fields = splitFields(line, static_cast<qsizetype>(numbers.size()));
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const auto position = static_cast<qsizetype>(i);
         if (position >= fields.size())
             throw listIndexOutOfRange(position);
         text(numbers[i]) = fields.at(position);
     }
+}
+
+Failure cannotOpen(const QString &shownPath, const QString &reason)
+{
+    return Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, reason));
 }
 
 QString openFailureReason(const QString &path, const QFile &file)
@@ -68,21 +73,6 @@ QString openFailureReason(const QString &path, const QFile &file)
     if (info.isDir())
         return QStringLiteral("アクセスが拒否されました。");
     return file.errorString();
-}
-
-QByteArray readProjectBytes(const QString &path)
-{
-    QFile file(path);
-    const QString shownPath = QDir::toNativeSeparators(path);
-    const auto fail = [&](const QString &reason) {
-        return Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, reason));
-    };
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw fail(openFailureReason(path, file));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw fail(file.errorString());
-    return bytes;
 }
 
 } // namespace
@@ -131,16 +121,31 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
     state.size = sizeForStoredHeight(parseNumber(line()));
 }
 
-void writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
-                      int outerHeight)
+QList<char32_t> writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
+                                 int outerHeight)
 {
-    writeFileBytes(path, QDir::toNativeSeparators(path),
-                   encodeLines(projectFileLines(state, designCase, outerHeight)));
+    return writeTextFileLines(path, QDir::toNativeSeparators(path),
+                              projectFileLines(state, designCase, outerHeight));
+}
+
+void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase)
+{
+    QString error;
+    std::optional<QByteArray> bytes = readFirstLines(device, projectFileLineCount, error);
+    if (!bytes)
+        throw cannotOpen(shownPath, error);
+    QStringList lines = decodeLines(*bytes);
+    bytes.reset();
+    readProjectLines(lines, state, designCase);
 }
 
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase)
 {
-    readProjectLines(splitLines(decodeText(readProjectBytes(path))), state, designCase);
+    QFile file(path);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw cannotOpen(shownPath, openFailureReason(path, file));
+    readProjectDevice(file, shownPath, state, designCase);
 }
 
 } // namespace karteno

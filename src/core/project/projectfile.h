@@ -3,8 +3,11 @@
 #include "calc/designcase.h"
 #include "calc/mainstate.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 namespace karteno {
 
@@ -33,12 +36,19 @@ QStringList projectFileLines(const MainState &state, const DesignCase &designCas
 void readProjectLines(const QStringList &lines, MainState &state, DesignCase &designCase);
 
 // Creates or replaces the file. The old file stays as it was until the new
-// one is complete. Throws Failure naming the file and the reason.
-void writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
-                      int outerHeight);
+// one is complete (a device or a FIFO is written directly). Throws Failure
+// naming the file and the reason. Returns the characters that code page 932
+// cannot hold, written as "?" (empty when none).
+QList<char32_t> writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
+                                 int outerHeight);
 
-// Reads the file into the state and the design case (readProjectLines).
-// Throws Failure when the file cannot be opened; nothing changes then.
+// Reads the file into the state and the design case (readProjectLines),
+// no further than its 68 lines. Throws Failure when the file cannot be opened
+// or read; nothing changes then.
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);
+
+// The same from a device that is open for reading (a file in memory);
+// `shownPath` names it in the message of a failed read.
+void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase);
 
 } // namespace karteno

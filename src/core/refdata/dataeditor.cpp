@@ -10,7 +10,7 @@ QList<QStringList> gridRows(const QStringList &list, qsizetype columns)
     QList<QStringList> rows;
     rows.reserve(list.size());
     for (const QString &entry : list) {
-        QStringList cells = splitFields(entry).mid(0, columns);
+        QStringList cells = splitFields(entry, columns);
         while (cells.size() < columns)
             cells.append(QString());
         rows.append(cells);

@@ -1,11 +1,11 @@
 #include "refdata/dataeditorcommands.h"
 
 #include "calc/failure.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -24,22 +24,23 @@ QStringList emptyRow(qsizetype columns)
 }
 
 // One reference file to be replaced: where it lives, how its name is shown in
-// messages, and its new bytes.
+// messages, and its new lines.
 struct PendingFile {
     QString path;
     QString shownPath;
-    QByteArray bytes;
+    QStringList lines;
 };
-
-Failure cannotCreate(const QString &shownPath, const QString &reason)
-{
-    return Failure(QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(shownPath, reason));
-}
 
 PendingFile pendingFile(const QString &startDirectory, const QString &relativePath, const QStringList &lines)
 {
-    return {referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath),
-            encodeLines(lines)};
+    return {referencePath(startDirectory, relativePath), QDir::toNativeSeparators(relativePath), lines};
+}
+
+void addNew(QList<char32_t> &replaced, const QList<char32_t> &more)
+{
+    for (const char32_t c : more)
+        if (!replaced.contains(c))
+            replaced.append(c);
 }
 
 // The bytes a file holds now, or nothing when it does not exist or cannot be
@@ -62,28 +63,29 @@ void restore(const QString &path, const std::optional<QByteArray> &oldBytes, boo
     }
     if (!oldBytes)
         return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*oldBytes) == oldBytes->size())
-        file.commit();
+    try {
+        writeFileBytes(path, path, *oldBytes, SafeFileWriter::Target::RefuseNonRegular);
+    } catch (const Failure &) {
+        // The failure being reported is the one that made the write stop.
+    }
 }
 
 // Writes every file to a temporary file beside it; only when all of them are
-// complete and flushed are they put in place, in order. A failure before that
-// leaves every old file untouched; a failure while putting them in place puts
-// the ones already replaced back as they were.
-void writeTogether(const std::vector<PendingFile> &files)
+// complete are they put in place, in order. A failure before that leaves
+// every old file untouched; a failure while putting them in place puts the
+// ones already replaced back as they were. A reference file that is not a
+// regular file (a device, a FIFO) cannot be replaced so: it is refused.
+// Returns the characters written as "?".
+QList<char32_t> writeTogether(const std::vector<PendingFile> &files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> temporaries;
+    std::vector<std::unique_ptr<SafeFileWriter>> temporaries;
+    QList<char32_t> replaced;
     for (const PendingFile &pending : files) {
-        auto file = std::make_unique<QSaveFile>(pending.path);
-        file->setDirectWriteFallback(false);
-        if (!file->open(QIODevice::WriteOnly))
-            throw cannotCreate(pending.shownPath, file->errorString());
-        if (file->write(pending.bytes) != pending.bytes.size() || !file->flush()) {
-            const Failure failure = cannotCreate(pending.shownPath, file->errorString());
-            file->cancelWriting();
-            throw failure;
-        }
+        auto file = std::make_unique<SafeFileWriter>(pending.path, pending.shownPath,
+                                                     SafeFileWriter::Target::RefuseNonRegular);
+        file->openTarget();
+        addNew(replaced,
+               encodeCp932Lines(pending.lines, [&](QByteArrayView bytes) { file->writeAll(bytes); }));
         temporaries.push_back(std::move(file));
     }
     std::vector<std::optional<QByteArray>> oldBytes;
@@ -93,13 +95,15 @@ void writeTogether(const std::vector<PendingFile> &files)
         oldBytes.push_back(currentBytes(pending.path));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (temporaries[i]->commit())
-            continue;
-        const Failure failure = cannotCreate(files[i].shownPath, temporaries[i]->errorString());
-        for (std::size_t done = 0; done < i; ++done)
-            restore(files[done].path, oldBytes[done], existed[done]);
-        throw failure;
+        try {
+            temporaries[i]->commit();
+        } catch (const Failure &) {
+            for (std::size_t done = 0; done < i; ++done)
+                restore(files[done].path, oldBytes[done], existed[done]);
+            throw;
+        }
     }
+    return replaced;
 }
 
 QStringList firstCells(const QList<QStringList> &rows)
@@ -157,14 +161,14 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
     return lines;
 }
 
-void acceptDataEditor(const QString &startDirectory, const DataEditorState &editor, ReferenceLists &lists,
-                      MainState &state)
+QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
+                                 ReferenceLists &lists, MainState &state)
 {
     ReferenceLists written;
     written.girderList = gridLines(editor.girderRows, girderHeadings.size());
     written.railList = gridLines(editor.railRows, railHeadings.size());
     written.coefficientList = coefficientLines(editor, lists.coefficientList);
-    writeTogether({
+    const QList<char32_t> replaced = writeTogether({
         pendingFile(startDirectory, cgfile, written.girderList),
         pendingFile(startDirectory, rrfile, written.railList),
         pendingFile(startDirectory, tefile, written.coefficientList),
@@ -174,6 +178,7 @@ void acceptDataEditor(const QString &startDirectory, const DataEditorState &edit
     state.comboBox1.reset(girderPrompt);
     state.comboBox2.items = firstCells(editor.railRows);
     state.comboBox2.reset(railPrompt);
+    return replaced;
 }
 
 void cancelDataEditor(DataEditorState &editor, const ReferenceLists &lists)

@@ -39,9 +39,11 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
 // picked, prompt texts). All or nothing: the three files are written to
 // temporary files beside them first and put in place only when all three are
 // complete; on any failure a Failure is thrown and the files, the lists, the
-// pick lists and the editor stay as they were.
-void acceptDataEditor(const QString &startDirectory, const DataEditorState &editor, ReferenceLists &lists,
-                      MainState &state);
+// pick lists and the editor stay as they were. A reference file that is a
+// device or a FIFO is refused. Returns the characters that code page 932
+// cannot hold, written as "?" (empty when none).
+QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
+                                 ReferenceLists &lists, MainState &state);
 
 // キャンセル (Button1Click): both grids again exactly as the lists hold them,
 // and the coefficient fields from entries 0 to 5 of the coefficient list as

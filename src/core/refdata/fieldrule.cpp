@@ -1,5 +1,8 @@
 #include "refdata/fieldrule.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace karteno {
 namespace {
 
@@ -8,42 +11,51 @@ bool isBlank(QChar c)
     return c.unicode() >= 1 && c.unicode() <= 32;
 }
 
+// The quoted field that starts at `i` (its opening quote), "" read as one
+// quote; `i` moves past the closing quote, or to the end of the line.
+QString quotedField(const QString &line, qsizetype &i)
+{
+    const qsizetype n = line.size();
+    qsizetype end = ++i;
+    while (end < n && !(line[end] == u'"' && (end + 1 == n || line[end + 1] != u'"')))
+        end += line[end] == u'"' ? 2 : 1;
+    QString field;
+    field.reserve(end - i);
+    while (i < end) {
+        field += line[i];
+        i += line[i] == u'"' ? 2 : 1;
+    }
+    i = std::min(end + 1, n);
+    return field;
+}
+
 } // namespace
 
-QStringList splitFields(QStringView line)
+QStringList splitFields(const QString &line)
+{
+    return splitFields(line, std::numeric_limits<qsizetype>::max());
+}
+
+QStringList splitFields(const QString &line, qsizetype maxFields)
 {
     QStringList fields;
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n && isBlank(line[i]))
         ++i;
-    while (i < n) {
-        QString field;
+    while (i < n && fields.size() < maxFields) {
         if (line[i] == u'"') {
-            ++i;
-            while (i < n) {
-                if (line[i] == u'"') {
-                    if (i + 1 < n && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
+            fields.append(quotedField(line, i));
         } else {
             const qsizetype start = i;
             while (i < n && !isBlank(line[i]) && line[i] != u',')
                 ++i;
-            field = line.mid(start, i - start).toString();
+            fields.append(line.mid(start, i - start)); // the line itself when it is one field
         }
-        fields.append(field);
         while (i < n && isBlank(line[i]))
             ++i;
         if (i < n && line[i] == u',') {
-            if (i + 1 == n)
+            if (i + 1 == n && fields.size() < maxFields)
                 fields.append(QString());
             ++i;
             while (i < n && isBlank(line[i]))

@@ -9,11 +9,12 @@
 namespace karteno {
 namespace {
 
-QStringList pickedFields(const QStringList &list, int position)
+// The first `used` fields of the picked line.
+QStringList pickedFields(const QStringList &list, int position, qsizetype used)
 {
     if (position < 0 || position >= list.size())
         throw listIndexOutOfRange(position);
-    return splitFields(list.at(position));
+    return splitFields(list.at(position), used);
 }
 
 const QString &field(const QStringList &fields, qsizetype k)
@@ -37,7 +38,7 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
 {
     state.comboBox1.setIndex(position);
     reloadList(startDirectory, cgfile, lists.girderList);
-    const QStringList fields = pickedFields(lists.girderList, position);
+    const QStringList fields = pickedFields(lists.girderList, position, 8);
     designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
     state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
     const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
@@ -52,7 +53,7 @@ void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &s
 {
     state.comboBox2.setIndex(position);
     reloadList(startDirectory, rrfile, lists.railList);
-    const QStringList fields = pickedFields(lists.railList, position);
+    const QStringList fields = pickedFields(lists.railList, position, 2);
     designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
     state.edit(inputs::railWeight) = formatNumber(designCase[Slot::railWeight]);
 }

@@ -1,12 +1,13 @@
 #include "report/plaintextreport.h"
 
-#include "refdata/textfile.h"
+#include "refdata/safefile.h"
 
 #include <QStringView>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,69 +63,214 @@ bool isCombining(char32_t c)
     }
 }
 
-// One line of the grid, cell by cell.
+// The code points of a text, each with its place in the text and its columns
+// on the grid; a broken surrogate counts as U+FFFD.
+class GridCharacters {
+public:
+    explicit GridCharacters(QStringView text) : text_(text) {}
+
+    struct Character {
+        qsizetype start;  // in the text
+        qsizetype length; // 1, or 2 for a surrogate pair
+        int width;        // 0 for a combining mark
+    };
+
+    // The next code point; nothing at the end.
+    std::optional<Character> next()
+    {
+        if (at_ >= text_.size())
+            return std::nullopt;
+        const qsizetype start = at_;
+        const char32_t c = codeAt(at_);
+        return Character{start, at_ - start, gridColumns(c)};
+    }
+
+private:
+    char32_t codeAt(qsizetype &i) const
+    {
+        const QChar c = text_[i++];
+        if (c.isHighSurrogate() && i < text_.size() && text_[i].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text_[i++]);
+        return c.isSurrogate() ? char32_t(QChar::ReplacementCharacter) : char32_t(c.unicode());
+    }
+
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
+// One line of the grid: the texts written on it, as far as they still show,
+// left to right. A text that nothing covers keeps sharing its string.
 class GridLine {
 public:
-    void write(int column, QStringView text)
+    void write(int column, const QString &text)
     {
-        int at = column;
-        int last = -1; // the cell that the latest character went into
-        for (const char32_t c : text.toUcs4()) {
-            const int width = gridColumns(c);
-            const QString character = QString::fromUcs4(&c, 1);
-            if (width == 0) {
-                if (last >= 0)
-                    cells_[static_cast<std::size_t>(last)].text += character;
+        Run run = runOf(column, text);
+        if (run.width == 0)
+            return;
+        const int end = column + run.width;
+        std::vector<Run> kept;
+        kept.reserve(runs_.size() + 2);
+        for (Run &old : runs_) {
+            if (old.column + old.width <= column || old.column >= end) {
+                kept.push_back(std::move(old));
                 continue;
             }
-            place(at, width, character);
-            last = at;
-            at += width;
+            // What the new text leaves of it on either side; a wide character
+            // cut in half by an edge goes, its other half showing a blank.
+            Run left = partOf(old, old.column, column);
+            Run right = partOf(old, end, old.column + old.width);
+            if (left.width > 0)
+                kept.push_back(std::move(left));
+            if (right.width > 0)
+                kept.push_back(std::move(right));
+        }
+        const auto place =
+            std::find_if(kept.begin(), kept.end(), [&](const Run &r) { return r.column > column; });
+        kept.insert(place, std::move(run));
+        runs_ = std::move(kept);
+    }
+
+    // The line in pieces, gaps as blanks, without its trailing blanks.
+    template <typename Emit> void render(Emit &&piece) const
+    {
+        // The last run that shows more than blanks, and how much of it shows.
+        std::size_t shown = runs_.size();
+        qsizetype lastLength = 0;
+        while (shown > 0) {
+            const QString &text = runs_[shown - 1].text;
+            lastLength = text.size();
+            while (lastLength > 0 && text[lastLength - 1] == u' ')
+                --lastLength;
+            if (lastLength > 0)
+                break;
+            --shown;
+        }
+        int at = 0;
+        for (std::size_t k = 0; k < shown; ++k) {
+            const Run &run = runs_[k];
+            emitBlanks(piece, run.column - at);
+            const QStringView text(run.text);
+            piece(k + 1 == shown ? text.first(lastLength) : text);
+            at = run.column + run.width;
         }
     }
 
     QString text() const
     {
         QString line;
-        for (const Cell &cell : cells_) {
-            switch (cell.kind) {
-            case Cell::Blank: line += u' '; break;
-            case Cell::Character: line += cell.text; break;
-            case Cell::SecondHalf: break;
-            }
-        }
-        while (line.endsWith(u' '))
-            line.chop(1);
+        render([&](QStringView piece) { line += piece; });
         return line;
     }
 
 private:
-    struct Cell {
-        enum Kind { Blank, Character, SecondHalf };
-        Kind kind = Blank;
+    // Characters of one text from `column` on, `width` columns in all.
+    struct Run {
+        int column = 0;
+        int width = 0;
         QString text;
-        int width = 1;
     };
 
-    Cell &cell(int k) { return cells_[static_cast<std::size_t>(k)]; }
-
-    void place(int column, int width, const QString &character)
+    // The text as the grid takes it: marks before the first character are
+    // dropped (they have no character to go with), broken surrogates become
+    // U+FFFD.
+    static Run runOf(int column, const QString &text)
     {
-        if (cells_.size() < static_cast<std::size_t>(column + width))
-            cells_.resize(static_cast<std::size_t>(column + width));
-        // A wide character that is cut in half becomes a blank.
-        if (cell(column).kind == Cell::SecondHalf)
-            cell(column - 1) = Cell{};
-        const int end = column + width - 1;
-        if (cell(end).kind == Cell::Character && cell(end).width == 2)
-            cell(end + 1) = Cell{};
-        cell(column) = Cell{Cell::Character, character, width};
-        if (width == 2)
-            cell(column + 1) = Cell{Cell::SecondHalf, QString(), 1};
+        Run run{column, 0, QString()};
+        bool asItIs = true;
+        GridCharacters characters(text);
+        while (const auto c = characters.next()) {
+            const bool broken = text[c->start].isSurrogate() && c->length == 1;
+            if (c->width == 0 && run.width == 0) {
+                asItIs = false;
+                continue;
+            }
+            asItIs = asItIs && !broken;
+            run.width += c->width;
+        }
+        if (asItIs) {
+            run.text = text;
+            return run;
+        }
+        int width = 0;
+        GridCharacters again(text);
+        while (const auto c = again.next()) {
+            if (c->width == 0 && width == 0)
+                continue;
+            width += c->width;
+            if (text[c->start].isSurrogate() && c->length == 1)
+                run.text += QChar::ReplacementCharacter;
+            else
+                run.text += QStringView(text).sliced(c->start, c->length);
+        }
+        return run;
     }
 
-    std::vector<Cell> cells_;
+    // The characters of the run that lie wholly in [from, to), with their
+    // marks.
+    static Run partOf(const Run &run, int from, int to)
+    {
+        Run part{0, 0, QString()};
+        qsizetype first = -1;
+        qsizetype last = -1;
+        int column = run.column;
+        bool inside = false;
+        GridCharacters characters(run.text);
+        while (const auto c = characters.next()) {
+            if (c->width == 0) {
+                if (inside)
+                    last = c->start + c->length;
+                continue;
+            }
+            inside = column >= from && column + c->width <= to;
+            if (inside) {
+                if (first < 0) {
+                    first = c->start;
+                    part.column = column;
+                }
+                last = c->start + c->length;
+                part.width = column + c->width - part.column;
+            }
+            column += c->width;
+        }
+        if (first >= 0)
+            part.text = run.text.sliced(first, last - first);
+        return part;
+    }
+
+    template <typename Emit> static void emitBlanks(Emit &piece, int count)
+    {
+        static const QString blanks(64, u' ');
+        for (; count > 0; count -= static_cast<int>(blanks.size()))
+            piece(QStringView(blanks).first(std::min<qsizetype>(count, blanks.size())));
+    }
+
+    std::vector<Run> runs_;
 };
+
+std::vector<GridLine> gridLines(const GeneratedPage &page)
+{
+    std::vector<GridLine> lines;
+    for (const PlacedText &placed : page.texts) {
+        const auto line = static_cast<std::size_t>(plainTextLine(placed.top));
+        if (lines.size() <= line)
+            lines.resize(line + 1);
+        lines[line].write(plainTextColumn(placed.left), placed.text);
+    }
+    return lines;
+}
+
+// The report in pieces, in order.
+template <typename Emit> void emitReport(const std::vector<GeneratedPage> &pages, Emit &&piece)
+{
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (k > 0)
+            piece(u"\f");
+        for (const GridLine &line : gridLines(pages[k])) {
+            line.render(piece);
+            piece(u"\r\n");
+        }
+    }
+}
 
 } // namespace
 
@@ -147,15 +293,8 @@ int gridColumns(char32_t character)
 
 QStringList plainTextPageLines(const GeneratedPage &page)
 {
-    std::vector<GridLine> lines;
-    for (const PlacedText &placed : page.texts) {
-        const auto line = static_cast<std::size_t>(plainTextLine(placed.top));
-        if (lines.size() <= line)
-            lines.resize(line + 1);
-        lines[line].write(plainTextColumn(placed.left), placed.text);
-    }
     QStringList texts;
-    for (const GridLine &line : lines)
+    for (const GridLine &line : gridLines(page))
         texts.append(line.text());
     return texts;
 }
@@ -163,12 +302,7 @@ QStringList plainTextPageLines(const GeneratedPage &page)
 QString plainTextReport(const std::vector<GeneratedPage> &pages)
 {
     QString text;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        if (k > 0)
-            text += u'\f';
-        for (const QString &line : plainTextPageLines(pages[k]))
-            text += line + QStringLiteral("\r\n");
-    }
+    emitReport(pages, [&](QStringView piece) { text += piece; });
     return text;
 }
 
@@ -179,7 +313,21 @@ QString plainTextReport(const Layout &layout, const ReportParameters &parameters
 
 void writePlainTextReport(const QString &path, const std::vector<GeneratedPage> &pages)
 {
-    writeFileBytes(path, path, plainTextReport(pages).toUtf8());
+    SafeFileWriter file(path, path);
+    file.openTarget();
+    // In UTF-8 piece by piece: a long text is never held a second time.
+    constexpr qsizetype block = 16 * 1024;
+    emitReport(pages, [&](QStringView piece) {
+        while (!piece.isEmpty()) {
+            qsizetype length = std::min(block, piece.size());
+            if (length < piece.size() && piece[length - 1].isHighSurrogate())
+                --length;
+            const QByteArray bytes = piece.first(length).toUtf8();
+            file.write(bytes);
+            piece = piece.sliced(length);
+        }
+    });
+    file.commit();
 }
 
 } // namespace karteno

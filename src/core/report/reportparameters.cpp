@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -13,19 +14,27 @@ namespace {
 
 // One text at a time, appended piece by piece into one buffer that keeps its
 // room from text to text. The pieces are copied in place, without a call into
-// QString for each.
+// QString for each. A long piece (a pasted title of megabytes) makes the text
+// a string of its own, reserved to its size: held once, never doubled.
 class LineBuffer {
 public:
     LineBuffer() { buffer_.reserve(256); }
 
     LineBuffer &operator<<(QStringView piece)
     {
-        buffer_.append(piece.utf16(), static_cast<std::size_t>(piece.size()));
+        if (!long_.isNull() || piece.size() > longPiece)
+            appendLong(piece);
+        else
+            buffer_.append(piece.utf16(), static_cast<std::size_t>(piece.size()));
         return *this;
     }
     LineBuffer &operator<<(const NumberText &number)
     {
         const QLatin1StringView latin1 = number.view();
+        if (!long_.isNull()) {
+            long_ += latin1;
+            return *this;
+        }
         for (const char c : latin1)
             buffer_.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
         return *this;
@@ -34,13 +43,29 @@ public:
     // The text as a string of its own size; the buffer is empty again.
     QString take()
     {
+        if (!long_.isNull())
+            return std::exchange(long_, QString());
         QString text(reinterpret_cast<const QChar *>(buffer_.data()), static_cast<qsizetype>(buffer_.size()));
         buffer_.clear();
         return text;
     }
 
 private:
+    static constexpr qsizetype longPiece = 64 * 1024;
+
+    void appendLong(QStringView piece)
+    {
+        if (long_.isNull()) {
+            long_.reserve(static_cast<qsizetype>(buffer_.size()) + piece.size());
+            long_.append(reinterpret_cast<const QChar *>(buffer_.data()),
+                         static_cast<qsizetype>(buffer_.size()));
+            buffer_.clear();
+        }
+        long_ += piece;
+    }
+
     std::u16string buffer_;
+    QString long_;
 };
 
 // "(2-a/L)", the reaction factor of two wheels with one over the support.

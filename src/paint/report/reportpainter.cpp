@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "calc/failure.h"
+#include "refdata/safefile.h"
 #include "report/reportpictures.h"
 
 #include <QFontMetricsF>
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +22,9 @@ constexpr int pdfResolution = 600;
 // The sheet keeps its texts this far inside the paper's edge, so that a PDF
 // prints whole on any printer.
 constexpr qreal sheetMarginMm = 5.0;
+// A text is drawn up to this many characters; condensed into the printable
+// width, a longer one would show nothing more that could be read.
+constexpr qsizetype longestDrawnText = 500;
 
 // Millimetres of the page to pixels of the device.
 struct DeviceScale {
@@ -37,11 +40,6 @@ struct DeviceScale {
     qreal x;
     qreal y;
 };
-
-QString cannotCreate(const QString &path, const QString &reason)
-{
-    return u"ファイル \"%1\" を作成できません。%2"_s.arg(path, reason);
-}
 
 } // namespace
 
@@ -80,16 +78,17 @@ void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
         // is condensed just enough where it would cross the printable edge.
         const QFontMetricsF metrics(font, painter.device());
         const QPointF origin = scale.point(text.left, text.top);
-        const qreal width = metrics.horizontalAdvance(text.text);
+        const QString drawn = shortenedText(text.text, longestDrawnText);
+        const qreal width = metrics.horizontalAdvance(drawn);
         const qreal room = printableRight - origin.x();
         if (width <= room || room <= 0) {
-            painter.drawText(origin + QPointF(0, metrics.ascent()), text.text);
+            painter.drawText(origin + QPointF(0, metrics.ascent()), drawn);
             continue;
         }
         painter.save();
         painter.translate(origin);
         painter.scale(room / width, 1.0);
-        painter.drawText(QPointF(0, metrics.ascent()), text.text);
+        painter.drawText(QPointF(0, metrics.ascent()), drawn);
         painter.restore();
     }
     painter.restore();
@@ -116,9 +115,8 @@ bool paintReportPages(QPainter &painter, QPagedPaintDevice &device, const std::v
 bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages, int firstPage,
                     const PageStep &step)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(cannotCreate(path, file.errorString()));
+    SafeFileWriter file(path, path);
+    file.openTarget();
     bool complete = false;
     {
         QPdfWriter writer(&file);
@@ -131,11 +129,10 @@ bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages
         painter.end();
     }
     if (!complete) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
-    if (!file.commit())
-        throw Failure(cannotCreate(path, file.errorString()));
+    file.commit();
     return true;
 }
 

@@ -39,9 +39,9 @@ bool paintReportPages(QPainter &painter, QPagedPaintDevice &device, const std::v
                       int firstPage, const PageStep &step = {});
 
 // Writes the pages as an A4 PDF (fonts embedded) through a temporary file
-// that replaces `path` only when complete. Returns false when `step`
-// cancelled (no file is then written); throws Failure when the file cannot
-// be written.
+// that replaces `path` only when complete (a device or a FIFO is written
+// directly, SafeFileWriter). Returns false when `step` cancelled (no file is
+// then written); throws Failure when the file cannot be written.
 bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages, int firstPage = 1,
                     const PageStep &step = {});
 

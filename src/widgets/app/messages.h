@@ -18,7 +18,8 @@ using MessageHandler = std::function<void(QWidget *parent, MessageKind kind, con
 // the message boxes.
 MessageHandler setMessageHandler(MessageHandler handler);
 
-// The information box of a failed Calculate: caption "情報", one OK button.
+// The information box (a failed Calculate, characters saved as "?"):
+// caption "情報", one OK button.
 void showInformation(QWidget *parent, const QString &text);
 
 // The standard error box: the message, an error icon, one OK button.

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "project/projectfile.h"
+#include "refdata/textfile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,6 +29,16 @@ std::optional<QString> askForFileName(QWidget *parent, bool forSaving)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
+}
+
+// Writes the project file; tells which characters were written as "?".
+void writeAndTell(ProjectWindow &window, const QString &path)
+{
+    const Session &session = window.session();
+    const QList<char32_t> replaced =
+        writeProjectFile(path, session.main, session.designCase, window.outerHeight());
+    if (!replaced.isEmpty())
+        showInformation(window.dialogParent(), replacedCharactersMessage(replaced));
 }
 
 void applyStateSize(ProjectWindow &window)
@@ -117,7 +128,7 @@ void SaveActionExecute(ProjectWindow &window)
         SaveAsActionExecute(window);
         return;
     }
-    writeProjectFile(session.projectFileName, session.main, session.designCase, window.outerHeight());
+    writeAndTell(window, session.projectFileName);
 }
 
 void SaveAsActionExecute(ProjectWindow &window)
@@ -128,7 +139,7 @@ void SaveAsActionExecute(ProjectWindow &window)
     if (!path)
         return;
     session.projectFileName = *path;
-    writeProjectFile(*path, session.main, session.designCase, window.outerHeight());
+    writeAndTell(window, *path);
 }
 
 } // namespace karteno

@@ -35,7 +35,9 @@ protected:
 //     result fields, the design case and the current project file stay.
 //   Open: the open dialog, then the file read into the window, which takes
 //     the size its height line asks for; the path becomes the current file.
-//   Save: writes the current file, or runs Save As when there is none.
+//   Save: writes the current file, or runs Save As when there is none. When
+//     characters that code page 932 cannot hold were written as "?", an
+//     information box names them.
 //   Save As: no current file, the save dialog, then the chosen path becomes
 //     the current file and is written.
 void NewActionExecute(ProjectWindow &window);

@@ -4,6 +4,7 @@
 #include "refdata/dataeditorcommands.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
+#include "refdata/textfile.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -203,14 +204,17 @@ void TForm2::Button2Click()
 {
     commitEdits();
     bool written = false;
+    QList<char32_t> replaced;
     runGuarded(this, [&] {
-        acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main);
+        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main);
         written = true;
     });
     if (!written)
         return;
     emit mainStateChanged();
     hide();
+    if (!replaced.isEmpty())
+        showInformation(parentWidget(), replacedCharactersMessage(replaced));
 }
 
 void TForm2::Button3Click()

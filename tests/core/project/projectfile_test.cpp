@@ -4,6 +4,8 @@
 #include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
+#include "support/specialfiles.h"
 
 #include "support/workedexample.h"
 
@@ -13,10 +15,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace karteno {
@@ -270,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(readCase[Slot::lateralMy], 0.0);                     // line 21
                     EXPECT_EQ(readCase[Slot::hookApproach], 0.0);                  // line 20
                 }},
+        BadFile{"LongValueIsQuotedShort",
+                [](QStringList &lines) { lines[19] = QString(100000, u'7') + u'x'; },
+                u'\'' + QString(200, u'7') + QStringLiteral("…' は浮動小数点数ではありません"),
+                WindowSize::Compact,
+                [](const MainState &, const DesignCase &readCase, const CalculatedCase &written) {
+                    EXPECT_TRUE(slotsEqualUpTo(readCase, written.designCase, 12));
+                }},
+        BadFile{"LongIndexIsQuotedShort", [](QStringList &lines) { lines[2] = QString(300, u'1'); },
+                QStringLiteral("''") + QString(200, u'1') + QStringLiteral("…'' は整数ではありません"),
+                WindowSize::Compact, [](const MainState &, const DesignCase &, const CalculatedCase &) {}},
         BadFile{"IndexNotAnInteger", [](QStringList &lines) { lines[1] = QStringLiteral("x"); },
                 QStringLiteral("''x'' は整数ではありません"), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
@@ -498,6 +515,65 @@ INSTANTIATE_TEST_SUITE_P(
         TitleForm{"Tab", QStringLiteral("A\tB"), QStringLiteral("\"A\tB\"")},
         TitleForm{"LineBreakBecomesABlank", QStringLiteral("A\nB"), QStringLiteral("\"A B\"")}),
     [](const ::testing::TestParamInfo<TitleForm> &info) { return std::string(info.param.name); });
+
+// Characters that code page 932 cannot hold: each is written as "?", once
+// named; the file stays code page 932 for any other reader.
+TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
+{
+    MainState state = startUpState();
+    QString title = QStringLiteral("第2工場é€😀①\u00AD");
+    title += QChar(0xD800); // half of a pair
+    title += QStringLiteral("é");
+    state.edit(13) = title;
+    const QList<char32_t> replaced = writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
+    EXPECT_EQ(replaced, (QList<char32_t>{0xE9, 0x20AC, 0x1F600, 0xAD, 0xD800}));
+    const QByteArray bytes = fileBytes(path("t.ktn"));
+    EXPECT_FALSE(bytes.contains("\xFC\xFC"));
+    const std::optional<QString> text = testing::decodeWithIconv(bytes);
+    ASSERT_TRUE(text.has_value()) << "not code page 932";
+    EXPECT_EQ(text->section(QStringLiteral("\r\n"), 0, 0),
+              QString(12, u',') + QStringLiteral("第2工場???①???"));
+    EXPECT_EQ(*text, decodeText(bytes));
+    EXPECT_EQ(writeProjectFile(path("plain.ktn"), startUpState(), DesignCase(), 316), QList<char32_t>());
+}
+
+// A project file from a FIFO: the reading ends after line 68, without waiting
+// for the writer to close it.
+TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
+{
+    const CalculatedCase written;
+    const QByteArray bytes =
+        encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
+    const QString fifo = path("case.fifo");
+    ASSERT_TRUE(testing::makeFifo(fifo));
+    std::mutex mutex;
+    std::condition_variable readerDone;
+    bool done = false;
+    std::atomic<bool> writerClosed = false;
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::unique_lock lock(mutex);
+        readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+        writerClosed = true;
+        ::close(fd);
+    });
+    MainState state = startUpState();
+    DesignCase designCase;
+    readProjectFile(fifo, state, designCase);
+    const bool closedBeforeTheEnd = writerClosed;
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    readerDone.notify_one();
+    writer.join();
+    EXPECT_FALSE(closedBeforeTheEnd);
+    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
+    EXPECT_EQ(designCase, written.designCase);
+}
 
 TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)
 {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace karteno;
@@ -234,6 +235,19 @@ TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt")}))
         << "no temporary file left behind";
+}
+
+// A reference file that is a FIFO cannot be replaced by the new file and
+// the two others with it: OK refuses it and leaves the FIFO a FIFO.
+TEST_F(FailedOk, ARailFileThatIsAFifoIsRefused)
+{
+    ASSERT_TRUE(QFile::remove(dataPath("rr.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath("rr.txt")).constData(), 0644), 0);
+    expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/rr.txt")));
+    EXPECT_EQ(fileBytes(dataPath("cg.txt")), oldBytes.at(0));
+    EXPECT_EQ(fileBytes(dataPath("te.txt")), oldBytes.at(2));
+    const QFileInfo rails(dataPath("rr.txt"));
+    EXPECT_TRUE(rails.exists() && !rails.isFile()) << "the FIFO stays";
 }
 
 TEST_F(FailedOk, DataIsAFileNotAFolder)

@@ -90,4 +90,46 @@ TEST(TextLines, AnyLineEndAndNoExtraLineAtTheEnd)
     EXPECT_EQ(encodeLines(abc), QByteArray("a\r\nb\r\nc\r\n"));
 }
 
+// Long lines are decoded in blocks of 64 KB: a character, a broken one or a
+// mark at any place around a block's end reads as in the text decoded whole,
+// at the end of a line, of the file or neither.
+struct BlockEdge {
+    const char *name;
+    QByteArrayView start;  // the mark, or nothing for code page 932
+    QByteArrayView bytes;  // placed around the block's end
+    QByteArrayView suffix; // what follows
+};
+
+void PrintTo(const BlockEdge &edge, std::ostream *out)
+{
+    *out << edge.name;
+}
+
+class DecodingBlocks : public ::testing::TestWithParam<BlockEdge> {};
+
+TEST_P(DecodingBlocks, GiveTheLinesOfTheWholeText)
+{
+    const BlockEdge &edge = GetParam();
+    constexpr qsizetype block = 64 * 1024;
+    for (qsizetype at = block - 5; at <= block + 1; ++at) {
+        const QByteArray bytes = edge.start.toByteArray() + QByteArray(at, 'a') + edge.bytes.toByteArray() +
+                                 edge.suffix.toByteArray();
+        EXPECT_EQ(decodeLines(bytes), splitLines(decodeText(bytes))) << "at " << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DecodingBlocks,
+    ::testing::Values(BlockEdge{"Cp932Pair", "", "\x82\xA0\x82\xA0", "b\r\nc"},
+                      BlockEdge{"Cp932LeadAtTheEnd", "", "\x82", ""},
+                      BlockEdge{"Cp932LeadBeforeALineEnd", "", "\x82\x82\r\n", "\x82"},
+                      BlockEdge{"Cp932BadTrail", "", "\x82\x20\x82", "\xA0"},
+                      BlockEdge{"Utf8ThreeBytes", "\xEF\xBB\xBF", "\xE3\x81\x82\xE3\x81\x82", "b\r\nc"},
+                      BlockEdge{"Utf8FourBytes", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", "b"},
+                      BlockEdge{"Utf8UnfinishedAtTheEnd", "\xEF\xBB\xBF", "\xE3\x81", ""},
+                      BlockEdge{"Utf8UnfinishedInside", "\xEF\xBB\xBF", "\xF0\x9F\x98", "b\xE3"},
+                      BlockEdge{"Utf8StrayContinuations", "\xEF\xBB\xBF", "\x80\x80\x80\x80\x80", "b"},
+                      BlockEdge{"Utf8MarkInside", "\xEF\xBB\xBF", "\xEF\xBB\xBF", "\xEF\xBB\xBFx"}),
+    [](const ::testing::TestParamInfo<BlockEdge> &info) { return std::string(info.param.name); });
+
 } // namespace

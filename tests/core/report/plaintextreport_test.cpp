@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace karteno {
@@ -18,6 +21,67 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The grid as a row of cells, one per column, that every character is
+// written into: the plain rule the page's lines follow, kept here to check
+// them against.
+class CellLine {
+public:
+    void write(int column, const QString &text)
+    {
+        int at = column;
+        int last = -1; // the cell of the latest character
+        for (const char32_t c : text.toUcs4()) {
+            const int width = gridColumns(c);
+            const QString character = QString::fromUcs4(&c, 1);
+            if (width == 0) {
+                if (last >= 0)
+                    cells_[static_cast<std::size_t>(last)].text += character;
+                continue;
+            }
+            place(at, width, character);
+            last = at;
+            at += width;
+        }
+    }
+
+    QString text() const
+    {
+        QString line;
+        for (const Cell &cell : cells_)
+            line += cell.kind == Cell::Blank ? u" "_s : cell.text;
+        while (line.endsWith(u' '))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    struct Cell {
+        enum Kind { Blank, Character, SecondHalf };
+        Kind kind = Blank;
+        QString text;
+        int width = 1;
+    };
+
+    Cell &cell(int k) { return cells_[static_cast<std::size_t>(k)]; }
+
+    void place(int column, int width, const QString &character)
+    {
+        if (cells_.size() < static_cast<std::size_t>(column + width + 1))
+            cells_.resize(static_cast<std::size_t>(column + width + 1));
+        // A wide character cut in half leaves a blank.
+        if (cell(column).kind == Cell::SecondHalf)
+            cell(column - 1) = Cell{};
+        const int end = column + width - 1;
+        if (cell(end).kind == Cell::Character && cell(end).width == 2)
+            cell(end + 1) = Cell{};
+        cell(column) = Cell{Cell::Character, character, width};
+        if (width == 2)
+            cell(column + 1) = Cell{Cell::SecondHalf, QString(), 1};
+    }
+
+    std::vector<Cell> cells_;
+};
 
 ReportParameters goldenParameters()
 {
@@ -76,6 +140,41 @@ TEST(PlainTextReport, LaterItemOverwritesFromItsColumn)
     halfCover.texts.push_back({0, 0, 10, u"受梁"_s, 10, false});
     halfCover.texts.push_back({0, 3, 10, u"材"_s, 10, false}); // column 1: halves of 受 and 梁 go
     EXPECT_EQ(plainTextPageLines(halfCover).value(0), u" 材"_s);
+}
+
+// Texts of narrow, wide and combining characters, blanks and broken
+// surrogate pairs, written over each other at random columns: each line is
+// what a grid of cells makes of them.
+TEST(PlainTextReport, OverlappingTextsGiveWhatAGridOfCellsGives)
+{
+    const QStringList pieces{u"a"_s,
+                             u"b"_s,
+                             u" "_s,
+                             u"受"_s,
+                             u"梁"_s,
+                             u"Ｇ"_s,
+                             u"\u0301"_s,
+                             u"\U00020B9F"_s,
+                             QString(QChar(0xD800)),
+                             QString(QChar(0xDC00)),
+                             u"×"_s};
+    std::mt19937 random(14);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int run = 0; run < 3000; ++run) {
+        GeneratedPage page;
+        CellLine expected;
+        for (int k = below(5) + 1; k > 0; --k) {
+            QString text;
+            for (int n = below(6) + 1; n > 0; --n)
+                text += pieces.at(below(static_cast<int>(pieces.size())));
+            const int left = below(12);
+            page.texts.push_back({0, left, 10, text, 10, false});
+            expected.write(plainTextColumn(left), text);
+        }
+        const QStringList lines = plainTextPageLines(page);
+        ASSERT_EQ(lines.size(), 1);
+        ASSERT_EQ(lines[0], expected.text()) << "run " << run;
+    }
 }
 
 TEST(PlainTextReport, FullWidthTakesTwoColumns)

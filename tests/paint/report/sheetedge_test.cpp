@@ -108,6 +108,18 @@ bool someTextIsTooLong(const GeneratedPage &page)
     return false;
 }
 
+// One text painted at the place of the title line.
+QImage paintedText(const QString &text)
+{
+    GeneratedPage page;
+    page.texts.push_back(PlacedText{15, 20, 150, text});
+    QImage image(pixels(pageWidthMm), pixels(30), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintGeneratedPage(painter, page);
+    return image;
+}
+
 } // namespace
 
 class SheetEdgeTest : public QObject {
@@ -137,6 +149,14 @@ private slots:
             }
         }
         QVERIFY2(condensed, "with the fallback font some line is longer than the page allows");
+    }
+
+    // Condensed into the printable width, no more of a text could be read.
+    void aLongTextIsDrawnUpTo500CharactersAndAnEllipsis()
+    {
+        const QImage drawn = paintedText(QString(20000, u'T'));
+        QCOMPARE(drawn, paintedText(QString(500, u'T') + u'…'));
+        QVERIFY(drawn != paintedText(QString(499, u'T') + u'…'));
     }
 
     void pdfWordsStayInsideThePrintableArea()

@@ -5,6 +5,11 @@ target_compile_definitions(app_startupopen_tests PRIVATE KARTENO_PROGRAM="$<TARG
 add_dependencies(app_startupopen_tests karteno)
 target_compile_definitions(app_tool_window_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# The program itself, started as a shell starts it.
+karteno_gtest(app_program_tests ${CMAKE_CURRENT_LIST_DIR}/program_test.cpp)
+target_compile_definitions(app_program_tests PRIVATE KARTENO_PROGRAM="$<TARGET_FILE:karteno>")
+add_dependencies(app_program_tests karteno)
+
 # Not a test: the window as the program starts it, and with "expanded" after
 # a worked example, for the screenshots of README.md.
 add_executable(app_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp)

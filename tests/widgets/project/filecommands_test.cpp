@@ -7,7 +7,9 @@
 #include "calc/numbers.h"
 #include "project/filecommands.h"
 #include "project/projectfile.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -97,6 +101,8 @@ private slots:
     void cancelledOpenChangesNothing();
     void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
     void failedSaveKeepsTheOldFile();
+    void sizeLimitIsAWriteErrorWithTheSystemsReason();
+    void saveNamesTheCharactersWrittenAsQuestionMarks();
     void saveIntoAReadOnlyFolderKeepsTheOldFile();
     void dialogsArePresetForProjectFiles();
 
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<QWidget> form2, form3, form4;
     AnsweringDialogs *dialogs = nullptr; // owned by the file commands
     QStringList messages;
+    QList<MessageKind> kinds;
     MessageHandler previousHandler;
 };
 
@@ -132,8 +139,11 @@ void FileCommandsTest::init()
     dialogs = answering.get();
     setProjectFileDialogs(std::move(answering));
     messages.clear();
-    previousHandler =
-        setMessageHandler([this](QWidget *, MessageKind, const QString &text) { messages << text; });
+    kinds.clear();
+    previousHandler = setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
+        messages << text;
+        kinds << kind;
+    });
 }
 
 void FileCommandsTest::cleanup()
@@ -375,6 +385,51 @@ void FileCommandsTest::failedSaveKeepsTheOldFile()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
     QCOMPARE(fileBytes(file), old);
+}
+
+// The size signal ignored as the program's start ignores it: a limit that
+// lets part of the file through is an ordinary write error.
+void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    const QByteArray old = fileBytes(file);
+
+    ignoreFileSizeSignal();
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    trigger("SaveAction");
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QCOMPARE(messages, QStringList{QStringLiteral("ファイル \"%1\" を作成できません。%2")
+                                       .arg(QDir::toNativeSeparators(file),
+                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
+    QCOMPARE(kinds, QList<MessageKind>{MessageKind::Error});
+    QCOMPARE(fileBytes(file), old);
+}
+
+// A title pasted with characters that code page 932 lacks: each is saved as
+// "?", the file stays code page 932 for any reader, an information box names
+// the characters.
+void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
+{
+    session->main.edit(13) = QStringLiteral("第2工場é€😀");
+    form->refreshView();
+    dialogs->answers = {path("title.ktn")};
+    trigger("SaveAsAction");
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました："
+                                        "é (U+00E9)、€ (U+20AC)、😀 (U+1F600)")});
+    QCOMPARE(kinds, QList<MessageKind>{MessageKind::Information});
+    const std::optional<QString> text = testing::decodeWithIconv(fileBytes(path("title.ktn")));
+    QVERIFY2(text.has_value(), "not code page 932");
+    QCOMPARE(text->section(QStringLiteral("\r\n"), 0, 0), QString(12, u',') + QStringLiteral("第2工場???"));
+    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
 }
 
 void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()

@@ -8,6 +8,7 @@
 #include "refdata/syarin.h"
 #include "refdata/tables.h"
 #include "refdata/textfile.h"
+#include "support/cp932check.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ private slots:
     void editorShowsTheListsAndTheStartTexts();
     void editorOkWritesWhatWasTypedAndClosesTheWindow();
     void editorFailedOkReportsAndKeepsTheWindowAndItsEdits();
+    void editorOkNamesTheCharactersWrittenAsQuestionMarks();
     void editorCancelRefillsFromTheListsAndCloses();
     void editorCloseBoxKeepsTheEdits();
     void editorRowButtonsFollowTheSelection();
@@ -267,6 +269,28 @@ void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
     QCOMPARE(session_->editor.railRows.at(1).at(0), QStringLiteral("CR73"));
     QCOMPARE(session_->lists, listsBefore);
     QCOMPARE(session_->main.comboBox2.items.at(1), QStringLiteral("37kgA"));
+}
+
+// A name pasted with characters that code page 932 lacks: written as "?",
+// and an information box names them once the editor has closed.
+void RefWindowsTest::editorOkNamesTheCharactersWrittenAsQuestionMarks()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    typeIntoCell(rails, 1, 0, QStringLiteral("C"));
+    openEditor(rails)->insert(QStringLiteral("R73é€"));
+    control<QPushButton>(form2, "Button2")->click();
+
+    QVERIFY(form2->isHidden());
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_.at(0).kind, MessageKind::Information);
+    QCOMPARE(messages_.at(0).text,
+             QStringLiteral(
+                 "次の文字はコードページ 932 にないため、「?」として保存しました：é (U+00E9)、€ (U+20AC)"));
+    const std::optional<QString> rr = testing::decodeWithIconv(fileBytes(dataPath("rr.txt")));
+    QVERIFY2(rr.has_value(), "not code page 932");
+    QCOMPARE(rr->section(QStringLiteral("\r\n"), 1, 1).section(u',', 0, 0), QStringLiteral("CR73??"));
 }
 
 void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()

@@ -1,0 +1,202 @@
+#pragma once
+
+// Files that are not regular files, and runs in a child process, for the
+// tests of the writers: a FIFO with a reader, a private device node, a
+// socket, and a child with a size or memory limit.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace karteno::testing {
+
+inline QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// The type bits of what the path names, without following a last link;
+// 0 when it does not exist.
+inline mode_t fileType(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(nativePath(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & S_IFMT;
+}
+
+// Reads a FIFO on a thread of its own. It opens the FIFO at once (without
+// waiting for a writer) and takes what arrives until finish(), which is
+// called after the writer is done: a writer that never came gives nothing,
+// and nothing hangs.
+class FifoReader {
+public:
+    explicit FifoReader(const QString &path)
+        : fd_(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK)), thread_([this] { run(); })
+    {
+    }
+    FifoReader(const FifoReader &) = delete;
+    FifoReader &operator=(const FifoReader &) = delete;
+    ~FifoReader() { finish(); }
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    QByteArray finish()
+    {
+        writerDone_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        return bytes_;
+    }
+
+private:
+    void run()
+    {
+        if (fd_ < 0)
+            return;
+        bool heardWriter = false;
+        while (true) {
+            pollfd wait{fd_, POLLIN, 0};
+            ::poll(&wait, 1, 20);
+            char block[65536];
+            const ssize_t n = ::read(fd_, block, sizeof block);
+            if (n > 0) {
+                bytes_.append(block, n);
+                heardWriter = true;
+                continue;
+            }
+            if (n == 0 && heardWriter)
+                return; // the writer closed its end
+            if (writerDone_)
+                return;
+            if (n == 0)
+                ::usleep(5000); // no writer yet
+        }
+    }
+
+    int fd_;
+    QByteArray bytes_;
+    std::atomic<bool> writerDone_{false};
+    std::thread thread_;
+};
+
+inline bool makeFifo(const QString &path)
+{
+    return ::mkfifo(nativePath(path).constData(), 0644) == 0;
+}
+
+// A character device node of our own (1,3 is the null device, 1,7 the full
+// one). False when this process may not make one, or the file system does
+// not open device nodes (mounted nodev): the test is then skipped.
+inline bool makeDeviceNode(const QString &path, unsigned major, unsigned minor)
+{
+    const QByteArray name = nativePath(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(major, minor)) != 0)
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY);
+    if (fd < 0) {
+        ::unlink(name.constData());
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// A listening UNIX socket at the path; its descriptor, or -1.
+inline int makeSocket(const QString &path)
+{
+    const QByteArray name = nativePath(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct ChildRun {
+    bool exited = false; // ended by exit, not by a signal
+    int exitCode = -1;
+    int signal = 0;     // the signal that ended it
+    std::string output; // what the body returned
+};
+
+// Runs the body in a forked child and returns what it returned. The child
+// starts with SIGXFSZ at its default, as a program started from a shell.
+inline ChildRun runInChild(const std::function<std::string()> &body)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::string output;
+        try {
+            output = body();
+        } catch (const std::exception &error) {
+            output = std::string("exception: ") + error.what();
+        }
+        for (std::size_t done = 0; done < output.size();) {
+            const ssize_t n = ::write(channel[1], output.data() + done, output.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    ChildRun run;
+    char block[4096];
+    ssize_t n = 0;
+    while ((n = ::read(channel[0], block, sizeof block)) > 0)
+        run.output.append(block, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return run;
+    run.exited = WIFEXITED(status);
+    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return run;
+}
+
+// A limit on the size of the files this process writes.
+inline bool limitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    limit.rlim_cur = bytes;
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+} // namespace karteno::testing
