@@ -6,6 +6,8 @@
 #include "calc/checkratios.h"
 #include "refdata/memberpick.h"
 
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,24 +25,11 @@ namespace {
 
 const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using testsupport::CliRun;
 
 CliRun runCli(const QStringList &arguments)
 {
-    QProcess process;
-    process.setWorkingDirectory(fixtures);
-    process.start(QStringLiteral(KARTENO_CLI), arguments);
-    CliRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return testsupport::runCliIn(fixtures, arguments);
 }
 
 // One output row by column name.

@@ -13,6 +13,8 @@
 #include "support/cp932check.h"
 #include "support/specialfiles.h"
 
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -31,44 +33,17 @@ namespace {
 
 const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using testsupport::CliRun;
+using testsupport::fileBytes;
 
-// The XDG_DATA_HOME of every run, so that the per-user folder of a run from
-// a folder without data/cg.txt is never the real one.
-QString dataHome()
-{
-    static const QTemporaryDir folder;
-    return folder.path();
-}
-
+// XDG_DATA_HOME is `home` (a folder of the tests' own unless given).
 CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
-              const QString &home = dataHome(), const std::function<void(QProcess &)> &prepare = {})
+              const QString &home = testsupport::cliDataHome(),
+              const std::function<void(QProcess &)> &prepare = {})
 {
-    QProcess process;
-    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    process.setProcessEnvironment(environment);
-    if (prepare)
-        prepare(process);
-    process.start(QStringLiteral(KARTENO_CLI), arguments);
-    CliRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testsupport::runCliIn(folder, arguments, environment, prepare);
 }
 
 QStringList lines(const QByteArray &bytes)
@@ -285,7 +260,7 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 {
     const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
-    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, dataHome(),
+    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, testsupport::cliDataHome(),
                               [](QProcess &process) { limitFileSizeOf(process, 100); });
     EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
@@ -295,10 +270,11 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 
 TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
 {
-    const CliRun run = runCli({"calc", "case.ktn"}, fixtures, dataHome(), [this](QProcess &process) {
-        process.setStandardOutputFile(outPath("stdout.ktn"));
-        limitFileSizeOf(process, 100);
-    });
+    const CliRun run =
+        runCli({"calc", "case.ktn"}, fixtures, testsupport::cliDataHome(), [this](QProcess &process) {
+            process.setStandardOutputFile(outPath("stdout.ktn"));
+            limitFileSizeOf(process, 100);
+        });
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
 }
@@ -432,7 +408,7 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--txt", out};
-    const CliRun run = runCli(arguments, folder.path(), dataHome(), [](QProcess &process) {
+    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(), [](QProcess &process) {
         process.setChildProcessModifier([] {
             const rlimit data{limit, limit};
             ::setrlimit(RLIMIT_DATA, &data);

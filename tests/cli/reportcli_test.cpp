@@ -9,6 +9,8 @@
 #include "support/specialfiles.h"
 #include "support/workedexample.h"
 
+#include "support/clirun.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,17 +29,8 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::CliRun;
+using testsupport::fileBytes;
 
 class ReportCliTest : public ::testing::Test {
 protected:
@@ -94,17 +87,7 @@ protected:
     CliRun run(const QStringList &arguments,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const
     {
-        QProcess process;
-        process.setWorkingDirectory(folder.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(KARTENO_CLI), arguments);
-        CliRun result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput();
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return testsupport::runCliIn(folder.path(), arguments, environment);
     }
 
     // The printed texts against the engine's, cr only by its fixed start
