@@ -6,6 +6,7 @@
 #include "app/inputdiagram.h"
 #include "app/messages.h"
 #include "app/sectionwindow.h"
+#include "app/textroom.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "project/filecommands.h"
@@ -229,19 +230,6 @@ void markWholeName(QLineEdit *line)
         line->setSelection(length, -length);
     else
         line->setCursorPosition(0);
-}
-
-// The room that a line edit gives its text: inside its frame, less the 2
-// pixels that Qt keeps on each side and the text margins.
-int lineEditRoom(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
-    return contents.width() - 4 - margins.left() - margins.right();
 }
 
 // Every entry of a pick list shows whole: in the closed box, whose text is

@@ -6,6 +6,8 @@
 #include "calc/failure.h"
 #include "calc/numbers.h"
 
+#include "support/workedexample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,8 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList coefficients{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
-                               QStringLiteral("1200"), QStringLiteral("235"), QStringLiteral("20500")};
+const QStringList &coefficients = testsupport::workedExampleCoefficients;
 
 QString fixed(double x, int decimals)
 {

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
+#include "app/textroom.h"
 #include "app/tform1.h"
 
 #include <QAbstractItemView>
@@ -48,19 +49,6 @@ int textWidth(const QWidget *widget, const QString &text)
     for (const QString &line : text.split(u'\n'))
         widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
     return widest;
-}
-
-// The room that a line edit gives its text: inside its frame, less the 2
-// pixels that Qt keeps on each side and the text margins.
-int lineEditRoom(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
-    return contents.width() - 4 - margins.left() - margins.right();
 }
 
 int buttonRoom(const QAbstractButton *button)
