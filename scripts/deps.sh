@@ -17,6 +17,12 @@ karteno_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The number of parallel build and test jobs: KARTENO_JOBS when set, else
+# one per processor.
 karteno_jobs() {
-    nproc 2>/dev/null || echo 2
+    if [ -n "${KARTENO_JOBS:-}" ]; then
+        echo "$KARTENO_JOBS"
+    else
+        nproc 2>/dev/null || echo 2
+    fi
 }
