@@ -2,6 +2,7 @@
 // file in a session started as the window program starts (clisession.h) and
 // writes its result to a file or to standard output.
 
+#include "app/standardstreams.h"
 #include "app/startfolder.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
@@ -107,6 +108,7 @@ int runCommandLine(const QStringList &commandLine)
 int main(int argc, char *argv[])
 {
     karteno::ignoreFileSizeSignal();
+    karteno::useBinaryStandardStreams();
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
     karteno::identifyProgram();
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));

@@ -2,6 +2,7 @@
 // sheet, and the sheet itself as a plain-text or PDF file.
 
 #include "cli/clisession.h"
+#include "cli/pdfhandover.h"
 #include "cli/subcommands.h"
 
 #include "calc/failure.h"
@@ -22,10 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -156,24 +153,14 @@ QString pdfProgramPath()
     return QString();
 }
 
-// Replaces this process by the PDF program run as "report ARGUMENTS...";
-// returns only when that program cannot be started. Throws Failure.
-[[noreturn]] void handOverToPdfProgram(const QStringList &arguments)
+// Runs the PDF program as "report ARGUMENTS..." in place of this run
+// (pdfhandover.h) and gives its exit status. Throws Failure.
+int handOverToPdfProgram(const QStringList &arguments)
 {
     const QString path = pdfProgramPath();
     if (path.isEmpty())
         throw Failure(u"このプログラムは PDF を出力できません。"_s);
-    std::vector<QByteArray> bytes{QFile::encodeName(path), QByteArray("report")};
-    for (const QString &argument : arguments)
-        bytes.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &argument : bytes)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    execv(argv.front(), argv.data());
-    throw Failure(u"%1 を起動できません。%2"_s.arg(QDir::toNativeSeparators(path),
-                                                   QString::fromLocal8Bit(std::strerror(errno))));
+    return handOverToProgram(path, QStringList{u"report"_s} + arguments);
 }
 #endif
 
@@ -193,7 +180,7 @@ int runReport(const QStringList &arguments)
 #if !defined(KARTENO_CLI_PDF) && defined(KARTENO_CLI_PDF_PROGRAM)
     if (output->format == SheetFormat::Pdf) {
         try {
-            handOverToPdfProgram(arguments);
+            return handOverToPdfProgram(arguments);
         } catch (const Failure &failure) {
             reportError(failure.message());
             return exitError;

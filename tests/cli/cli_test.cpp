@@ -144,6 +144,7 @@ TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
 
 TEST_F(CalcCommandTest, FromAFolderWithoutDataRunsOnTheDeliveredFilesInThePerUserFolder)
 {
+    KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
     QTemporaryDir empty;
     QTemporaryDir home;
     const CliRun run =
@@ -160,6 +161,7 @@ TEST_F(CalcCommandTest, FromAFolderWithoutDataRunsOnTheDeliveredFilesInThePerUse
 
 TEST_F(CalcCommandTest, MissingReferenceFilesAreReportedAndTheRunGoesOn)
 {
+    KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
     QTemporaryDir empty;
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), empty.filePath("case.ktn")));
     // A file where the per-user folder should be: nothing can be copied.
@@ -241,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandError{"OutputTwice", {"calc", "case.ktn", "-o", "OUT", "-o", "OUT"}, QStringLiteral("usage")}),
     [](const ::testing::TestParamInfo<CommandError> &info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 // The program as a shell starts it under "ulimit -f": the size signal at its
 // default, a limit on the size of written files.
 void limitFileSizeOf(QProcess &process, rlim_t bytes)
@@ -250,6 +253,7 @@ void limitFileSizeOf(QProcess &process, rlim_t bytes)
         testing::limitFileSize(bytes);
     });
 }
+#endif
 
 QString systemText(int error)
 {
@@ -258,6 +262,8 @@ QString systemText(int error)
 
 TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 {
+    KARTENO_SKIP_ON_WINDOWS("size limits");
+#ifndef _WIN32
     const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
     const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, testsupport::cliDataHome(),
@@ -266,10 +272,13 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
                                      .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
     EXPECT_EQ(fileBytes(outPath()), old);
+#endif
 }
 
 TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
 {
+    KARTENO_SKIP_ON_WINDOWS("size limits");
+#ifndef _WIN32
     const CliRun run =
         runCli({"calc", "case.ktn"}, fixtures, testsupport::cliDataHome(), [this](QProcess &process) {
             process.setStandardOutputFile(outPath("stdout.ktn"));
@@ -277,10 +286,12 @@ TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
         });
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
+#endif
 }
 
 TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
     const QString fifo = outPath("out.fifo");
     ASSERT_TRUE(testing::makeFifo(fifo));
     testing::FifoReader reader(fifo);
@@ -292,6 +303,7 @@ TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
 
 TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
 {
+    KARTENO_SKIP_ON_WINDOWS("device nodes");
     const QString null = outPath("null"), full = outPath("full");
     if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
         GTEST_SKIP() << "no device nodes here";
@@ -403,17 +415,21 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     projectFile.write(encodeLines(project));
     projectFile.close();
 
-    constexpr rlim_t limit = 4 * tenMegabytes + 20'000'000;
+    // Windows has no limit on a process's data: there the input is only read.
+    [[maybe_unused]] constexpr testing::rlim_t limit = 4 * tenMegabytes + 20'000'000;
     const QString out = folder.filePath("out");
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--txt", out};
-    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(), [](QProcess &process) {
-        process.setChildProcessModifier([] {
-            const rlimit data{limit, limit};
-            ::setrlimit(RLIMIT_DATA, &data);
+    const CliRun run =
+        runCli(arguments, folder.path(), testsupport::cliDataHome(), []([[maybe_unused]] QProcess &process) {
+#ifndef _WIN32
+            process.setChildProcessModifier([] {
+                const rlimit data{limit, limit};
+                ::setrlimit(RLIMIT_DATA, &data);
+            });
+#endif
         });
-    });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
     if (input.exitCode == 0) {
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();

@@ -418,6 +418,7 @@ protected:
 
 TEST_P(SheetOntoSpecialFileTest, AFifoGetsTheSheetAndStaysAFifo)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
     if (skipped())
         GTEST_SKIP() << "built without the painting layer";
     const QString fifo = path(u"sheet.fifo"_s);
@@ -432,6 +433,7 @@ TEST_P(SheetOntoSpecialFileTest, AFifoGetsTheSheetAndStaysAFifo)
 
 TEST_P(SheetOntoSpecialFileTest, ADeviceTakesTheSheetAndStaysADevice)
 {
+    KARTENO_SKIP_ON_WINDOWS("device nodes");
     if (skipped())
         GTEST_SKIP() << "built without the painting layer";
     const QString null = path(u"null"_s), full = path(u"full"_s);

@@ -1,14 +1,36 @@
 #pragma once
 
-// An independent reading of code page 932: the C library's iconv, not the
-// converter the program writes with.
+// An independent reading of code page 932: the C library's iconv (on
+// Windows the system's converter), not the converter the program writes with.
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+#ifdef _WIN32
+#include <windows.h>
+
+namespace karteno::testing {
+
+// The text of the bytes, or nothing when they are not valid code page 932.
+inline std::optional<QString> decodeWithIconv(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    const int size = static_cast<int>(bytes.size());
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    const int written =
+        MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.constData(), size, text.data(), size);
+    if (written <= 0)
+        return std::nullopt;
+    return QString::fromWCharArray(text.data(), written);
+}
+
+} // namespace karteno::testing
+#else
 #include <cerrno>
 #include <iconv.h>
-#include <optional>
 
 namespace karteno::testing {
 
@@ -32,3 +54,4 @@ inline std::optional<QString> decodeWithIconv(const QByteArray &bytes)
 }
 
 } // namespace karteno::testing
+#endif

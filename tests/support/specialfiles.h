@@ -8,14 +8,78 @@
 #include <QFile>
 #include <QString>
 
+#include "support/skiponwindows.h"
+
+#include <functional>
+#include <string>
+
+// These files and runs are POSIX's: on Windows the tests that need them are
+// skipped (KARTENO_SKIP_ON_WINDOWS), and the helpers are stand-ins that make
+// nothing.
+#ifdef _WIN32
+#include <sys/stat.h>
+
+#ifndef S_IFSOCK
+#define S_IFSOCK 0140000
+#endif
+#ifndef S_IFLNK
+#define S_IFLNK 0120000
+#endif
+
+namespace karteno::testing {
+
+using rlim_t = unsigned long long;
+
+inline int fileType(const QString &)
+{
+    return 0;
+}
+
+class FifoReader {
+public:
+    explicit FifoReader(const QString &) {}
+    bool isOpen() const { return false; }
+    QByteArray finish() { return {}; }
+};
+
+inline bool makeFifo(const QString &)
+{
+    return false;
+}
+inline bool makeDeviceNode(const QString &, unsigned, unsigned)
+{
+    return false;
+}
+inline int makeSocket(const QString &)
+{
+    return -1;
+}
+
+struct ChildRun {
+    bool exited = false;
+    int exitCode = -1;
+    int signal = 0;
+    std::string output;
+};
+
+inline ChildRun runInChild(const std::function<std::string()> &)
+{
+    return {};
+}
+inline bool limitFileSize(rlim_t)
+{
+    return false;
+}
+
+} // namespace karteno::testing
+
+#else
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <poll.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -200,3 +264,4 @@ inline bool limitFileSize(rlim_t bytes)
 }
 
 } // namespace karteno::testing
+#endif

@@ -1,5 +1,6 @@
 #include "calc/numbers.h"
 
+#include "calc/clocalenumbers.h"
 #include "calc/failure.h"
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <locale.h>
 #include <optional>
-#include <stdlib.h>
 #include <string>
 #include <string_view>
 
@@ -107,12 +106,6 @@ private:
     char *chars_ = short_.data();
     const char *end_ = nullptr;
 };
-
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
-}
 
 // A positive double rounded to 15 significant digits: the digits d.ddd
 // without trailing zeros, and the decimal exponent of the first.
@@ -266,12 +259,12 @@ double parseNumber(const QString &text)
     const auto quick = std::from_chars(first, ascii.end(), value);
     if (quick.ec == std::errc() && quick.ptr == ascii.end())
         return value;
-    value = strtod_l(ascii.c_str(), nullptr, cLocale());
+    value = readDoubleInCLocale(ascii.c_str());
     if (std::isfinite(value))
         return value;
     // A stored value near the largest double is written rounded up to 15
     // digits: read it back as the largest double rather than refuse the file.
-    const long double extended = strtold_l(ascii.c_str(), nullptr, cLocale());
+    const long double extended = readLongDoubleInCLocale(ascii.c_str());
     if (std::fabs(extended) <= largestWritten)
         return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(extended));
     throw notAFloat(text);
@@ -282,7 +275,7 @@ long double parseNumberExtended(const QString &text)
     const std::optional<QStringView> syntax = decimalSyntax(text);
     if (!syntax)
         throw notAFloat(text);
-    const long double value = strtold_l(AsciiNumber(*syntax).c_str(), nullptr, cLocale());
+    const long double value = readLongDoubleInCLocale(AsciiNumber(*syntax).c_str());
     if (!std::isfinite(value) || std::fabs(value) > largestWritten)
         throw notAFloat(text);
     return value;

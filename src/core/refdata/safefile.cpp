@@ -1,12 +1,12 @@
 #include "refdata/safefile.h"
 
+#include "refdata/filekind.h"
+
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace karteno {
 namespace {
@@ -26,23 +26,6 @@ QString reasonOf(const QFileDevice &file, int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-enum class Kind { Missing, Regular, Other, DeviceOrFifo, Socket };
-
-// What the path names, after its symbolic links.
-Kind kindOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return Kind::Missing;
-    if (S_ISREG(status.st_mode))
-        return Kind::Regular;
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode))
-        return Kind::DeviceOrFifo;
-    if (S_ISSOCK(status.st_mode))
-        return Kind::Socket;
-    return Kind::Other; // a folder: the save file reports it
-}
-
 } // namespace
 
 Failure cannotCreateFile(const QString &shownPath, const QString &reason)
@@ -59,10 +42,10 @@ SafeFileWriter::~SafeFileWriter() = default;
 
 void SafeFileWriter::openTarget()
 {
-    const Kind kind = kindOf(path_);
-    if (kind == Kind::Socket)
+    const FileKind kind = fileKindOf(path_);
+    if (kind == FileKind::Socket)
         throw cannotCreateFile(shownPath_, QStringLiteral("ソケットには書き込めません。"));
-    direct_ = kind == Kind::DeviceOrFifo;
+    direct_ = kind == FileKind::DeviceOrFifo;
     if (direct_ && target_ == Target::RefuseNonRegular)
         throw cannotCreateFile(shownPath_,
                                QStringLiteral("通常のファイルではないため、置き換えられません。"));
@@ -176,11 +159,6 @@ void writeFileBytes(const QString &path, const QString &shownPath, QByteArrayVie
     file.openTarget();
     file.writeAll(bytes);
     file.commit();
-}
-
-void ignoreFileSizeSignal()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace karteno

@@ -1,25 +1,24 @@
 #include "refdata/textfile.h"
 
 #include "calc/failure.h"
+#include "refdata/cp932codec.h"
 #include "refdata/safefile.h"
 
 #include <QFile>
 #include <QFileDevice>
 #include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace karteno {
 namespace {
-
-constexpr const char *cp932 = "windows-31j";
 
 // Bytes are decoded, read and written in pieces of at least this size.
 constexpr qsizetype pieceSize = 64 * 1024;
@@ -73,7 +72,7 @@ public:
     explicit PieceDecoder(bool utf8) : utf8_(utf8)
     {
         if (!utf8)
-            cp932Decoder_.emplace(cp932);
+            cp932Decoder_ = std::make_unique<Cp932Decoder>();
     }
 
     QString decode(QByteArrayView piece)
@@ -113,8 +112,7 @@ private:
 
     bool utf8_;
     bool atStart_ = true;
-    // Held in place: Qt's converter keeps its own address for its state.
-    std::optional<QStringDecoder> cp932Decoder_;
+    std::unique_ptr<Cp932Decoder> cp932Decoder_;
 };
 
 // Appends the lines of a decoded piece, as splitLines finds them. The last
@@ -315,7 +313,7 @@ char32_t codeOf(QStringView character)
 // on in blocks.
 class Cp932Writer {
 public:
-    explicit Cp932Writer(ByteSink sink) : sink_(std::move(sink)) { encoder_.emplace(cp932, stateless); }
+    explicit Cp932Writer(ByteSink sink) : sink_(std::move(sink)) {}
 
     void append(QStringView text)
     {
@@ -340,23 +338,15 @@ public:
     const QList<char32_t> &replaced() const { return replaced_; }
 
 private:
-    static constexpr QStringConverter::Flags stateless = QStringConverter::Flag::Stateless;
-
     void appendSlice(QStringView text)
     {
         const qsizetype before = buffer_.size();
-        buffer_.resize(before + encoder_->requiredSpace(text.size()));
-        char *end = encoder_->appendToBuffer(buffer_.data() + before, text);
-        buffer_.resize(end - buffer_.constData());
-        if (!encoder_->hasError())
+        if (appendCp932(buffer_, text))
             return;
-        // The slice holds a character that code page 932 lacks (the converter
-        // writes FC FC for it, which is no character, or nothing): again,
-        // character by character, with "?" in its place; and a new converter
-        // for the slices after it, since a converter's error stays set.
+        // The slice holds a character that code page 932 lacks: again,
+        // character by character, with "?" in its place.
         buffer_.truncate(before);
         appendByCharacter(text);
-        encoder_.emplace(cp932, stateless);
     }
 
     void appendByCharacter(QStringView text)
@@ -386,18 +376,12 @@ private:
     const std::optional<QByteArray> &bytesOf(char32_t code, QStringView character)
     {
         auto known = known_.find(code);
-        if (known == known_.end()) {
-            QStringEncoder encoder(cp932, stateless);
-            QByteArray bytes = encoder.encode(character);
-            known = known_.insert(code, encoder.hasError() ? std::nullopt : std::optional(std::move(bytes)));
-        }
+        if (known == known_.end())
+            known = known_.insert(code, cp932BytesOf(character));
         return *known;
     }
 
     ByteSink sink_;
-    // Held in place: Qt's converter keeps its own address for its errors, and
-    // a moved converter would count them in the old place.
-    std::optional<QStringEncoder> encoder_;
     QByteArray buffer_;
     QList<char32_t> replaced_;
     QHash<char32_t, std::optional<QByteArray>> known_;
@@ -426,7 +410,7 @@ QString decodeText(QByteArrayView bytes)
     if (bytes.startsWith("\xFE\xFF"))
         return decodeWith(QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless),
                           bytes.sliced(2));
-    return decodeWith(QStringDecoder(cp932, QStringConverter::Flag::Stateless), bytes);
+    return decodeCp932(bytes);
 }
 
 QStringList splitLines(const QString &text)

@@ -15,7 +15,20 @@ namespace karteno {
 namespace {
 
 const QString tahoma = u"Tahoma"_s;
-const QString designJapanese = u"IPAGothic"_s;
+
+#ifdef Q_OS_WIN
+// Windows: MS Gothic and MS PGothic (Japanese Windows, and the Japanese
+// supplemental fonts elsewhere) have the advance widths of IPAGothic and
+// IPAPGothic, so that every text takes the room it takes on Linux; Yu Gothic
+// UI and Yu Gothic are on every Windows 10 and 11; IPAGothic and IPAPGothic
+// where they are installed (as under Wine).
+const QStringList designJapanese{u"MS Gothic"_s, u"Yu Gothic UI"_s, u"IPAGothic"_s};
+const QStringList sheetFamilies{u"Arial"_s, u"MS PGothic"_s, u"Yu Gothic"_s, u"IPAPGothic"_s, u"IPAGothic"_s};
+#else
+const QStringList designJapanese{u"IPAGothic"_s};
+const QStringList sheetFamilies{u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s, u"IPAPGothic"_s,
+                                u"IPAGothic"_s};
+#endif
 
 // Where Debian's fonts-wine puts its Tahoma.
 const QString wineTahomaFile = u"/usr/share/wine/fonts/tahoma.ttf"_s;
@@ -56,7 +69,7 @@ QFont designFont(int pixelHeight)
 {
     QFont font;
     const bool hasTahoma = !fallbackOnly && haveTahoma();
-    font.setFamilies(hasTahoma ? QStringList{tahoma, designJapanese} : QStringList{designJapanese});
+    font.setFamilies(hasTahoma ? QStringList{tahoma} + designJapanese : designJapanese);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     // Hinted at 11 pixels, IPAGothic draws the decimal point like a comma and
@@ -68,7 +81,7 @@ QFont designFont(int pixelHeight)
 QFont sheetFont(int pointSize, bool underlined)
 {
     QFont font;
-    font.setFamilies({u"Arial"_s, u"Liberation Sans"_s, u"Arimo"_s, u"IPAPGothic"_s, u"IPAGothic"_s});
+    font.setFamilies(sheetFamilies);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     font.setUnderline(underlined);

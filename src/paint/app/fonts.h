@@ -15,6 +15,11 @@ namespace karteno {
 // The sheet was laid out in Arial. Where Arial is missing, Liberation Sans
 // (fonts-liberation2) has the same advance widths, so every line keeps the
 // length it was laid out for; its Japanese text comes from IPAPGothic.
+//
+// On Windows, Tahoma and Arial are on every system; the Japanese characters
+// come from MS Gothic in the windows and MS PGothic on the sheet, which have
+// the advance widths of IPAGothic and IPAPGothic, then from Yu Gothic UI and
+// Yu Gothic, which every Windows 10 and 11 has.
 
 // The Debian packages that give the fonts above.
 inline constexpr const char *sheetLatinFontPackage = "fonts-liberation2";

@@ -54,7 +54,8 @@ TEST_F(StartUp, MissingGirderFileLeavesEveryListEmpty)
     write(tefile, {QStringLiteral("1.2")});
     const QStringList messages = startUp(session, dir.path());
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages.at(0).startsWith(QStringLiteral("ファイル data/cg.txt は開けません。")));
+    EXPECT_TRUE(messages.at(0).startsWith(QStringLiteral("ファイル %1 は開けません。")
+                                              .arg(QDir::toNativeSeparators(QStringLiteral("data/cg.txt")))));
     // The editor then finds no coefficient line and keeps its start texts.
     EXPECT_EQ(messages.at(1), QStringLiteral("リストのインデックスが範囲を超えています (0)"));
     EXPECT_TRUE(session.lists.railList.isEmpty());

@@ -99,7 +99,9 @@ TEST_F(StartFolderTest, FolderThatCannotBeMadeIsReportedAndStaysTheStartDirector
     writeBytes(user, "a file where the folder should be");
     const StartFolder start = chooseStartFolder(current, user, delivered);
     EXPECT_EQ(start.path, user);
-    EXPECT_EQ(start.messages, QStringList{QStringLiteral("フォルダ %1 を作成できません。").arg(user)});
+    EXPECT_EQ(
+        start.messages,
+        QStringList{QStringLiteral("フォルダ %1 を作成できません。").arg(QDir::toNativeSeparators(user))});
     // Start-up then goes on with its own errors.
     Session session;
     const QStringList loadMessages = startUp(session, start.path);
@@ -114,7 +116,9 @@ TEST_F(StartFolderTest, FilesThatCannotBeCopiedAreReportedInOneMessageAndTheOthe
     const StartFolder start = chooseStartFolder(current, user, delivered);
     EXPECT_EQ(start.path, user);
     ASSERT_EQ(start.messages.size(), 1);
-    EXPECT_EQ(start.messages.first(), QStringLiteral("フォルダ %1 を作成できません。").arg(in(user, "data")));
+    EXPECT_EQ(
+        start.messages.first(),
+        QStringLiteral("フォルダ %1 を作成できません。").arg(QDir::toNativeSeparators(in(user, "data"))));
     EXPECT_EQ(fileBytes(in(user, "help/help.htm")), "delivered help/help.htm");
 }
 
@@ -123,7 +127,7 @@ TEST_F(StartFolderTest, WithoutDeliveredFilesAnEmptyPerUserFolderIsReported)
     const StartFolder start = chooseStartFolder(current, user, QString());
     EXPECT_EQ(start.path, user);
     ASSERT_EQ(start.messages.size(), 1);
-    EXPECT_TRUE(start.messages.first().contains(user));
+    EXPECT_TRUE(start.messages.first().contains(QDir::toNativeSeparators(user)));
 
     writeBytes(in(user, cgfile), "own");
     EXPECT_TRUE(chooseStartFolder(current, user, QString()).messages.isEmpty());
@@ -134,7 +138,7 @@ TEST_F(StartFolderTest, WithoutAPerUserFolderTheCurrentFolderIsKeptAndReported)
     const StartFolder start = chooseStartFolder(current, QString(), delivered);
     EXPECT_EQ(start.path, current);
     ASSERT_EQ(start.messages.size(), 1);
-    EXPECT_TRUE(start.messages.first().contains(current));
+    EXPECT_TRUE(start.messages.first().contains(QDir::toNativeSeparators(current)));
 }
 
 // Where the delivered files are looked for, from the program's folder.
@@ -175,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
     karteno::casenames::CaseName());
 // clang-format on
 
+#ifdef _WIN32
+TEST(UserFolder, IsTheProgramsFolderUnderTheUsersRoamingAppData)
+{
+    identifyProgram();
+    EXPECT_EQ(userFolder(),
+              QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/karteno"));
+}
+#else
 TEST(UserFolder, IsTheProgramsFolderUnderTheUsersDataHome)
 {
     QTemporaryDir home;
@@ -184,6 +196,7 @@ TEST(UserFolder, IsTheProgramsFolderUnderTheUsersDataHome)
     EXPECT_EQ(userFolder(), home.filePath("karteno"));
     qputenv("XDG_DATA_HOME", previous);
 }
+#endif
 
 } // namespace
 } // namespace karteno

@@ -31,6 +31,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define KARTENO_OWN_ALLOCATOR 1
 #endif
+// Windows' C library has no __libc_ entry points to wrap.
+#if defined(_WIN32)
+#define KARTENO_OWN_ALLOCATOR 1
+#endif
 
 namespace {
 bool countingAllocations = false;

@@ -8,4 +8,4 @@ karteno_gtest(calc_tests
 # the source tree.
 karteno_gtest(section_selection_tests
   ${CMAKE_CURRENT_LIST_DIR}/sectionselection_test.cpp)
-target_compile_definitions(section_selection_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(section_selection_tests PRIVATE KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")

@@ -21,10 +21,12 @@
 #include <csignal>
 #include <functional>
 #include <mutex>
+#include <thread>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 namespace karteno {
 namespace {
@@ -402,7 +404,7 @@ TEST_F(ProjectFileTest, FolderCannotBeOpenedAsAFile)
 }
 
 // Writing over `file` fails; the old file must stay byte for byte.
-void expectOldFileKept(const QString &file, const std::function<void()> &save)
+[[maybe_unused]] void expectOldFileKept(const QString &file, const std::function<void()> &save)
 {
     const QByteArray old = fileBytes(file);
     ASSERT_FALSE(old.isEmpty());
@@ -426,25 +428,33 @@ protected:
 
 TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsTheOldFile)
 {
+    KARTENO_SKIP_ON_WINDOWS("POSIX permissions");
+#ifndef _WIN32
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";
     ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
     expectOldFileKept(file, [this] { save(); });
     chmod(QFile::encodeName(folder.path()).constData(), 0755);
+#endif
 }
 
 TEST_F(FailedSaveTest, OverAReadOnlyFileKeepsTheOldFile)
 {
+    KARTENO_SKIP_ON_WINDOWS("POSIX permissions");
+#ifndef _WIN32
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";
     ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
     expectOldFileKept(file, [this] { save(); });
+#endif
 }
 
 // A full disk, made by a limit on the size of the files this process writes
 // (which binds the super-user too).
 TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
 {
+    KARTENO_SKIP_ON_WINDOWS("size limits");
+#ifndef _WIN32
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit oldLimit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
@@ -455,6 +465,7 @@ TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ktn"});
+#endif
 }
 
 TEST_F(ProjectFileTest, SaveIntoAMissingFolderNamesTheFile)
@@ -541,6 +552,8 @@ TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
 // for the writer to close it.
 TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
+#ifndef _WIN32
     const CalculatedCase written;
     const QByteArray bytes =
         encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
@@ -573,6 +586,7 @@ TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
     EXPECT_FALSE(closedBeforeTheEnd);
     EXPECT_EQ(stateDifferences(state, written.state), QStringList());
     EXPECT_EQ(designCase, written.designCase);
+#endif
 }
 
 TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)

@@ -2,6 +2,7 @@
 #include "calc/failure.h"
 #include "refdata/dataeditorcommands.h"
 #include "refdata/textfile.h"
+#include "support/skiponwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,8 @@ TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
 // the two others with it: OK refuses it and leaves the FIFO a FIFO.
 TEST_F(FailedOk, ARailFileThatIsAFifoIsRefused)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
+#ifndef _WIN32
     ASSERT_TRUE(QFile::remove(dataPath("rr.txt")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath("rr.txt")).constData(), 0644), 0);
     expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/rr.txt")));
@@ -248,6 +251,7 @@ TEST_F(FailedOk, ARailFileThatIsAFifoIsRefused)
     EXPECT_EQ(fileBytes(dataPath("te.txt")), oldBytes.at(2));
     const QFileInfo rails(dataPath("rr.txt"));
     EXPECT_TRUE(rails.exists() && !rails.isFile()) << "the FIFO stays";
+#endif
 }
 
 TEST_F(FailedOk, DataIsAFileNotAFolder)

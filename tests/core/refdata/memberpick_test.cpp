@@ -122,9 +122,9 @@ TEST_F(Picks, EachPickReadsTheFileAnew)
     EXPECT_EQ(state.label40, QStringLiteral("600,11")); // read from the pick list's text
 
     QFile::remove(path(rrfile));
-    EXPECT_TRUE(failureOf([&] {
-                    pickRail(dir.path(), lists, state, dc, 0);
-                }).startsWith(QStringLiteral("ファイル data/rr.txt は開けません。")));
+    EXPECT_TRUE(failureOf([&] { pickRail(dir.path(), lists, state, dc, 0); })
+                    .startsWith(QStringLiteral("ファイル %1 は開けません。")
+                                    .arg(QDir::toNativeSeparators(QStringLiteral("data/rr.txt")))));
     EXPECT_TRUE(lists.railList.isEmpty());
 }
 

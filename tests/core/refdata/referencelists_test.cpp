@@ -52,7 +52,8 @@ TEST_F(ReferenceFolder, LoadingStopsAtAFileThatCannotBeOpened)
     lists.coefficientList = QStringList{QStringLiteral("stale")};
     const auto message = loadReferenceLists(dir.path(), lists);
     ASSERT_TRUE(message.has_value());
-    EXPECT_TRUE(message->startsWith(QStringLiteral("ファイル data/rr.txt は開けません。 ")))
+    EXPECT_TRUE(message->startsWith(QStringLiteral("ファイル %1 は開けません。 ")
+                                        .arg(QDir::toNativeSeparators(QStringLiteral("data/rr.txt")))))
         << message->toStdString();
     EXPECT_TRUE(message->endsWith(u' '));
     EXPECT_EQ(lists.girderList, QStringList{QStringLiteral("a,1")});
@@ -88,7 +89,8 @@ TEST_F(ReferenceFolder, AFailedWriteKeepsTheOldFile)
         FAIL();
     } catch (const Failure &failure) {
         EXPECT_TRUE(
-            failure.message().startsWith(QStringLiteral("ファイル \"data/cg.txt\" を作成できません。")))
+            failure.message().startsWith(QStringLiteral("ファイル \"%1\" を作成できません。")
+                                             .arg(QDir::toNativeSeparators(QStringLiteral("data/cg.txt")))))
             << failure.message().toStdString();
     }
     EXPECT_EQ(readBytes(path(QStringLiteral("data"))), QByteArray("not a folder"));

@@ -65,6 +65,7 @@ protected:
 
 TEST_F(SafeWriterTest, AFifoGetsTheBytesAndStaysAFifo)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
     const QString fifo = path("sheet.fifo");
     ASSERT_TRUE(makeFifo(fifo));
     FifoReader reader(fifo);
@@ -77,6 +78,7 @@ TEST_F(SafeWriterTest, AFifoGetsTheBytesAndStaysAFifo)
 
 TEST_F(SafeWriterTest, AFifoBehindASymbolicLinkIsWrittenThroughIt)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs and symbolic links");
     const QString fifo = path("real.fifo");
     ASSERT_TRUE(makeFifo(fifo));
     ASSERT_TRUE(QFile::link(fifo, path("link")));
@@ -91,6 +93,7 @@ TEST_F(SafeWriterTest, AFifoBehindASymbolicLinkIsWrittenThroughIt)
 // refuses what cannot be replaced.
 TEST_F(SafeWriterTest, AFifoIsRefusedWhereTheFileMustBeReplaceable)
 {
+    KARTENO_SKIP_ON_WINDOWS("FIFOs");
     const QString fifo = path("cg.txt");
     ASSERT_TRUE(makeFifo(fifo));
     try {
@@ -106,6 +109,7 @@ TEST_F(SafeWriterTest, AFifoIsRefusedWhereTheFileMustBeReplaceable)
 
 TEST_F(SafeWriterTest, ASymbolicLinkStaysAndItsFileIsReplaced)
 {
+    KARTENO_SKIP_ON_WINDOWS("symbolic links");
     putBytes(path("real.ktn"), "old");
     ASSERT_TRUE(QFile::link(path("real.ktn"), path("link.ktn")));
     EXPECT_EQ(failureOf(path("link.ktn"), "new"), QString());
@@ -129,6 +133,7 @@ class DeviceNodeTest : public SafeWriterTest, public ::testing::WithParamInterfa
 
 TEST_P(DeviceNodeTest, IsWrittenDirectlyAndStaysADevice)
 {
+    KARTENO_SKIP_ON_WINDOWS("device nodes");
     const QString node = path(QString::fromLatin1(GetParam().name));
     if (!makeDeviceNode(node, 1, GetParam().minor))
         GTEST_SKIP() << "no device nodes here (needs CAP_MKNOD and a file system without nodev)";
@@ -153,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, DeviceNodeTest,
 
 TEST_F(SafeWriterTest, ASocketIsRefusedAndStays)
 {
+    KARTENO_SKIP_ON_WINDOWS("sockets");
+#ifndef _WIN32
     const QString socket = path("s");
     const int fd = makeSocket(socket);
     ASSERT_GE(fd, 0);
@@ -161,12 +168,15 @@ TEST_F(SafeWriterTest, ASocketIsRefusedAndStays)
     EXPECT_EQ(failure,
               QStringLiteral("ファイル \"%1\" を作成できません。ソケットには書き込めません。").arg(socket));
     EXPECT_EQ(fileType(socket), S_IFSOCK);
+#endif
 }
 
 // A size limit that lets the first part of the file through: the write that
 // goes beyond it fails, and the message gives the system's reason.
 TEST_F(SafeWriterTest, AWriteStoppedPartWayNamesTheReasonAndKeepsTheOldFile)
 {
+    KARTENO_SKIP_ON_WINDOWS("size limits");
+#ifndef _WIN32
     const QString file = path("case.ktn");
     putBytes(file, "old");
     const ChildRun run = runInChild([&] {
@@ -179,11 +189,14 @@ TEST_F(SafeWriterTest, AWriteStoppedPartWayNamesTheReasonAndKeepsTheOldFile)
     const QString message = QString::fromStdString(run.output);
     EXPECT_EQ(message, QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(file, systemText(EFBIG)));
     EXPECT_EQ(fileBytes(file), QByteArray("old"));
+#endif
 }
 
 // The signal's default ends the process; ignored, the write fails instead.
 TEST_F(SafeWriterTest, WithTheSizeSignalIgnoredALimitIsAWriteError)
 {
+    KARTENO_SKIP_ON_WINDOWS("size limits");
+#ifndef _WIN32
     const QString file = path("case.ktn");
     putBytes(file, "old");
     const ChildRun run = runInChild([&] {
@@ -195,6 +208,7 @@ TEST_F(SafeWriterTest, WithTheSizeSignalIgnoredALimitIsAWriteError)
     ASSERT_TRUE(run.exited) << "signal " << run.signal;
     EXPECT_TRUE(QString::fromStdString(run.output).endsWith(systemText(EFBIG))) << run.output;
     EXPECT_EQ(fileBytes(file), QByteArray("old"));
+#endif
 }
 
 TEST_F(SafeWriterTest, CancelledWriteLeavesTheOldFile)

@@ -1,13 +1,13 @@
 karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
 karteno_qttest(app_startupopen_tests ${CMAKE_CURRENT_LIST_DIR}/startupopen_test.cpp)
-target_compile_definitions(app_startupopen_tests PRIVATE KARTENO_PROGRAM="$<TARGET_FILE:karteno>")
+target_compile_definitions(app_startupopen_tests PRIVATE KARTENO_PROGRAM="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno>")
 add_dependencies(app_startupopen_tests karteno)
-target_compile_definitions(app_tool_window_tests PRIVATE KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(app_tool_window_tests PRIVATE KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")
 
 # The program itself, started as a shell starts it.
 karteno_gtest(app_program_tests ${CMAKE_CURRENT_LIST_DIR}/program_test.cpp)
-target_compile_definitions(app_program_tests PRIVATE KARTENO_PROGRAM="$<TARGET_FILE:karteno>")
+target_compile_definitions(app_program_tests PRIVATE KARTENO_PROGRAM="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno>")
 add_dependencies(app_program_tests karteno)
 
 # Not a test: the window as the program starts it, and with "expanded" after
@@ -19,7 +19,7 @@ target_link_libraries(app_screenshot PRIVATE karteno_widgets Qt6::Test)
 # the font the windows fall back to without Tahoma.
 add_executable(app_textfit_tests ${CMAKE_CURRENT_LIST_DIR}/textfit_test.cpp)
 target_link_libraries(app_textfit_tests PRIVATE karteno_widgets Qt6::Test)
-target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}/data")
 add_test(NAME app_textfit_tests COMMAND app_textfit_tests)
 add_test(NAME app_textfit_tests_fallback_font COMMAND app_textfit_tests --fallback-font)
 set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIES
@@ -27,4 +27,4 @@ set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIE
 
 # The program's start-up with the hidden windows after the first paint.
 karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)
-target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}/data")
