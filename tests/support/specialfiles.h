@@ -91,6 +91,8 @@ inline bool limitFileSize(rlim_t)
 
 namespace karteno::testing {
 
+using rlim_t = ::rlim_t;
+
 inline QByteArray nativePath(const QString &path)
 {
     return QFile::encodeName(path);
