@@ -46,18 +46,25 @@ QString usageText()
 // The program's own options, --help and --version, stand before the
 // subcommand; from the subcommand's name on every argument is the
 // subcommand's.
+// The options are Qt's help and version options, spelt out: Qt's own help
+// option adds "-?" on Windows, and the help text is the same on every system.
 struct ProgramOptions {
     QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays help on commandline options.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"),
+                               QStringLiteral("Displays help including Qt specific options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
 
     ProgramOptions()
     {
+        parser.addOptions({help, helpAll, version});
         parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
         parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("One of those below."),
                                      QStringLiteral("SUBCOMMAND [ARGUMENTS...]"));
     }
-    bool helpAsked() const { return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")); }
+    bool helpAsked() const { return parser.isSet(help) || parser.isSet(helpAll); }
 };
 
 void printOut(const QString &text)
