@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <functional>
+#include <locale.h>
 #include <map>
 #include <optional>
 
@@ -255,9 +256,26 @@ void limitFileSizeOf(QProcess &process, rlim_t bytes)
 }
 #endif
 
+#ifndef _WIN32
+// The system's reason as the program gives it: in the language of the
+// environment's locale, which the program takes at its start (the test
+// itself runs in the "C" locale).
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const locale_t environment = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
+    const QString text =
+        QString::fromLocal8Bit(strerror_l(error, environment ? environment : LC_GLOBAL_LOCALE));
+    if (environment)
+        freelocale(environment);
+    return text;
+}
+#endif
+
+// Qt's own text of the few errors that it names itself, such as ENOSPC: the
+// program states it so in every locale.
+QString qtText(int error)
+{
+    return qt_error_string(error);
 }
 
 TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
@@ -311,7 +329,7 @@ TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
     EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
     const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
     EXPECT_EQ(intoFull.exitCode, 2);
-    EXPECT_TRUE(intoFull.err.contains(systemText(ENOSPC))) << intoFull.err.toStdString();
+    EXPECT_TRUE(intoFull.err.contains(qtText(ENOSPC))) << intoFull.err.toStdString();
     EXPECT_EQ(testing::fileType(null), S_IFCHR);
     EXPECT_EQ(testing::fileType(full), S_IFCHR);
 }
