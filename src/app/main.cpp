@@ -1,5 +1,6 @@
 #include "app/programarguments.h"
 #include "app/programstart.h"
+#include "app/standardstreams.h"
 #include "app/startfolder.h"
 #include "refdata/safefile.h"
 
@@ -10,6 +11,7 @@ using namespace karteno;
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    useBinaryStandardStreams();
     if (const std::optional<int> status = answerHelpOrVersion(argc, argv))
         return *status;
     QApplication application(argc, argv);

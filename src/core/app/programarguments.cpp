@@ -1,5 +1,6 @@
 #include "app/programarguments.h"
 
+#include "app/standardstreams.h"
 #include "app/startfolder.h"
 
 #include <QCommandLineParser>
@@ -81,6 +82,8 @@ ProgramArguments parseProgramArguments(const QStringList &arguments)
 
 std::optional<int> answerWithoutWindow(const ProgramArguments &arguments)
 {
+    if (arguments.request != ProgramArguments::Request::Start)
+        connectStandardStreamsToStartingConsole();
     switch (arguments.request) {
     case ProgramArguments::Request::Start: return std::nullopt;
     case ProgramArguments::Request::Help:
