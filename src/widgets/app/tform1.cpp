@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleOption>
 #include <QStyleOptionToolButton>
@@ -823,12 +824,34 @@ void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
     form4_ = form4;
 }
 
+// The size is the designed client area on every system, Windows included:
+// the table of outer sizes by system version (app/windowsize.h) holds the
+// frames of systems before Windows 10, whose 10.0 (or 6.2 without a
+// manifest) it does not list or gives a frame of another height, and at a
+// display scale above 100 % outer pixel sizes would cut the result area.
 void TForm1::applySize(WindowSize size)
 {
     resize(clientWidth, size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight);
     appliedSize_ = size;
     sizeApplied_ = true;
     session_.main.size = size;
+    keepFrameOnScreen();
+}
+
+// The expanded window is more than twice as high as the compact one, which
+// the system may have placed low (Windows centres it): where its frame would
+// pass the lower edge of the screen's free area, the window is moved up so
+// that the result area shows whole, but never above the free area's top.
+void TForm1::keepFrameOnScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!isVisible() || !shownOn)
+        return;
+    const QRect free = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int up = std::min(frame.bottom() - free.bottom(), frame.top() - free.top());
+    if (up > 0)
+        move(frame.left(), frame.top() - up);
 }
 
 void TForm1::applyCompactSize()

@@ -118,6 +118,7 @@ private:
     QWidget *createInputControl(const InputControl &control);
 
     void applySize(WindowSize size);
+    void keepFrameOnScreen();
     void refreshPickList(QComboBox *box, const PickList &pick);
     void pickListEdited(int which, const QString &text);
     void runCommand(const std::function<void()> &body);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -372,6 +373,27 @@ private slots:
         drawInputDiagram(bare);
         QVERIFY(form->diagramPicture() != bare);
         QCOMPARE(form->diagramPicture().pixelColor(0, 199), moneyGreen);
+    }
+
+    // Placed low on the screen, the expanded window is moved up so that its
+    // frame ends inside the screen's free area; placed high, it stays.
+    void expandedWindowIsMovedUpIntoTheScreen()
+    {
+        showAndActivate(form.get());
+        const QRect free = form->screen()->availableGeometry();
+        const int lowTop = free.bottom() - form->frameGeometry().height() - 10;
+        form->move(free.left() + 20, lowTop);
+        QCOMPARE(form->frameGeometry().top(), lowTop);
+        form->applyExpandedSize();
+        QCOMPARE(form->height(), 653);
+        QVERIFY(form->frameGeometry().bottom() <= free.bottom());
+        QVERIFY(form->frameGeometry().top() >= free.top());
+        QCOMPARE(form->frameGeometry().left(), free.left() + 20);
+
+        form->applyCompactSize();
+        form->move(free.left() + 20, free.top() + 5);
+        form->applyExpandedSize();
+        QCOMPARE(form->frameGeometry().topLeft(), QPoint(free.left() + 20, free.top() + 5));
     }
 
     void failingCalculateShowsTheOneMessageAndKeepsEarlierRows()
