@@ -5,10 +5,13 @@
     python3 tools/compare_cli_records.py LINUX_RECORDS WINDOWS_RECORDS [WINDOWS_TEST_LOG...]
 
 Exit status, standard output and every file that the run wrote must be the
-same bytes, but for the sheet's creation time (the clock and the system's date
-format of each run: "karteno03b" and what follows it on that line). Standard
-error must be the same after the system's own reason texts (after the last
-"。" of a line) and the program's path in --help's usage line. A test recorded
+same bytes, but for the sheet's creation time: the date and time after
+"karteno03b" in the Japanese form, yyyy/MM/dd H:mm:ss (no time at 0:00:00),
+in which both builds run (a date in another form is a difference). Standard
+error must be the same but for the system's own reason texts (what follows
+the program's sentence on a line: after the "。" that has at most one more
+sentence, the system's, after it; Windows ends its reasons with "。") and the
+program's path in --help's usage line. A test recorded
 by one build only is a difference, unless the Windows test logs name it
 skipped. Prints each difference and the count of runs compared; exit status
 1 when any run differs.
@@ -17,15 +20,15 @@ import pathlib
 import re
 import sys
 
-CREATION_TIME = re.compile(rb"(karteno03b)[^\r\n]*")
+CREATION_TIME = re.compile(rb"(karteno03b\s+)\d{4}/\d{2}/\d{2}(?: \d{1,2}:\d{2}:\d{2})?")
 USAGE = re.compile(rb"^Usage: \S*karteno-cli(?:\.exe)? ", re.M)
-REASON = re.compile("(。)[^。\n]*$", re.M)
+REASON = re.compile("(。)[^。\n]*。?\\s*$", re.M)
 
 
 def neutral(kind: str, data: bytes) -> bytes:
     if kind == ".err":
         return REASON.sub(r"\1", data.decode("utf-8", "replace")).encode("utf-8")
-    data = CREATION_TIME.sub(rb"\1 {time}", data)
+    data = CREATION_TIME.sub(rb"\1{creation time}", data)
     return USAGE.sub(b"Usage: karteno-cli ", data)
 
 
