@@ -228,10 +228,13 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
 {
 #ifdef KARTENO_CLI_PDF
     // The PDF needs fonts, hence a GUI application; the command line shows
-    // no window, so it needs no display either.
+    // no window, so it needs no display either. On Windows Qt's own platform
+    // needs none and has the system's fonts (its offscreen platform has none).
     if (drawsPdf(argc, argv)) {
+#ifndef Q_OS_WIN
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         return std::make_unique<QGuiApplication>(argc, argv);
     }
 #else

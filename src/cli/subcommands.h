@@ -39,9 +39,9 @@ Subcommand selectSubcommand();
 // CSV table, all in this one run.
 Subcommand batchSubcommand();
 
-// The application object of a run (reportcommands.cpp): a GUI application on
-// the offscreen platform when the run draws a PDF, a core application
-// otherwise.
+// The application object of a run (reportcommands.cpp): a GUI application
+// when the run draws a PDF (on the offscreen platform but on Windows), a core
+// application otherwise.
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv);
 
 // Prints "usage: karteno-cli NAME SYNOPSIS" and the reason on standard error;
