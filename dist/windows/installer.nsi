@@ -1,13 +1,16 @@
 ; The installer of カルテノ for Windows (Debian's nsis: makensis), made by
 ; scripts/package-windows from the portable folder:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0 -DSTAGE=folder -DOUTFILE=setup.exe installer.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0 -DSTAGE=folder -DFILELIST=files.nsh -DOUTFILE=setup.exe installer.nsi
+; FILELIST: the uninstaller's Delete and RMDir lines for the files and folders of STAGE.
 ; A per-user install without administrator rights under
 ; %LOCALAPPDATA%\Programs\karteno, the Start-menu entry カルテノ, .ktn files
 ; opened by karteno.exe with its icon (HKCU\Software\Classes), and the
 ; uninstaller in the system's list of apps. /S installs and uninstalls
 ; silently. The per-user folder %APPDATA%\karteno (the reference files the
 ; data editor changed) is left alone.
-Unicode true
+; A 64-bit installer for the 64-bit program (NSIS's amd64 stubs): it runs
+; where the program runs, without the 32-bit subsystem.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define PRODUCT "カルテノ"
@@ -78,6 +81,10 @@ Section "Uninstall"
         DeleteRegKey HKCU "Software\Classes\.ktn"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "Software\karteno"
-    RMDir /r "$INSTDIR"
+    ; The installed files one by one, then the folders if they are empty:
+    ; what else lies in the folder chosen for the install stays.
+    !include "${FILELIST}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
