@@ -360,41 +360,16 @@ struct BatchOptions {
     bool help = false;
 };
 
+// --help or -h: the lists of the columns, and no case table needed.
+const Option helpOption{u"--help"_s, OptionValue::none, {}, u"-h"_s, true};
+
 std::optional<BatchOptions> parseBatchOptions(const QStringList &arguments, QString &error)
 {
-    BatchOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--help" || argument == u"-h") {
-            options.help = true;
-        } else if (argument == u"-o") {
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
-                error = u"-o needs a file name"_s;
-                return std::nullopt;
-            }
-            if (!options.outputPath.isEmpty()) {
-                error = u"-o given twice"_s;
-                return std::nullopt;
-            }
-            options.outputPath = arguments.at(++i);
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = u"unknown option %1"_s.arg(argument);
-            return std::nullopt;
-        } else if (!options.casesPath.isEmpty()) {
-            error = u"only one case table may be given"_s;
-            return std::nullopt;
-        } else if (argument.isEmpty()) {
-            error = u"the case table's file name is empty"_s;
-            return std::nullopt;
-        } else {
-            options.casesPath = argument;
-        }
-    }
-    if (!options.help && options.casesPath.isEmpty()) {
-        error = u"no case table given"_s;
+    const CommandLineForm form{u"case table"_s, {outputFileOption, helpOption}};
+    const auto parsed = parseArguments(form, arguments, error);
+    if (!parsed)
         return std::nullopt;
-    }
-    return options;
+    return BatchOptions{parsed->operand, parsed->value(outputFileOption), parsed->isSet(helpOption)};
 }
 
 std::optional<CsvTable> readCaseTable(const QString &path)

@@ -110,9 +110,9 @@ QByteArray checkLines(const CurrentChecks &c)
 int runCheck(const QStringList &arguments)
 {
     QString error;
-    const auto options = parseSessionOptions(arguments, OptionRules{true}, error);
-    if (!options || !options->outputPath.isEmpty())
-        return usageError(checkSubcommand(), options ? u"unknown option -o"_s : error);
+    const auto options = parseSessionOptions(arguments, OptionRules{.calculateOnRequest = true}, error);
+    if (!options)
+        return usageError(checkSubcommand(), error);
     Session session;
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "cli/commandline.h"
 #include "refdata/textfile.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace karteno::cli {
 
@@ -33,10 +35,29 @@ struct OptionRules {
     // false: Calculate always runs and --calc is not accepted; true: it runs
     // only with --calc.
     bool calculateOnRequest = false;
+    // -o OUT: the file the subcommand writes, in place of standard output.
+    bool outputFile = false;
 };
 
-// Parses the arguments that follow the subcommand's name. On a usage error
-// returns nothing and puts the reason into `error`.
+// The operand of the subcommands on one project file, as the messages name it.
+inline const QString projectFileOperand = QStringLiteral("project file");
+
+// The common options.
+inline const Option girderOption{QStringLiteral("--girder"), OptionValue::entryNumber};
+inline const Option railOption{QStringLiteral("--rail"), OptionValue::entryNumber};
+inline const Option calcOption{QStringLiteral("--calc")};
+inline const Option outputFileOption{QStringLiteral("-o"), OptionValue::fileName};
+
+// The command line of a subcommand on one project file: --girder and --rail,
+// --calc and -o as `rules` say, then the subcommand's `own` options.
+CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own = {});
+
+// The common options out of arguments read with sessionForm(rules).
+SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules &rules);
+
+// Reads the arguments that follow the subcommand's name with
+// sessionForm(rules). On a usage error returns nothing and puts the reason
+// into `error`.
 std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
                                                   QString &error);
 

@@ -4,8 +4,8 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
+#include "app/sectionselection.h"
 #include "calc/numbers.h"
-#include "calc/sectionselection.h"
 
 #include <cstdio>
 
@@ -21,46 +21,31 @@ struct SelectOptions {
     BendingMethod method = BendingMethod::old;
 };
 
+QStringList methodNames()
+{
+    QStringList names;
+    for (const BendingMethod method :
+         {BendingMethod::old, BendingMethod::notification, BendingMethod::aij2005})
+        names.append(bendingMethodName(method));
+    return names;
+}
+
+// select's own options beside --rail.
+const Option csvOption{u"--csv"_s};
+const Option methodOption{u"--method"_s, OptionValue::choice, methodNames()};
+
 std::optional<SelectOptions> parseSelectOptions(const QStringList &arguments, QString &error)
 {
-    SelectOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == u"--csv") {
-            options.csv = true;
-        } else if (argument == u"--rail" || argument == u"--method") {
-            if (!hasValue) {
-                error = argument + u" needs a value"_s;
-                return std::nullopt;
-            }
-            const QString &value = arguments.at(++i);
-            if (argument == u"--method") {
-                const auto method = bendingMethodNamed(value);
-                if (!method) {
-                    error = u"unknown method '%1' (old, notification, aij2005)"_s.arg(value);
-                    return std::nullopt;
-                }
-                options.method = *method;
-            } else {
-                bool ok = false;
-                options.rail = value.toInt(&ok);
-                if (!ok || *options.rail < 0) {
-                    error = u"--rail needs an entry number from 0"_s;
-                    return std::nullopt;
-                }
-            }
-        } else if (argument.startsWith(u'-') || !options.projectPath.isEmpty()) {
-            error = u"unexpected argument '%1'"_s.arg(argument);
-            return std::nullopt;
-        } else {
-            options.projectPath = argument;
-        }
-    }
-    if (options.projectPath.isEmpty()) {
-        error = u"no project file given"_s;
+    const CommandLineForm form{projectFileOperand, {railOption, csvOption, methodOption}};
+    const auto parsed = parseArguments(form, arguments, error);
+    if (!parsed)
         return std::nullopt;
-    }
+    SelectOptions options;
+    options.projectPath = parsed->operand;
+    options.rail = parsed->entryNumber(railOption);
+    options.csv = parsed->isSet(csvOption);
+    if (parsed->isSet(methodOption))
+        options.method = *bendingMethodNamed(parsed->value(methodOption));
     return options;
 }
 

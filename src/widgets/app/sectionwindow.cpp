@@ -1,9 +1,9 @@
 #include "app/sectionwindow.h"
 
 #include "app/inputdiagram.h"
-#include "app/messages.h"
 #include "calc/calculate.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "refdata/referencewindow.h"
 
 #include <QComboBox>

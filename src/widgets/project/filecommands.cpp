@@ -1,7 +1,7 @@
 #include "project/filecommands.h"
 
-#include "app/messages.h"
 #include "app/session.h"
+#include "common/messages.h"
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
 

@@ -1,7 +1,7 @@
 #include "refdata/cjijyu.h"
 
-#include "app/messages.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
 #include "refdata/tables.h"

@@ -1,6 +1,6 @@
 #include "refdata/hensyu.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "refdata/dataeditorcommands.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"

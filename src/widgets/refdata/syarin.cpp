@@ -1,7 +1,7 @@
 #include "refdata/syarin.h"
 
-#include "app/messages.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
 

@@ -1,6 +1,6 @@
 #include "report/reportcommand.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "report/currentpage.h"
 #include "report/reportoutput.h"
 #include "report/reportparameters.h"

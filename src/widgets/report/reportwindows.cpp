@@ -1,7 +1,7 @@
 #include "report/reportwindows.h"
 
-#include "app/messages.h"
 #include "calc/failure.h"
+#include "common/messages.h"
 #include "report/currentpage.h"
 #include "report/reportpainter.h"
 

@@ -2,10 +2,10 @@
 // first paint, against the start-up that creates them at once: the same
 // windows, the same main window, the same messages in the same order.
 
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QComboBox>

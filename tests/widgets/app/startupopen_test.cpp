@@ -1,10 +1,10 @@
 // karteno FILE.ktn: the file is opened after start-up as the file menu's Open
 // opens it. And the program's own options, run as a process.
 
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 #include "project/filecommands.h"
 #include "refdata/textfile.h"
 

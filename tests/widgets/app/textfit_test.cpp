@@ -5,11 +5,11 @@
 
 #include "app/captionlabel.h"
 #include "app/fonts.h"
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/textroom.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

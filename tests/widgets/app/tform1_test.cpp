@@ -1,9 +1,9 @@
 #include "app/captionlabel.h"
 #include "app/inputdiagram.h"
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 
 #include "support/workedexample.h"
 

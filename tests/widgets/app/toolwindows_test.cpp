@@ -1,12 +1,12 @@
 // The windows 断面選定 and 規準比較 opened from the main window's toolbar,
 // over the delivered girder list.
 #include "app/comparisonwindow.h"
-#include "app/messages.h"
 #include "app/sectionwindow.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "calc/calculate.h"
 #include "calc/comparisontable.h"
+#include "common/messages.h"
 
 #include "support/workedexample.h"
 

@@ -1,10 +1,10 @@
 // New, Open, Save and Save As on the main window, through the actions of the
 // file menu, with the file dialogs answered by the test.
 
-#include "app/messages.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "project/filecommands.h"
 #include "project/projectfile.h"
 #include "refdata/safefile.h"

@@ -1,7 +1,7 @@
-#include "app/messages.h"
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 #include "refdata/cjijyu.h"
 #include "refdata/hensyu.h"
 #include "refdata/stringgrid.h"

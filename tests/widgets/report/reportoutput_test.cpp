@@ -2,8 +2,8 @@
 // status window, the preview and the report command, offscreen.
 
 #include "app/fonts.h"
-#include "app/messages.h"
 #include "calc/failure.h"
+#include "common/messages.h"
 #include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportcommand.h"

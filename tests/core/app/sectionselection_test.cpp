@@ -1,9 +1,9 @@
 // Section selection over the delivered girder list: every entry picked and
 // calculated on a copy, the session left as it was.
+#include "app/sectionselection.h"
 #include "app/session.h"
 #include "calc/calculate.h"
 #include "calc/currentchecks.h"
-#include "calc/sectionselection.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 

@@ -1,4 +1,4 @@
-#include "calc/sectionselection.h"
+#include "app/sectionselection.h"
 
 #include "calc/calculate.h"
 #include "calc/currentchecks.h"
