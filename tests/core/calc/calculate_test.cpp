@@ -8,6 +8,7 @@
 #include <map>
 
 using namespace karteno;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,10 +17,11 @@ const QStringList &coefficients = testsupport::workedExampleCoefficients;
 struct Example {
     MainState state;
     DesignCase dc;
+    QStringList coefficientLines = coefficients;
 
     Example() { testsupport::enterWorkedExample(state, dc); }
 
-    bool run() { return calculate(state, dc, coefficients); }
+    bool run() { return calculate(state, dc, coefficientLines); }
 };
 
 struct WorkedExample : testing::Test, Example {};
@@ -247,6 +249,123 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Slot::Pb},
                                 {Slot::Mmax}}),
     karteno::casenames::CaseName());
+
+// A failing run names the field that caused it and makes the status line's
+// text from it.
+struct NamedFailureCase {
+    const char *name;
+    std::function<void(Example &)> arrange;
+    CalculateFailureKind kind;
+    FieldRef field;
+    const char *statusText;
+};
+
+void PrintTo(const NamedFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateNamesTheFailedField : public testing::TestWithParam<NamedFailureCase> {};
+
+TEST_P(CalculateNamesTheFailedField, WithItsText)
+{
+    const NamedFailureCase &c = GetParam();
+    Example f;
+    c.arrange(f);
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure.kind, c.kind);
+    EXPECT_EQ(result.failure.field, c.field);
+    EXPECT_EQ(calculateFailureText(result.failure), QString::fromUtf8(c.statusText));
+}
+
+using Kind = CalculateFailureKind;
+const auto edit = [](int n, const char *text) {
+    return [=](Example &f) { f.state.edit(n) = QString::fromUtf8(text); };
+};
+const auto coefficientLine = [](int line, const char *text) {
+    return [=](Example &f) { f.coefficientLines[line] = QString::fromUtf8(text); };
+};
+const auto girderName = [](const char *name) {
+    return [=](Example &f) { f.state.comboBox1.text = QString::fromUtf8(name); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CalculateNamesTheFailedField,
+    testing::Values(NamedFailureCase{"full-width digits in W", edit(3, "４０"), Kind::notANumber,
+                                     FieldRef::input(3), "吊荷荷重 W：「４０」は数値ではありません"},
+                    NamedFailureCase{"letters in g", edit(2, "abc"), Kind::notANumber, FieldRef::input(2),
+                                     "ホイスト自重 g：「abc」は数値ではありません"},
+                    NamedFailureCase{"comma in the girder weight", edit(8, "1,01"), Kind::notANumber,
+                                     FieldRef::input(8), "受梁の自重：「1,01」は数値ではありません"},
+                    NamedFailureCase{"letters in the hidden P", edit(10, "p"), Kind::notANumber,
+                                     FieldRef::input(10), "最大車輪圧 P：「p」は数値ではありません"},
+                    NamedFailureCase{"blank lb", edit(12, " "), Kind::notANumber, FieldRef::input(12),
+                                     "横座屈長さ lb：「 」は数値ではありません"},
+                    NamedFailureCase{"girder name with one ×", girderName("H-600×200"),
+                                     Kind::girderNameUnread, FieldRef::girderList(),
+                                     "梁材：「H-600×200」からウェブの高さ H と厚さ t が読めません"},
+                    NamedFailureCase{"coefficient list of three lines",
+                                     [](Example &f) { f.coefficientLines = coefficients.mid(0, 3); },
+                                     Kind::missingCoefficient, FieldRef::coefficient(3),
+                                     "たわみの制限 n：係数ファイルの 4 行目がありません"},
+                    NamedFailureCase{"letters in F", coefficientLine(4, "abc"), Kind::notANumber,
+                                     FieldRef::coefficient(4),
+                                     "基準強度 F：「abc」は数値ではありません（係数ファイルの 5 行目）"},
+                    NamedFailureCase{"letters in the impact factor", coefficientLine(0, "1.2x"),
+                                     Kind::notANumber, FieldRef::coefficient(0),
+                                     "衝撃係数：「1.2x」は数値ではありません（係数ファイルの 1 行目）"},
+                    NamedFailureCase{"crane span empty", edit(5, ""), Kind::divisionByZero,
+                                     FieldRef::input(5), "クレーンスパン l：0 では計算できません"},
+                    NamedFailureCase{"girder span empty", edit(4, ""), Kind::divisionByZero,
+                                     FieldRef::input(4), "受梁の支持間距離 L：0 では計算できません"},
+                    NamedFailureCase{"two-wheel moment with L = 0 and a < 0",
+                                     [](Example &f) {
+                                         f.state.edit(4) = QStringLiteral("0");
+                                         f.state.edit(6) = QStringLiteral("-1");
+                                     },
+                                     Kind::divisionByZero, FieldRef::input(4),
+                                     "受梁の支持間距離 L：0 では計算できません"},
+                    NamedFailureCase{"E = 0", coefficientLine(5, "0"), Kind::divisionByZero,
+                                     FieldRef::coefficient(5), "ヤング係数 E：0 では計算できません"},
+                    NamedFailureCase{"F = 0 under lateral buckling", coefficientLine(4, "0"),
+                                     Kind::divisionByZero, FieldRef::coefficient(4),
+                                     "基準強度 F：0 では計算できません"},
+                    NamedFailureCase{"F = 0 without lateral buckling",
+                                     [](Example &f) {
+                                         f.coefficientLines[4] = QStringLiteral("0");
+                                         f.state.edit(12) = QStringLiteral("2");
+                                     },
+                                     Kind::divisionByZero, FieldRef::coefficient(4),
+                                     "基準強度 F：0 では計算できません"},
+                    NamedFailureCase{"web thickness text 0", girderName("H-600×200×0×17"), Kind::noSection,
+                                     FieldRef::girderList(),
+                                     "梁材：断面の値 t がありません。梁材を一覧から選んでください"},
+                    NamedFailureCase{"web height text 0", girderName("H-0×200×11×17"), Kind::noSection,
+                                     FieldRef::girderList(),
+                                     "梁材：断面の値 H がありません。梁材を一覧から選んでください"},
+                    NamedFailureCase{"result too large",
+                                     [](Example &f) {
+                                         f.state.edit(2) = QStringLiteral("1e308");
+                                         f.state.edit(3) = QStringLiteral("1e308");
+                                     },
+                                     Kind::tooLarge, FieldRef{}, "計算できません：数値が大きすぎます"}),
+    karteno::casenames::CaseName());
+
+TEST(CalculateNamesTheFailedField, SucceedsWithoutAFailureAndQuotesALongTextCut)
+{
+    Example f;
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_TRUE(result.failure.field.isNone());
+
+    f.state.edit(3) = QString(250, u'x');
+    const CalculateResult failed = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(failed.succeeded);
+    EXPECT_EQ(failed.failure.text, f.state.edit(3)); // the text itself, whole
+    EXPECT_EQ(calculateFailureText(failed.failure),
+              u"吊荷荷重 W：「"_s + QString(200, u'x') + u"…」は数値ではありません"_s);
+}
 
 TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 {
