@@ -142,6 +142,15 @@ private:
         }
     }
 
+    // A section value that a check divides by; 0 means that no girder with
+    // that value was picked, and the run fails rather than keep the result of
+    // an earlier section.
+    static void requireSection(long double value, const QString &symbol)
+    {
+        if (value == 0.0L)
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, symbol);
+    }
+
     double parsedInput(int edit) const
     {
         return parsedField(parseNumber, s_.edit(edit), FieldRef::input(edit));
@@ -332,18 +341,17 @@ private:
         const long double E = v(Slot::youngModulus);
         const long double Ix = v(Slot::Ix);
         const long double Pa = v(Slot::Pa);
-        if (Ix != 0.0L) {
-            if (twoLoadsForDeflection(L, a)) {
-                const long double gap = L - a;
-                set(Slot::delta1, (3.0L * L * L - gap * gap) *
-                                      (quotient(Pa / 48.0L, E, youngModulusLine) / Ix * (L - a)) * 1e6L);
-            } else {
-                set(Slot::delta1, quotient(Pa / 48.0L, E, youngModulusLine) / Ix * L * L * L * 1e6L);
-            }
+        requireSection(Ix, u"Ix"_s);
+        if (twoLoadsForDeflection(L, a)) {
+            const long double gap = L - a;
+            set(Slot::delta1, (3.0L * L * L - gap * gap) *
+                                  (quotient(Pa / 48.0L, E, youngModulusLine) / Ix * (L - a)) * 1e6L);
+        } else {
+            set(Slot::delta1, quotient(Pa / 48.0L, E, youngModulusLine) / Ix * L * L * L * 1e6L);
         }
         roundAndShow(Slot::delta1);
-        if (E != 0.0L && Ix != 0.0L)
-            set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
+        // E and Ix are not 0 here: the step above failed otherwise.
+        set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
         roundAndShow(Slot::delta2);
         set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
         show(results::delta, Slot::delta);
@@ -361,8 +369,8 @@ private:
         const long double lb = v(Slot::bucklingLength);
         const long double ib = v(Slot::ib);
         const long double ft = v(Slot::ft);
-        if (ib != 0.0L)
-            set(Slot::lambdaBa, lb * 100.0L / ib);
+        requireSection(ib, u"ib"_s);
+        set(Slot::lambdaBa, lb * 100.0L / ib);
         round(Slot::lambdaBa, 2);
         const long double piSquared = pi * pi;
         set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft, baseStrengthLine));
@@ -371,11 +379,12 @@ private:
         set(Slot::fba,
             (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq), youngModulusLine)) * ft);
         round(Slot::fba, 3);
-        if (ib != 0.0L)
-            set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
+        set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
         round(Slot::lambdaBb, 2);
         if (v(Slot::lambdaBb) != 0.0L)
             set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * standardGravity);
+        else
+            requireSection(v(Slot::eta), u"η"_s); // λbb is 0 from η = 0
         round(Slot::fbb, 3);
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])
@@ -392,11 +401,11 @@ private:
         else
             show(results::fb, Slot::ft);
 
-        if (v(Slot::Zx) != 0.0L)
-            set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
+        requireSection(v(Slot::Zx), u"Zx"_s);
+        set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
         roundAndShow(Slot::sigmaX);
-        if (v(Slot::Zy) != 0.0L)
-            set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
+        requireSection(v(Slot::Zy), u"Zy"_s);
+        set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
         roundAndShow(Slot::sigmaY);
 
         // A zero fb under lateral buckling comes from no one field.
@@ -411,13 +420,13 @@ private:
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
-        if (t != 0.0L || H != 0.0L) {
-            // One of the two read as 0 from the girder name: no section to divide by.
-            if (t == 0.0L || H == 0.0L)
-                stop(CalculateFailureKind::noSection, FieldRef::girderList(), {},
-                     t == 0.0L ? u"t"_s : u"H"_s);
-            set(Slot::tau, v(Slot::Rmax) / t / H);
+        if (t == 0.0L || H == 0.0L) {
+            // Both 0: a girder name without "-", no girder named; one of them:
+            // a height or thickness text that reads 0.
+            const QString missing = t != 0.0L ? u"H"_s : H != 0.0L ? u"t"_s : u"t, H"_s;
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, missing);
         }
+        set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
         s_.panel(results::shearSign) = sign(shearPasses);
@@ -491,6 +500,16 @@ QString coefficientLineText(const FieldRef &field)
 }
 
 } // namespace
+
+bool showsJudgements(const MainState &state)
+{
+    for (int panel : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement}) {
+        const QString &text = state.panel(panel);
+        if (text != u"OK" && text != u"NG")
+            return false;
+    }
+    return true;
+}
 
 QString calculateFailureText(const CalculateFailure &failure)
 {

@@ -74,6 +74,11 @@ bool calculate(MainState &state, DesignCase &designCase, const QStringList &coef
 // The failing text is quoted as failure messages quote texts (quotedText).
 QString calculateFailureText(const CalculateFailure &failure);
 
+// Whether the main window shows the judgements of checks 6 and 7, each "OK"
+// or "NG": false after start-up, Clear, or a project file written before any
+// Calculate got to the end of check 7.
+bool showsJudgements(const MainState &state);
+
 // The girder name step shared by Calculate and the girder pick: cuts the web
 // height and thickness texts out of a name of the form H-600×200×11×17, sets
 // Label40, webHeight and webThickness (cm), then Panel27 and Panel28. Throws
