@@ -94,6 +94,7 @@ int runParams(const QStringList &arguments)
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         writeOutputBytes(parameterLines(sheetParameters(session)), QString());
     } catch (const Failure &failure) {
@@ -176,6 +177,7 @@ int runReport(const QStringList &arguments)
     const int prepared = prepareSession(options->session, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         writeSheet(session, options->output, options->withCurrentPage);
     } catch (const Failure &failure) {

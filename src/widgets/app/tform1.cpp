@@ -669,7 +669,7 @@ void TForm1::createResultCaptions()
     const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
     createCaption(
         24,
-        QStringLiteral("σx / fb + σｙ / fb =                         +                         =    "
+        QStringLiteral("σx / fb + σｙ / ft =                         +                         =    "
                        "                       1   →"),
         583)
         ->setPlaces({beforeTheBar,
