@@ -177,7 +177,7 @@ int runReport(const QStringList &arguments)
     const int prepared = prepareSession(options->session, session);
     if (prepared == exitError)
         return exitError;
-    warnWhenNoResults(*options, session);
+    warnWhenNoResults(options->session, session);
     try {
         writeSheet(session, options->output, options->withCurrentPage);
     } catch (const Failure &failure) {
