@@ -28,3 +28,6 @@ set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIE
 # The program's start-up with the hidden windows after the first paint.
 karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)
 target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+
+# The pick lists measure the start of each entry only.
+karteno_qttest(app_textroom_tests ${CMAKE_CURRENT_LIST_DIR}/textroom_test.cpp)
