@@ -15,9 +15,9 @@
 #include "calc/failure.h"
 #include "calc/numbers.h"
 #include "refdata/memberpick.h"
+#include "refdata/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -149,18 +149,25 @@ QString columnLines(const QString &name, const QString &unit, const QString &mea
     return u"  %1 %2 %3\n"_s.arg(name, -22).arg(unit.isEmpty() ? u"-"_s : unit, -7).arg(meaning);
 }
 
+QString rowLimitText()
+{
+    return u"%1 MB (%2 bytes)"_s.arg(csvRowLimit / (1024 * 1024)).arg(csvRowLimit);
+}
+
 QString helpText()
 {
-    QString text = u"usage: karteno-cli batch CASES.csv [-o RESULTS.csv]\n\n"
-                   "Runs every row of CASES.csv as one case: start-up once from the current folder,\n"
-                   "then for each row its inputs typed in, the rail and the girder picked, and\n"
-                   "Calculate. CASES.csv is UTF-8 text with a header row that names its columns\n"
-                   "(in any order; names are case-sensitive). An empty cell is an empty field.\n"
-                   "Writes one UTF-8 CSV row per case to RESULTS.csv, or to standard output.\n"
-                   "Exit status: 0 every case calculated; 1 a case has an error (its row says\n"
-                   "which, the others are written all the same); 2 CASES.csv is no CSV table,\n"
-                   "cannot be read, or RESULTS.csv cannot be written.\n\n"
-                   "Input columns (* required; the coefficients default to data/te.txt):\n"_s;
+    QString text =
+        u"usage: karteno-cli batch CASES.csv [-o RESULTS.csv]\n\n"
+        "Runs every row of CASES.csv as one case: start-up once from the current folder,\n"
+        "then for each row its inputs typed in, the rail and the girder picked, and\n"
+        "Calculate. CASES.csv is UTF-8 text with a header row that names its columns\n"
+        "(in any order; names are case-sensitive). An empty cell is an empty field.\n"
+        "A row longer than %1 is an error of its own.\n"
+        "Writes one UTF-8 CSV row per case to RESULTS.csv, or to standard output.\n"
+        "Exit status: 0 every case calculated; 1 a case has an error (its row says\n"
+        "which, the others are written all the same); 2 CASES.csv is no CSV table,\n"
+        "cannot be read, or RESULTS.csv cannot be written.\n\n"
+        "Input columns (* required; the coefficients default to data/te.txt):\n"_s.arg(rowLimitText());
     for (const InputColumn &column : inputColumns())
         text +=
             columnLines(column.name + (column.required ? u" *"_s : QString()), column.unit, column.meaning);
@@ -322,15 +329,16 @@ QStringList resultFields(const Session &session)
 }
 
 // The output row of one case: its inputs, then its results or its error.
-QStringList caseRow(const QStringList &row, const HeaderMap &map, qsizetype headerSize,
-                    const Session &started)
+QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSize, const Session &started)
 {
     QStringList inputs;
     for (const qsizetype position : map.positions)
-        inputs.append(position >= 0 ? row.value(position) : QString());
+        inputs.append(position >= 0 ? row.fields.value(position) : QString());
     QString error = map.error;
-    if (error.isEmpty() && row.size() != headerSize)
-        error = u"the row has %1 fields, the header %2"_s.arg(row.size()).arg(headerSize);
+    if (error.isEmpty() && row.tooLong)
+        error = u"line %1: the row is longer than %2"_s.arg(row.line).arg(rowLimitText());
+    else if (error.isEmpty() && row.fields.size() != headerSize)
+        error = u"the row has %1 fields, the header %2"_s.arg(row.fields.size()).arg(headerSize);
     Session session = started;
     if (error.isEmpty()) {
         try {
@@ -372,22 +380,75 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &arguments, QStr
     return BatchOptions{parsed->operand, parsed->value(outputFileOption), parsed->isSet(helpOption)};
 }
 
-std::optional<CsvTable> readCaseTable(const QString &path)
+// ---- Reading the table, row by row
+
+QString noTableMessage(const QString &path, const QString &reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportError(
-            u"ファイル %1 は開けません。 %2 "_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+    return u"karteno-cli batch: %1 is no CSV case table: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Reads the table from its start.
+CsvReader readerFromStart(QIODevice &table, const QString &path)
+{
+    if (!table.seek(0))
+        throw Failure(noTableMessage(path, u"it cannot be read: %1"_s.arg(table.errorString())));
+    return CsvReader(table);
+}
+
+// The first row, which says whether the file is a table at all: nothing
+// (with the message reported) when it is none.
+std::optional<QStringList> readHeader(QIODevice &table, const QString &path)
+{
+    CsvReader reader = readerFromStart(table, path);
+    const std::optional<CsvRow> first = reader.next();
+    if (!first || first->tooLong) {
+        reportError(noTableMessage(path, first ? u"its first row is longer than %1"_s.arg(rowLimitText())
+                                               : reader.error()));
         return std::nullopt;
     }
-    QString error;
-    auto table = parseCsv(file.readAll(), error);
-    if (!table) {
-        reportError(
-            u"karteno-cli batch: %1 is no CSV case table: %2"_s.arg(QDir::toNativeSeparators(path), error));
-        return std::nullopt;
+    return first->fields;
+}
+
+// Reads the whole table once, row by row, before any case runs, so that a
+// file that turns out to be no table further down gives no output at all.
+bool isWholeTable(QIODevice &table, const QString &path)
+{
+    CsvReader reader = readerFromStart(table, path);
+    while (reader.next()) {
     }
-    return table;
+    if (reader.error().isEmpty())
+        return true;
+    reportError(noTableMessage(path, reader.error()));
+    return false;
+}
+
+// Runs the case of every row after the header and hands each output row to
+// the sink as it is made. Returns whether a row has an error.
+bool writeCases(QIODevice &table, const QString &path, const HeaderMap &map, qsizetype headerSize,
+                const Session &started, const ByteSink &sink)
+{
+    QStringList header;
+    for (const InputColumn &column : inputColumns())
+        header.append(column.name);
+    for (const OutputColumn &column : outputColumns())
+        header.append(column.name);
+    QString out;
+    appendCsvRow(out, header);
+    sink(out.toUtf8());
+
+    CsvReader reader = readerFromStart(table, path);
+    reader.next(); // the header
+    bool anyError = false;
+    while (const std::optional<CsvRow> row = reader.next()) {
+        const QStringList fields = caseRow(*row, map, headerSize, started);
+        anyError = anyError || !fields.back().isEmpty();
+        out.clear();
+        appendCsvRow(out, fields);
+        sink(out.toUtf8());
+    }
+    if (!reader.error().isEmpty()) // the file changed since it was looked through
+        throw Failure(noTableMessage(path, reader.error()));
+    return anyError;
 }
 
 int runBatch(const QStringList &arguments)
@@ -400,36 +461,32 @@ int runBatch(const QStringList &arguments)
         std::fputs(helpText().toUtf8().constData(), stdout);
         return exitSuccess;
     }
-    const auto table = readCaseTable(options->casesPath);
-    if (!table)
-        return exitError;
-    const HeaderMap map = mapHeader(table->header);
-    if (!anyKnownColumn(map)) {
-        reportError(
-            u"karteno-cli batch: %1 is no CSV case table: its first row names none of the columns "
-            "(karteno-cli batch --help lists them)"_s.arg(QDir::toNativeSeparators(options->casesPath)));
+    const QString &path = options->casesPath;
+    RegularFile table(path, noSizeLimit);
+    if (!table.isOpen()) {
+        reportError(cannotOpenFile(QDir::toNativeSeparators(path), table.problem()->reason).message());
         return exitError;
     }
-    Session started;
-    const StartFolder start = startFolderOfThisRun();
-    for (const QString &message : start.messages + startUp(started, start.path))
-        reportError(message);
-
-    QStringList header;
-    for (const InputColumn &column : inputColumns())
-        header.append(column.name);
-    for (const OutputColumn &column : outputColumns())
-        header.append(column.name);
-    QString out;
-    appendCsvRow(out, header);
     bool anyError = false;
-    for (const QStringList &row : table->rows) {
-        const QStringList fields = caseRow(row, map, table->header.size(), started);
-        anyError = anyError || !fields.back().isEmpty();
-        appendCsvRow(out, fields);
-    }
     try {
-        writeOutputBytes(out.toUtf8(), options->outputPath);
+        const std::optional<QStringList> header = readHeader(table.file(), path);
+        if (!header)
+            return exitError;
+        const HeaderMap map = mapHeader(*header);
+        if (!anyKnownColumn(map)) {
+            reportError(noTableMessage(path, u"its first row names none of the columns "
+                                             "(karteno-cli batch --help lists them)"_s));
+            return exitError;
+        }
+        if (!isWholeTable(table.file(), path))
+            return exitError;
+        Session started;
+        const StartFolder start = startFolderOfThisRun();
+        for (const QString &message : start.messages + startUp(started, start.path))
+            reportError(message);
+        writeOutput(options->outputPath, [&](const ByteSink &sink) {
+            anyError = writeCases(table.file(), path, map, header->size(), started, sink);
+        });
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

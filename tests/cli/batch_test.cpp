@@ -8,15 +8,18 @@
 #include "refdata/textfile.h"
 
 #include "support/clirun.h"
+#include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -167,6 +170,23 @@ const QByteArray header = "G,g,W,L,l,a,b,Ci,lb,girder,rail\n";
 const QByteArray goodFirst = "40,5,100,6,20,3,1,0.2,6,H-600×200×11×17,22kgレール\n";
 const QByteArray goodLast = "40,5,100,6,20,3,1,0.2,6,1,2\n";
 
+// The longest row that is read: 1 MB.
+constexpr qsizetype rowLimit = 1024 * 1024;
+
+// A row of `length` bytes before its line end: blanks, which the field drops,
+// before the row's text.
+QByteArray rowOfLength(qsizetype length, const QByteArray &text)
+{
+    return QByteArray(length - text.size(), ' ') + text + '\n';
+}
+
+// A row longer than the limit whose one quoted field holds commas and line
+// breaks: where it ends is found by following its quotes.
+QByteArray longQuotedRow()
+{
+    return "40,5,100,6,20,3,1,0.2,6,\"" + QByteArray("x,\n").repeated(rowLimit / 2) + "\",0\n";
+}
+
 TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 {
     // With a byte-order mark, in another column order, with names, entry
@@ -279,7 +299,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"the row has 12 fields"_s},
         BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage},
         BadRow{"LongValueQuotedShort", "40,5," + QByteArray(100000, '7') + "x,6,20,3,1,0.2,6,0,0\n",
-               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s}),
+               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s},
+        // The row limit: a row of 1 MB is read (its error is its number), one
+        // byte more and the row is an error of its own.
+        BadRow{"RowOfExactlyTheLimit",   rowOfLength(rowLimit, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
+               u"W: '1O0' is not a number"_s},
+        BadRow{"RowOneByteOverTheLimit", rowOfLength(rowLimit + 1, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
+               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s},
+        BadRow{"LongRowWithQuotedLineBreaks", longQuotedRow(),
+               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
 
@@ -367,9 +395,77 @@ INSTANTIATE_TEST_SUITE_P(
         NotATable{"Empty",          QByteArray(),                                    u"no header row"_s},
         NotATable{"OpenQuote",      header + "40,\"5,100\n",                         u"not closed"_s},
         NotATable{"TextAfterQuote", header + "\"40\"x,5\n",                          u"line 2: text after a closing quote"_s},
-        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s}),
+        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s},
+        NotATable{"FirstRowOverTheLimit", rowOfLength(rowLimit + 1, header.trimmed()) + goodFirst,
+                  u"its first row is longer than 1 MB (1048576 bytes)"_s},
+        // Faults further down, beyond the first bytes that are looked at for
+        // NUL bytes: the whole table is read before any case runs.
+        NotATable{"NulFurtherDown",   header + goodFirst.repeated(2000) + QByteArray(1, '\0'),
+                  u"line 2002 holds a NUL byte: no text file"_s},
+        NotATable{"NoUtf8FurtherDown", header + goodFirst.repeated(2000) + "\xFF\n",
+                  u"line 2002: it is no UTF-8 text"_s}),
     [](const ::testing::TestParamInfo<NotATable> &info) { return info.param.name; });
 // clang-format on
+
+// A table that is not a regular file: the message of a file that cannot be
+// opened, exit 2, nothing written; the run ends although nothing would ever
+// come from the FIFO and /dev/zero never ends (its memory is limited, and
+// runCliIn ends a run that hangs).
+class NotRegularTableTest : public BatchCommandTest,
+                            public ::testing::WithParamInterface<testing::NotRegular> {};
+
+TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
+{
+    const QString table = path(u"cases.csv"_s);
+    ASSERT_TRUE(testing::makeNotRegular(table, GetParam()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"ASAN_OPTIONS"_s, testing::guardedAsanOptions(environment.value(u"ASAN_OPTIONS"_s)));
+    const CliRun run = testsupport::runCliIn(
+        fixtures, {u"batch"_s, table, u"-o"_s, path(u"results.csv"_s)}, environment, [](QProcess &process) {
+            process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
+        });
+    EXPECT_EQ(run.exitCode, 2); // -1: it did not end
+    EXPECT_EQ(run.err.trimmed(),
+              u"ファイル %1 は開けません。 %2"_s.arg(table, testing::notRegularReason(GetParam())));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularTableTest, ::testing::ValuesIn(testing::everyNotRegular),
+                         [](const auto &info) { return std::string(testing::kindName(info.param)); });
+
+// A table larger than the memory its run may take: the rows are read one by
+// one, each row over the limit is an error of its own and the good rows
+// between them are calculated.
+TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own memory";
+#endif
+    constexpr int longRows = 8;
+    QByteArray table = header;
+    for (int k = 0; k < longRows; ++k)
+        table += goodFirst + longQuotedRow();
+    table += goodLast;
+    constexpr rlim_t limit = 10'000'000;
+    ASSERT_GT(table.size(), static_cast<qsizetype>(limit));
+    const QString cases = writeFile(u"large.csv"_s, table);
+    table = QByteArray();
+    const CliRun good = batch(header + goodFirst + goodLast);
+    const CliRun run = testsupport::runCliIn(
+        fixtures, {u"batch"_s, cases}, QProcessEnvironment::systemEnvironment(),
+        [](QProcess &process) { process.setChildProcessModifier([] { testing::limitDataSize(limit); }); });
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: ended by a failed allocation
+    const std::vector<Row> expected = outputRows(good.out);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 2u * longRows + 1);
+    for (int k = 0; k < longRows; ++k) {
+        EXPECT_EQ(rows[2 * k], expected[0]) << k;
+        EXPECT_EQ(rows[2 * k + 1].at(u"error"_s),
+                  u"line %1: the row is longer than 1 MB (1048576 bytes)"_s.arg(3 + k * (2 + rowLimit / 2)));
+    }
+    EXPECT_EQ(rows.back(), expected[1]);
+}
 
 TEST_F(BatchCommandTest, AMissingCaseTableExitsWithTwo)
 {

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace karteno {
 namespace {
@@ -461,6 +464,116 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
                       LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
     [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
+
+// ---- Files that are not regular files
+
+// A run that a reader that waits or reads without end would hang or fill up:
+// its memory is limited, and runCliIn ends it after a generous timeout.
+CliRun runGuarded(const QStringList &arguments, const QString &folder, const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       testing::guardedAsanOptions(environment.value(QStringLiteral("ASAN_OPTIONS"))));
+    return testsupport::runCliIn(folder, arguments, environment, [](QProcess &process) {
+        process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
+    });
+}
+
+enum class StartIn { CurrentFolder, PerUserFolder };
+
+using ReferenceCase = std::tuple<testing::NotRegular, QString, StartIn>;
+
+class NotRegularReferenceFileTest : public ::testing::TestWithParam<ReferenceCase> {
+protected:
+    QTemporaryDir folder; // the current folder
+    QTemporaryDir home;   // XDG_DATA_HOME
+};
+
+// In the current folder a girder file that is not a regular file makes the
+// per-user folder the start folder (which then gets the delivered files);
+// any other reference file that is not a regular file is reported as one
+// that cannot be opened, its list and the later ones stay empty and the run
+// goes on: Calculate then fails for want of the coefficients.
+TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
+{
+    const auto &[kind, file, startIn] = GetParam();
+    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), folder.filePath("case.ktn")));
+    const QString data = startIn == StartIn::CurrentFolder ? folder.path() : home.filePath("karteno");
+    ASSERT_TRUE(QDir().mkpath(QDir(data).filePath("data")));
+    for (const QString &name : {cgfile, rrfile, tefile}) {
+        if (name == file || startIn == StartIn::PerUserFolder)
+            continue; // the per-user folder gets the delivered files
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), QDir(data).filePath(name)));
+    }
+    ASSERT_TRUE(testing::makeNotRegular(QDir(data).filePath(file), kind));
+
+    const CliRun run =
+        runGuarded({"calc", "case.ktn", "-o", folder.filePath("out.ktn")}, folder.path(), home.path());
+    if (startIn == StartIn::CurrentFolder && file == cgfile) {
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: it did not end
+    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_EQ(messages.first(),
+              QStringLiteral("ファイル %1 は開けません。 %2 ").arg(file, testing::notRegularReason(kind)));
+    EXPECT_EQ(messages.at(messages.size() - 2), calculateFailureMessage);
+    EXPECT_EQ(messages.last(), QStringLiteral("衝撃係数：係数ファイルの 1 行目がありません"));
+    EXPECT_EQ(lines(fileBytes(folder.filePath("out.ktn"))).size(), 68); // still written
+}
+
+std::string referenceCaseName(const ::testing::TestParamInfo<ReferenceCase> &info)
+{
+    const auto &[kind, file, startIn] = info.param;
+    return std::string(testing::kindName(kind)) + "_As_" + casenames::nameFrom(file.toStdString()) + "_In" +
+           (startIn == StartIn::CurrentFolder ? "CurrentFolder" : "PerUserFolder");
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsFilesAndFolders, NotRegularReferenceFileTest,
+                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
+                                            ::testing::Values(cgfile, rrfile, tefile),
+                                            ::testing::Values(StartIn::CurrentFolder,
+                                                              StartIn::PerUserFolder)),
+                         referenceCaseName);
+
+// Each subcommand, given a project file that is not a regular file: exit 2
+// and the message of a file that cannot be opened.
+using ProjectCase = std::tuple<testing::NotRegular, QStringList>;
+
+class NotRegularProjectFileTest : public ::testing::TestWithParam<ProjectCase> {};
+
+TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
+{
+    const auto &[kind, command] = GetParam();
+    QTemporaryDir folder;
+    const QString project = folder.filePath("case.ktn");
+    ASSERT_TRUE(testing::makeNotRegular(project, kind));
+    QStringList arguments = command;
+    arguments.replaceInStrings("IN", project);
+    arguments.replaceInStrings("OUT", folder.filePath("out"));
+    const CliRun run = runGuarded(arguments, fixtures, testsupport::cliDataHome());
+    EXPECT_EQ(run.exitCode, 2); // -1: it did not end
+    EXPECT_EQ(run.err.trimmed(),
+              QStringLiteral("ファイル %1 は開けません。 %2").arg(project, testing::notRegularReason(kind)));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndCommands, NotRegularProjectFileTest,
+                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
+                                            ::testing::Values(QStringList{"calc", "IN", "-o", "OUT"},
+                                                              QStringList{"params", "IN", "--calc"},
+                                                              QStringList{"report", "IN", "--txt", "OUT"},
+                                                              QStringList{"check", "IN", "--calc"},
+                                                              QStringList{"select", "IN", "--csv"})),
+                         [](const ::testing::TestParamInfo<ProjectCase> &info) {
+                             return std::string(testing::kindName(std::get<0>(info.param))) + "_For_" +
+                                    std::get<1>(info.param).first().toStdString();
+                         });
 
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {

@@ -4,11 +4,10 @@
 #include "calc/failure.h"
 #include "calc/numbers.h"
 #include "refdata/fieldrule.h"
+#include "refdata/regularfile.h"
 #include "refdata/textfile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <span>
@@ -60,19 +59,11 @@ template <typename Text> void readCommaLine(const QString &line, std::span<const
     }
 }
 
-Failure cannotOpen(const QString &shownPath, const QString &reason)
+QString openFailureReason(const OpenProblem &problem)
 {
-    return Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, reason));
-}
-
-QString openFailureReason(const QString &path, const QFile &file)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (problem.kind == OpenProblem::Kind::Missing)
         return QStringLiteral("指定されたファイルが見つかりません。");
-    if (info.isDir())
-        return QStringLiteral("アクセスが拒否されました。");
-    return file.errorString();
+    return problem.reason;
 }
 
 } // namespace
@@ -133,7 +124,7 @@ void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &s
     QString error;
     std::optional<QByteArray> bytes = readFirstLines(device, projectFileLineCount, error);
     if (!bytes)
-        throw cannotOpen(shownPath, error);
+        throw cannotOpenFile(shownPath, error);
     QStringList lines = decodeLines(*bytes);
     bytes.reset();
     readProjectLines(lines, state, designCase);
@@ -141,11 +132,11 @@ void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &s
 
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase)
 {
-    QFile file(path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw cannotOpen(shownPath, openFailureReason(path, file));
-    readProjectDevice(file, shownPath, state, designCase);
+    RegularFile file(path);
+    if (!file.isOpen())
+        throw cannotOpenFile(shownPath, openFailureReason(*file.problem()));
+    readProjectDevice(file.file(), shownPath, state, designCase);
 }
 
 } // namespace karteno

@@ -1,6 +1,7 @@
 #include "refdata/dataeditorcommands.h"
 
 #include "calc/failure.h"
+#include "refdata/regularfile.h"
 #include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
@@ -47,10 +48,7 @@ void addNew(QList<char32_t> &replaced, const QList<char32_t> &more)
 // read (it can then only be removed or left as written).
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return RegularFile(path).readAll();
 }
 
 // Puts back a file that was already replaced when a later one could not be:

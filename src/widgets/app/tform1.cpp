@@ -5,16 +5,15 @@
 #include "app/fonts.h"
 #include "app/inputdiagram.h"
 #include "app/sectionwindow.h"
-#include "app/textroom.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "common/messages.h"
+#include "common/textroom.h"
 #include "project/filecommands.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "report/reportcommand.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -230,27 +229,6 @@ void markWholeName(QLineEdit *line)
         line->setSelection(length, -length);
     else
         line->setCursorPosition(0);
-}
-
-// Every entry of a pick list shows whole: in the closed box, whose text is
-// condensed when the widest entry would not fit, and in the dropped list,
-// which is made as wide as the widest entry.
-void fitPickList(QComboBox *box)
-{
-    const QFontMetrics metrics(box->font());
-    QString widest = box->lineEdit()->text();
-    int widestWidth = metrics.horizontalAdvance(widest);
-    for (int i = 0; i < box->count(); ++i) {
-        const int width = metrics.horizontalAdvance(box->itemText(i));
-        if (width > widestWidth) {
-            widest = box->itemText(i);
-            widestWidth = width;
-        }
-    }
-    box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
-    QAbstractItemView *list = box->view();
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
 }
 
 int firstEntryBeginningWith(const QStringList &items, const QString &typed)

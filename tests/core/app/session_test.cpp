@@ -1,16 +1,20 @@
 #include "app/session.h"
 #include "refdata/textfile.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 using namespace karteno;
 
 namespace {
 
-struct StartUp : testing::Test {
+struct StartUp : ::testing::Test {
     QTemporaryDir dir;
     Session session;
     StartUp() { QDir(dir.path()).mkdir(QStringLiteral("data")); }
@@ -75,5 +79,50 @@ TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
     EXPECT_EQ(session.editor.coefficientField(4), QStringLiteral("1200"));
     EXPECT_TRUE(session.editor.girderRows.isEmpty());
 }
+
+namespace special = karteno::testing;
+
+// A reference file that is not a regular file is one that cannot be opened:
+// its message names the reason, its list and the later ones stay empty, and
+// the start-up goes on. Run in a child that ends itself after 10 s, so that a
+// reader that waits fails the test instead of hanging it.
+class NotRegularReferenceFile : public StartUp,
+                                public ::testing::WithParamInterface<std::tuple<special::NotRegular, int>> {};
+
+const QString referenceFiles[] = {cgfile, rrfile, tefile};
+
+TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
+{
+    const auto [kind, which] = GetParam();
+    for (int k = 0; k < 3; ++k)
+        if (k != which)
+            write(referenceFiles[k], {QStringLiteral("entry %1").arg(k)});
+    ASSERT_TRUE(special::makeNotRegular(QDir(dir.path()).filePath(referenceFiles[which]), kind));
+    const special::ChildRun run = special::runInChild([&] {
+        ::alarm(10);
+        special::limitDataSize(200'000'000);
+        const QStringList messages = startUp(session, dir.path());
+        const QList<qsizetype> sizes{session.lists.girderList.size(), session.lists.railList.size(),
+                                     session.lists.coefficientList.size()};
+        QStringList listed;
+        for (const qsizetype size : sizes)
+            listed.append(QString::number(size));
+        return (messages.value(0) + u'|' + listed.join(u',')).toStdString();
+    });
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
+    const QStringList sizes{which > 0 ? "1" : "0", which > 1 ? "1" : "0", "0"};
+    EXPECT_EQ(QString::fromStdString(run.output),
+              QStringLiteral("ファイル %1 は開けません。 %2 |%3")
+                  .arg(referenceFiles[which], special::notRegularReason(kind), sizes.join(u',')));
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndFiles, NotRegularReferenceFile,
+                         ::testing::Combine(::testing::ValuesIn(special::everyNotRegular),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto &info) {
+                             return std::string(special::kindName(std::get<0>(info.param))) + "_As_" +
+                                    casenames::nameFrom(
+                                        referenceFiles[std::get<1>(info.param)].toStdString());
+                         });
 
 } // namespace

@@ -539,21 +539,22 @@ TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
 
 // A project file from a FIFO: the reading ends after line 68, without waiting
 // for the writer to close it.
+// Read from a pipe whose writer stays open: the reader takes the 68 lines as
+// they arrive and does not wait for the end.
 TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
 {
     const CalculatedCase written;
     const QByteArray bytes =
         encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
-    const QString fifo = path("case.fifo");
-    ASSERT_TRUE(testing::makeFifo(fifo));
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    QFile pipe;
+    ASSERT_TRUE(pipe.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     std::mutex mutex;
     std::condition_variable readerDone;
     bool done = false;
     std::atomic<bool> writerClosed = false;
-    std::thread writer([&] {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        if (fd < 0)
-            return;
+    std::thread writer([&, fd = ends[1]] {
         (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         std::unique_lock lock(mutex);
         readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
@@ -562,7 +563,7 @@ TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
     });
     MainState state = startUpState();
     DesignCase designCase;
-    readProjectFile(fifo, state, designCase);
+    readProjectDevice(pipe, QStringLiteral("pipe"), state, designCase);
     const bool closedBeforeTheEnd = writerClosed;
     {
         std::lock_guard lock(mutex);

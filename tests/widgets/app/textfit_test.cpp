@@ -7,9 +7,9 @@
 #include "app/fonts.h"
 #include "app/programstart.h"
 #include "app/session.h"
-#include "app/textroom.h"
 #include "app/tform1.h"
 #include "common/messages.h"
+#include "common/textroom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
