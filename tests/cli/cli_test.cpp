@@ -524,6 +524,16 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
     for (const auto &[name, value] : expected)
         EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
 
+    // The width-thickness ratios come last, unrounded: b/tf = 10/1.7 and
+    // d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4 times √(20500/23.5).
+    const QStringList last =
+        QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(printed.size() - 5);
+    EXPECT_EQ(last, (QStringList{QStringLiteral("flange_bt=5.88235294117647"),
+                                 QStringLiteral("flange_bt_limit=15.6537671354826"),
+                                 QStringLiteral("web_dt=49.0909090909091"),
+                                 QStringLiteral("web_dt_limit=70.8849832550155"),
+                                 QStringLiteral("judgement_width_thickness=OK")}));
+
     // ratio_old is check 7's own ratio as Calculate stored it.
     Session session;
     startUp(session, fixtures);

@@ -237,6 +237,30 @@ private slots:
         QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
     }
 
+    // The width-thickness ratios with their limits; for a section beyond a
+    // limit, NG and the message under the table.
+    void comparisonShowsTheWidthThicknessRatios()
+    {
+        Program program;
+        program.openComparison();
+        const QStringList texts = program.comparisonTexts();
+        for (const char *expected :
+             {"幅厚比（鋼構造設計規準 8.1、圧延H形鋼の梁）", "b/tf = 5.882", "d/tw = 49.09",
+              "0.53√(E/F) = 0.53×29.54 = 15.65", "2.4√(E/F) = 2.4×29.54 = 70.88"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        auto *note = program.comparison()->findChild<QLabel *>(QStringLiteral("WidthThicknessNoteLabel"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        // The same forces on a section whose web is too slender.
+        program.session.main.comboBox1.text = QStringLiteral("H-900×300×10×28");
+        static_cast<StandardsComparisonWindow *>(program.comparison())->refresh();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), widthThicknessExceededMessage);
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("d/tw = 80.8")));
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("NG")));
+    }
+
     void comparisonWithoutACalculationSaysSo()
     {
         Program program;
