@@ -69,7 +69,7 @@ std::optional<SheetOutput> takeSheetOutput(QStringList &arguments, QString &erro
     return output;
 }
 
-// Takes "--current" (page 3, today's checks) out of the arguments; given
+// Takes "--current" (pages 3 and 4, today's checks) out of the arguments; given
 // twice it is a usage error.
 std::optional<bool> takeCurrentPage(QStringList &arguments, QString &error)
 {
@@ -127,9 +127,12 @@ int runParams(const QStringList &arguments)
 void writeSheet(const Session &session, const SheetOutput &output, bool withCurrentPage)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
-    std::vector<GeneratedPage> pages = generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
-    if (withCurrentPage)
-        pages.push_back(currentChecksPage(session));
+    const ReportParameters parameters = sheetParameters(session);
+    std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
+    if (withCurrentPage) {
+        const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    }
     if (output.format == SheetFormat::PlainText) {
         writePlainTextReport(output.path, pages);
         return;
