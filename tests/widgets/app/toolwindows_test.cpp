@@ -8,12 +8,16 @@
 #include "calc/calculate.h"
 #include "calc/comparisontable.h"
 
+#include "refdata/textfile.h"
 #include "support/workedexample.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,9 +39,9 @@ struct Program {
     Session session;
     std::unique_ptr<TForm1> form;
 
-    Program()
+    explicit Program(const QString &folder = QStringLiteral(KARTENO_SOURCE_DIR))
     {
-        startUp(session, QStringLiteral(KARTENO_SOURCE_DIR));
+        startUp(session, folder);
         form = std::make_unique<TForm1>(session);
         for (const auto &[n, text] : testsupport::workedExampleInputs())
             if (n != 8 && n != 9) // the picks give these
@@ -211,6 +215,38 @@ private slots:
         QCOMPARE(program.window()->method(), BendingMethod::aij2005);
         QVERIFY(program.table()->item(0, 5)->text() != fbOld);
         QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
+    }
+
+    // A made-up girder with a web beyond its width-thickness limit, lighter
+    // than every delivered one: NG by the notification with the message in
+    // 備考, the lightest that passes by check 7's own method.
+    void aSlenderWebIsNgUnderTheNotification()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
+        const QString source = QStringLiteral(KARTENO_SOURCE_DIR "/data/");
+        for (const QString &name : {QStringLiteral("rr.txt"), QStringLiteral("te.txt")})
+            QVERIFY(QFile::copy(source + name, folder.filePath(QStringLiteral("data/") + name)));
+        QStringList girders = readTextFileLines(source + QStringLiteral("cg.txt"), QStringLiteral("cg.txt"));
+        girders.append(QStringLiteral("H-900×300×10×28,30,400000,9000,840,8,5,6"));
+        writeTextFileLines(folder.filePath(QStringLiteral("data/cg.txt")), QStringLiteral("cg.txt"), girders);
+
+        Program program(folder.path());
+        program.open();
+        QTableWidget *table = program.table();
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("OK"));
+        QCOMPARE(table->item(0, 8)->text(), QStringLiteral("最も軽い OK の断面"));
+
+        auto *methods = program.window()->findChild<QComboBox *>(QStringLiteral("MethodBox"));
+        methods->setCurrentIndex(1);
+        emit methods->activated(1);
+        QCOMPARE(program.window()->method(), BendingMethod::notification);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("NG"));
+        QCOMPARE(table->item(0, 8)->text(), widthThicknessExceededMessage);
+        QVERIFY(program.currentName() != QStringLiteral("H-900×300×10×28"));
     }
 
     void comparisonShowsTheThreeMethodsOfTheCalculation()
