@@ -44,7 +44,7 @@ struct SheetOutput {
 // The sheet's own options beside the common ones.
 const Option txtOption{u"--txt"_s, OptionValue::fileName};
 const Option pdfOption{u"--pdf"_s, OptionValue::fileName};
-const Option currentPageOption{u"--current"_s}; // page 3, today's checks
+const Option currentPageOption{u"--current"_s}; // pages 3 and 4, today's checks
 const OptionRules sheetRules{.calculateOnRequest = true};
 
 struct ReportOptions {
@@ -107,9 +107,12 @@ int runParams(const QStringList &arguments)
 void writeSheet(const Session &session, const SheetOutput &output, bool withCurrentPage)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
-    std::vector<GeneratedPage> pages = generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
-    if (withCurrentPage)
-        pages.push_back(currentChecksPage(session));
+    const ReportParameters parameters = sheetParameters(session);
+    std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
+    if (withCurrentPage) {
+        const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    }
     if (output.format == SheetFormat::PlainText) {
         writePlainTextReport(output.path, pages);
         return;

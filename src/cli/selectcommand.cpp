@@ -61,6 +61,14 @@ QString judgementText(const SectionRow &row)
     return row.ratios ? (row.passes() ? u"OK"_s : u"NG"_s) : QString();
 }
 
+// OK or NG under a method that judges the plates; empty under check 7's own.
+QString widthThicknessText(const SectionRow &row)
+{
+    if (!row.widthThicknessPasses)
+        return QString();
+    return *row.widthThicknessPasses ? u"OK"_s : u"NG"_s;
+}
+
 QStringList rowFields(const SectionRow &row)
 {
     const bool calculated = row.ratios.has_value();
@@ -74,7 +82,8 @@ QStringList rowFields(const SectionRow &row)
             row.lightest ? u"1"_s : u"0"_s,
             row.failure,
             calculated ? formatNumber(row.fb) : QString(),
-            calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString()};
+            calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString(),
+            widthThicknessText(row)};
 }
 
 const QStringList columns{u"entry"_s,
@@ -87,7 +96,8 @@ const QStringList columns{u"entry"_s,
                           u"lightest"_s,
                           u"error"_s,
                           u"fb"_s,
-                          u"lb_over_maxlb"_s};
+                          u"lb_over_maxlb"_s,
+                          u"judgement_width_thickness"_s};
 
 QString csvTable(const SectionSelection &selection)
 {
@@ -122,8 +132,8 @@ QString alignedTable(const SectionSelection &selection, BendingMethod method)
             const SectionRow &row = selection.rows[static_cast<std::size_t>(r - 1)];
             if (row.lightest)
                 line += u"<- lightest that passes"_s;
-            else if (!row.failure.isEmpty())
-                line += row.failure;
+            else
+                line += row.note();
         }
         text += line.trimmed() + u'\n';
     }

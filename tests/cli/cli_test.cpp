@@ -667,6 +667,16 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
     for (const auto &[name, value] : expected)
         EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
 
+    // The width-thickness ratios come last, unrounded: b/tf = 10/1.7 and
+    // d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4 times √(20500/23.5).
+    const QStringList last =
+        QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(printed.size() - 5);
+    EXPECT_EQ(last, (QStringList{QStringLiteral("flange_bt=5.88235294117647"),
+                                 QStringLiteral("flange_bt_limit=15.6537671354826"),
+                                 QStringLiteral("web_dt=49.0909090909091"),
+                                 QStringLiteral("web_dt_limit=70.8849832550155"),
+                                 QStringLiteral("judgement_width_thickness=OK")}));
+
     // ratio_old is check 7's own ratio as Calculate stored it.
     Session session;
     startUp(session, fixtures);
@@ -860,6 +870,52 @@ TEST_F(SelectCommandTest, FailedCalculateForEveryEntryExitsWithOne)
     for (const auto &row : csvRows(run.out)) {
         EXPECT_EQ(row.at(QStringLiteral("error")), calculateFailureMessage);
         EXPECT_TRUE(row.at(QStringLiteral("judgement")).isEmpty());
+    }
+}
+
+// A made-up girder whose web is beyond its width-thickness limit, lighter than
+// every delivered one and strong enough for each fb: NG by the notification
+// and AIJ 2005 with the message, the original's judgement by check 7.
+TEST_F(SelectCommandTest, ASlenderWebIsNgUnderTheCurrentMethods)
+{
+    writeProject(2, QStringLiteral("100"));
+    const QString girders = folder.filePath(QStringLiteral("data/cg.txt"));
+    QStringList lines = readTextFileLines(girders, QStringLiteral("cg.txt"));
+    lines.append(QStringLiteral("H-900×300×10×28,30,400000,9000,840,8,5,6"));
+    writeTextFileLines(girders, QStringLiteral("cg.txt"), lines);
+    const std::pair<const char *, const char *> methods[] = {
+        {"old", ""}, {"notification", "NG"}, {"aij2005", "NG"}};
+    for (const auto &[method, widthThickness] : methods) {
+        SCOPED_TRACE(method);
+        const CliRun csv = runCli({"select", "case.ktn", "--csv", "--method", method}, folder.path());
+        EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        EXPECT_TRUE(csv.out.startsWith("entry,name,w,bending_ratio,shear_ratio,deflection_ratio,judgement,"
+                                       "lightest,error,fb,lb_over_maxlb,judgement_width_thickness\n"));
+        const auto rows = csvRows(csv.out);
+        ASSERT_EQ(rows.size(), std::size_t(32));
+        const auto &slender = rows.front();
+        EXPECT_EQ(slender.at(QStringLiteral("name")), QStringLiteral("H-900×300×10×28"));
+        EXPECT_EQ(slender.at(QStringLiteral("judgement_width_thickness")),
+                  QString::fromLatin1(widthThickness));
+        const bool judged = *widthThickness != 0;
+        EXPECT_EQ(slender.at(QStringLiteral("judgement")), judged ? u"NG" : u"OK");
+        EXPECT_EQ(slender.at(QStringLiteral("lightest")), judged ? u"0" : u"1");
+        EXPECT_TRUE(slender.at(QStringLiteral("error")).isEmpty());
+        for (const auto &row : rows) {
+            if (row.at(QStringLiteral("name")) != u"H-900×300×10×28") {
+                EXPECT_EQ(row.at(QStringLiteral("judgement_width_thickness")), judged ? u"OK" : u"");
+            }
+        }
+
+        const CliRun aligned = runCli({"select", "case.ktn", "--method", method}, folder.path());
+        const QStringList shown = QString::fromUtf8(aligned.out).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(shown.size(), 34);
+        EXPECT_TRUE(shown[2].simplified().startsWith(QStringLiteral("31 H-900×300×10×28 30 ")))
+            << shown[2].toStdString();
+        EXPECT_EQ(
+            shown[2].endsWith(QStringLiteral("幅厚比が制限値を超えるため、有効断面による検討が必要です")),
+            judged)
+            << shown[2].toStdString();
     }
 }
 

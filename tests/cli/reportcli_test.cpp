@@ -2,6 +2,7 @@
 // that holds data/ with the three reference files and a project file.
 
 #include "app/session.h"
+#include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
@@ -258,6 +259,17 @@ std::map<QString, QString> checkValues(const QByteArray &out)
     return values;
 }
 
+// The values as the sheet prints them: the unrounded section and buckling
+// values to 4 significant digits, the rest as check prints them.
+std::map<QString, QString> printedValues(std::map<QString, QString> values)
+{
+    for (const QString &name :
+         {u"i"_s, u"Lambda"_s, u"My"_s, u"Iy"_s, u"Iw"_s, u"J"_s, u"Me"_s, u"lambda_b"_s, u"nu"_s, u"Aw"_s,
+          u"flange_bt"_s, u"flange_bt_limit"_s, u"web_dt"_s, u"web_dt_limit"_s})
+        values[name] = formatSignificant(parseNumber(values.at(name)), 4);
+    return values;
+}
+
 // "{name}" replaced by the value of that name; unknown names stay.
 QString filledIn(QString text, const std::map<QString, QString> &values)
 {
@@ -266,14 +278,14 @@ QString filledIn(QString text, const std::map<QString, QString> &values)
     return text;
 }
 
-// Page 3 of the worked example holds the numbers that karteno-cli check
-// prints for it, each in its formula; the first two pages are the sheet
-// without --current.
+// Pages 3 and 4 of the worked example hold the numbers that karteno-cli
+// check prints for it, each in its formula (section and buckling values to 4
+// significant digits); the first two pages are the sheet without --current.
 TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
 {
     const CliRun check = run({u"check"_s, u"case.ktn"_s, u"--calc"_s});
     ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
-    const std::map<QString, QString> values = checkValues(check.out);
+    const std::map<QString, QString> values = printedValues(checkValues(check.out));
     ASSERT_EQ(values.at(u"aij2005_range"_s), u"inelastic"_s);
     ASSERT_EQ(values.at(u"fb_notification_from"_s), u"fb1"_s);
 
@@ -281,13 +293,15 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"three.txt"_s)});
     ASSERT_EQ(withPage.exitCode, 0) << withPage.err.toStdString();
     const QStringList pages = QString::fromUtf8(fileBytes(path(u"three.txt"_s))).split(u'\f');
-    ASSERT_EQ(pages.size(), 3);
+    ASSERT_EQ(pages.size(), 4);
     const QString &page3 = pages[2];
+    const QString &page4 = pages[3];
     const QStringList formulas = {
         u"{girder}：H={H}、B={B}、tw={tw}、tf={tf}、r={r} cm"_s,
         u"lb={lb} cm、F={F} kN/cm2、E={E} kN/cm2、G={G} kN/cm2、Zx={Zx} cm3、Zy={Zy} cm3"_s,
         u"σx={sigma_x}、σy={sigma_y}、ft={ft}、fs={fs} kN/cm2、Q=Rmax={Q} kN"_s,
-        u"i={i} cm"_s,
+        u"i=√(I/A)=√("_s,
+        u")={i} cm"_s,
         u"Λ=1500/√(F/1.5)=1500/√(235/1.5)={Lambda}"_s,
         u"={F}/1.5×{1-0.4×({lb}/{i})^2/(1×{Lambda}^2)}={fb1} kN/cm2"_s,
         u"=8900/{{lb}×{H}/({B}×{tf})}={fb2} kN/cm2"_s,
@@ -308,7 +322,10 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         u"Aw=tw×(H-2×tf)={tw}×({H}-2×{tf})={Aw} cm2"_s,
         u"τ=Q/Aw={Q}/{Aw}={tau_web} kN/cm2 {sign_shear_judgement_web} fs=F/(1.5√3)={fs} kN/cm2 → "
         u"{shear_judgement_web}（τ/fs={shear_ratio_web}）"_s,
+        u"フランジ：b/tf=(B/2)/tf=({B}/2)/{tf}={flange_bt} ≦ 0.53×√(E/F)={flange_bt_limit} → OK"_s,
+        u"ウェブ：d/tw=(H-2×tf-2×r)/tw=({H}-2×{tf}-2×{r})/{tw}={web_dt} ≦ 2.4×√(E/F)={web_dt_limit} → OK"_s,
     };
+    ASSERT_EQ(values.at(u"judgement_width_thickness"_s), u"OK"_s);
     for (const QString &formula : formulas) {
         const QString line = filledIn(formula, values);
         EXPECT_TRUE(page3.contains(line)) << line.toStdString();
@@ -321,10 +338,12 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         {u"AIJ 2005"_s, u"{fb_aij2005} {ratio_aij2005} {sign_judgement_aij2005} 1 {judgement_aij2005}"_s},
         {u"検討⑦ τ=Q/(tH)"_s, u"{tau_old} {shear_ratio_old} {shear_judgement_old}"_s},
         {u"ウェブ内法 τ=Q/Aw"_s, u"{tau_web} {shear_ratio_web} {shear_judgement_web}"_s},
+        {u"フランジ b/tf"_s, u"{flange_bt} ≦ {flange_bt_limit} OK"_s},
+        {u"ウェブ d/tw"_s, u"{web_dt} ≦ {web_dt_limit} OK"_s},
     };
     for (const auto &[method, cells] : rows) {
         QStringList lines;
-        for (const QString &line : page3.split(u"\r\n"_s))
+        for (const QString &line : page4.split(u"\r\n"_s))
             if (line.trimmed().startsWith(method))
                 lines.append(line.trimmed());
         ASSERT_EQ(lines.size(), 1) << method.toStdString();
@@ -351,24 +370,27 @@ TEST_F(ReportCliTest, CurrentPageShowsWhyAFailedCalculateGivesNoChecks)
         run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
     EXPECT_EQ(result.exitCode, 1);
     const QStringList pages = QString::fromUtf8(fileBytes(path(u"bad.txt"_s))).split(u'\f');
-    ASSERT_EQ(pages.size(), 3);
+    ASSERT_EQ(pages.size(), 4);
     EXPECT_TRUE(pages[2].contains(u"現行規準による検討ができない理由"_s)) << pages[2].toStdString();
     EXPECT_FALSE(pages[2].contains(u"σx/fb"_s));
+    EXPECT_FALSE(pages[3].contains(u"σx/fb"_s));
+    EXPECT_TRUE(pages[3].contains(u"このプログラムで検討しないもの"_s)) << pages[3].toStdString();
 }
 
-TEST_F(ReportCliTest, CurrentPageInAThreePagePdf)
+TEST_F(ReportCliTest, CurrentPagesInAFourPagePdf)
 {
 #ifndef KARTENO_CLI_PDF
     GTEST_SKIP() << "built without the painting layer";
 #endif
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         GTEST_SKIP() << "poppler-utils not installed";
-    const std::map<QString, QString> values = checkValues(run({u"check"_s, u"case.ktn"_s, u"--calc"_s}).out);
+    const std::map<QString, QString> values =
+        printedValues(checkValues(run({u"check"_s, u"case.ktn"_s, u"--calc"_s}).out));
     const CliRun result =
         run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--pdf"_s, path(u"three.pdf"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     QProcess pdfText;
-    pdfText.start(u"pdftotext"_s, {u"-f"_s, u"3"_s, path(u"three.pdf"_s), u"-"_s});
+    pdfText.start(u"pdftotext"_s, {u"-f"_s, u"3"_s, u"-l"_s, u"3"_s, path(u"three.pdf"_s), u"-"_s});
     ASSERT_TRUE(pdfText.waitForFinished(60000));
     const QString page3 = QString::fromUtf8(pdfText.readAllStandardOutput());
     EXPECT_TRUE(page3.contains(u"付録 現行規準による断面算定"_s)) << page3.toStdString();
@@ -378,7 +400,7 @@ TEST_F(ReportCliTest, CurrentPageInAThreePagePdf)
     info.start(u"pdfinfo"_s, {path(u"three.pdf"_s)});
     ASSERT_TRUE(info.waitForFinished(60000));
     EXPECT_TRUE(
-        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+3\\n"_s)));
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+4\\n"_s)));
 }
 
 TEST_F(ReportCliTest, CurrentIsAFlagOfReportOnly)

@@ -253,3 +253,22 @@ TEST_F(DeliveredFiles, MaxlbIsWhereTheBucklingFormulasLeaveFt)
 }
 
 } // namespace
+
+namespace {
+
+// The help page says what the program does with the crane coefficients and
+// where the reading comes from, and what it does not check, by clause.
+TEST(DeliveredHelpPage, NamesTheCoefficientsSourceAndTheChecksLeftOut)
+{
+    const QString help = QString::fromUtf8(fileBytes(QStringLiteral("help/help.htm")));
+    ASSERT_FALSE(help.isEmpty());
+    for (const char *text :
+         {"id=\"cranecoefficients\"", "最大車輪圧 Pa", "二次資料", "imayomu-kentiku.jp/?p=4907",
+          "制動される各車輪の車輪荷重の 15 %", "車輪荷重の 10 %、両側の受梁に同時に作用",
+          "クリップリング、9.5", "疲労（7 章）", "たわみの制限（10.1",
+          "幅厚比が制限値を超えるため、有効断面による検討が必要です", "3～4 ページ目"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(help.contains(QStringLiteral("クリッピング")));
+}
+
+} // namespace

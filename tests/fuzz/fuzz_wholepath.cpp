@@ -17,6 +17,7 @@
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "refdata/textfile.h"
+#include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportlayout.h"
 #include "report/reportparameters.h"
@@ -111,6 +112,10 @@ void run(const Input &input)
     const QString sheet = plainTextReport(generatePages(layout, parameters, 1, pagesPerLayout));
     if (sheet.isEmpty())
         std::abort(); // the fixed texts are always there
+    // Pages 3 and 4 never throw: the checks or the reason they cannot be made.
+    const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+    if (static_cast<int>(appendix.size()) != currentChecksPageCount || plainTextReport(appendix).isEmpty())
+        std::abort();
 
     const QStringList saved = projectFileLines(session.main, session.designCase, 680);
     // What Save writes is code page 932 to another decoder too: a character

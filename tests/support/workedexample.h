@@ -9,6 +9,7 @@
 #include "calc/designcase.h"
 #include "calc/mainstate.h"
 #include "refdata/dataeditor.h"
+#include "report/currentpage.h"
 #include "report/reportparameters.h"
 
 #include <QDateTime>
@@ -75,6 +76,13 @@ inline ReportParameters workedExampleParameters()
     Session s = workedExampleSession();
     calculate(s);
     return buildReportParameters(s, fixedMidnight, japaneseLocale);
+}
+
+// Pages 3 and 4 of a session's sheet, with the title and date line of its
+// parameters at the fixed clock in the Japanese locale.
+inline std::vector<GeneratedPage> appendixPages(const Session &s)
+{
+    return currentChecksPages(s, buildReportParameters(s, fixedMidnight, japaneseLocale));
 }
 
 // The worked example with every optional line of the sheet written (table

@@ -30,6 +30,7 @@ void applyMethod(SectionRow &row, const Session &calculated, BendingMethod metho
     row.fb = method == BendingMethod::notification ? checks.notification.fb.value : checks.aij2005.fb.value;
     row.ratios->bending = combined.ratio.value;
     row.ratios->bendingPasses = combined.passes;
+    row.widthThicknessPasses = checks.widthThickness.passes();
 }
 
 SectionRow calculatedRow(const Session &session, int entry, BendingMethod method)
@@ -52,6 +53,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
             applyMethod(row, copy, method);
     } catch (const Failure &failure) {
         row.ratios.reset();
+        row.widthThicknessPasses.reset();
         row.failure = failure.message();
     }
     return row;
@@ -76,6 +78,13 @@ QString bendingMethodName(BendingMethod method)
     case BendingMethod::aij2005: return u"aij2005"_s;
     }
     return {};
+}
+
+QString SectionRow::note() const
+{
+    if (!failure.isEmpty())
+        return failure;
+    return widthThicknessPasses == false ? widthThicknessExceededMessage : QString();
 }
 
 bool SectionSelection::everyEntryFailed() const

@@ -37,6 +37,12 @@ QString halfWidthNumberText(const QString &text);
 // A negative zero is written "0"; NAN, INF and -INF for the others.
 QString formatNumber(double x);
 
+// A value for reading: rounded half up on the exact value of the double to
+// `digits` significant digits, but never into the integer part (5.087,
+// 119.8, 47920, 1928870), then written as formatNumber writes it. A negative
+// value is rounded as its magnitude is. For magnitudes from 1E-300 to 1E15.
+QString formatSignificant(double x, int digits);
+
 // The text of formatNumber in a buffer of its own, made without touching the
 // heap: for lines that are built piece by piece.
 class NumberText {

@@ -37,7 +37,7 @@ QStringList rowTexts(const SectionRow &row)
         texts[buckling] = row.buckling ? u"○"_s : QString();
         texts[judgement] = row.passes() ? u"OK"_s : u"NG"_s;
     }
-    texts[remark] = row.lightest ? u"最も軽い OK の断面"_s : row.failure;
+    texts[remark] = row.lightest ? u"最も軽い OK の断面"_s : row.note();
     return texts;
 }
 

@@ -55,6 +55,38 @@ QWidget *addGappedLabel(QWidget *parent, const QString &name, QPoint place,
     return label;
 }
 
+// The notes beside the coefficients stand between the rail grid and the
+// coefficient box.
+constexpr int coefficientNoteLeft = 256;
+constexpr int coefficientBoxLeft = 370;
+
+// A note of two short lines beside a coefficient, with the whole statement
+// as its tooltip.
+QLabel *addCoefficientNote(QWidget *parent, const QString &name, const QString &text, int top,
+                           const QString &toolTip)
+{
+    auto *note = new QLabel(text, parent);
+    note->setObjectName(name);
+    note->setToolTip(toolTip);
+    note->adjustSize();
+    note->setGeometry(coefficientNoteLeft, top, coefficientBoxLeft - 3 - coefficientNoteLeft, note->height());
+    return note;
+}
+
+// What the program multiplies by the two horizontal coefficients, and how
+// the standard reads them.
+const QString brakingNoteToolTip = QStringLiteral(
+    "制動力係数：最大車輪圧 Pa（衝撃係数は掛けない）に掛けて、③の走行方向の水平力 H=Pa×係数（1車輪当り）と"
+    "支持柱の Rmax=(2-a/L)×Pa×係数 を求めます。\n"
+    "日本建築学会 鋼構造設計規準 3.3 の読み（二次資料 imayomu-kentiku.jp/?p=4907 による）："
+    "走行方向の水平力は制動輪の車輪荷重の 15%。同梱の値 0.1 はこの読みと異なります。");
+const QString lateralNoteToolTip = QStringLiteral(
+    "直角水平力係数：最大車輪圧 Pa に掛けて、④の直角方向の水平力 H=Pa×係数（1車輪当り）と Rmax、"
+    "受梁の弱軸の My（⑦の σy）を求めます。\n"
+    "日本建築学会 鋼構造設計規準 3.3 の読み（二次資料による）："
+    "直角方向の水平力は車輪荷重の 10% で、両側の受梁に同時に作用します。同梱の値 0.15 "
+    "はこの読みと異なります。");
+
 } // namespace
 
 TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
@@ -128,6 +160,10 @@ void TForm2::buildCoefficientArea()
     edits_[2] = addEdit(this, QStringLiteral("Edit2"), QStringLiteral("0.1"), {464, 215, 35, 21});
     addLabel(this, QStringLiteral("Label3"), QStringLiteral("直角水平力係数"), {374, 244});
     edits_[3] = addEdit(this, QStringLiteral("Edit3"), QStringLiteral("0.15"), {463, 239, 35, 21});
+    addCoefficientNote(this, QStringLiteral("BrakingFactorNote"),
+                       QStringLiteral("Pa×係数＝走行方向\n規準3.3：制動輪15%"), 211, brakingNoteToolTip);
+    addCoefficientNote(this, QStringLiteral("LateralFactorNote"),
+                       QStringLiteral("Pa×係数＝直角方向\n規準3.3：車輪10%"), 238, lateralNoteToolTip);
     addGappedLabel(this, QStringLiteral("Label4"), {376, 266},
                    {{0, QStringLiteral("たわみδ=1/")}, {99, QStringLiteral("以下")}});
     edits_[4] = addEdit(this, QStringLiteral("Edit4"), QStringLiteral("1200"), {437, 263, 35, 21});

@@ -13,7 +13,7 @@ void RpActionExecute(QWidget *parent, const Session &session)
 {
     runGuarded(parent, [&] {
         const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
-        const GeneratedPage currentChecks = currentChecksPage(session);
+        const std::vector<GeneratedPage> currentChecks = currentChecksPages(session, parameters);
         runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters, &currentChecks);
     });
 }

@@ -103,7 +103,7 @@ void saveReportFile(const QString &fileName, ReportFileFormat format, const std:
 }
 
 void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
-               const GeneratedPage *currentChecksPage)
+               const std::vector<GeneratedPage> *currentChecksPages)
 {
     ReportWindows &windows = *currentWindows();
     QPrinter printer(QPrinter::HighResolution);
@@ -112,13 +112,13 @@ void runReport(QWidget *parent, const Layout &layout, const ReportParameters &pa
     if (!options)
         return;
     std::unique_ptr<ReportStatus> status = windows.openStatus(parent);
-    const GeneratedPage *pageThree = options->currentChecksPage ? currentChecksPage : nullptr;
-    const int lastPage = pageThree ? currentChecksPageNumber : pagesPerLayout;
+    const std::vector<GeneratedPage> *appendix = options->currentChecksPage ? currentChecksPages : nullptr;
+    const int lastPage = appendix ? currentChecksLastPage : pagesPerLayout;
     std::vector<GeneratedPage> pages;
     for (int page = options->fromPage; page <= std::min(options->toPage, lastPage); ++page) {
         if (!status->showStep(generatingPageText(page)))
             return;
-        pages.push_back(sheetPage(layout, page, parameters, pageThree));
+        pages.push_back(sheetPage(layout, page, parameters, appendix));
     }
     switch (options->destination) {
     case ReportDestination::Preview:

@@ -21,8 +21,8 @@ struct ReportOutputOptions {
     int copies = 1;
     bool collate = false;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    // Page 3, "付録 現行規準による断面算定" (today's checks), after the
-    // layout's two pages; off unless asked for.
+    // Pages 3 and 4, "付録 現行規準による断面算定" (today's checks), after
+    // the layout's two pages; off unless asked for.
     bool currentChecksPage = false;
     int fromPage = 1;
     int toPage = pagesPerLayout;
@@ -83,9 +83,10 @@ void saveReportFile(const QString &fileName, ReportFileFormat format,
 // Runs a layout: the output dialog, then the pages with the status window,
 // then the preview, the printer or the file. Returns when the user has
 // finished; cancelling ends the run without output. Throws Failure on a
-// printer or file error. `currentChecksPage` is page 3, printed when the
-// dialog asks for it; without one the sheet ends at the layout's last page.
+// printer or file error. `currentChecksPages` are pages 3 and 4, printed
+// when the dialog asks for them; without them the sheet ends at the layout's
+// last page.
 void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
-               const GeneratedPage *currentChecksPage = nullptr);
+               const std::vector<GeneratedPage> *currentChecksPages = nullptr);
 
 } // namespace karteno

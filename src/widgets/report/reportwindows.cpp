@@ -133,9 +133,11 @@ void TOutputOptionsDialog::buildCurrentChecksPage()
 {
     auto *group = new QGroupBox(u"付録"_s, this);
     auto *column = new QVBoxLayout(group);
-    currentChecksPage_ =
-        named(new QCheckBox(u"%1（%2ページ目）"_s.arg(currentChecksPageTitle()).arg(pageCount_ + 1), group),
-              u"currentChecksPage"_s);
+    currentChecksPage_ = named(new QCheckBox(u"%1（%2～%3ページ目）"_s.arg(currentChecksPageTitle())
+                                                 .arg(pageCount_ + 1)
+                                                 .arg(pageCount_ + currentChecksPageCount),
+                                             group),
+                               u"currentChecksPage"_s);
     column->addWidget(currentChecksPage_);
     connect(currentChecksPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updatePageCount);
     layout()->addWidget(group);
@@ -143,7 +145,7 @@ void TOutputOptionsDialog::buildCurrentChecksPage()
 
 int TOutputOptionsDialog::sheetPageCount() const
 {
-    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? 1 : 0);
+    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? currentChecksPageCount : 0);
 }
 
 // The range follows the page count; a range that ended at the last page

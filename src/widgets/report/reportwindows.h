@@ -17,8 +17,8 @@ class QSpinBox;
 namespace karteno {
 
 // The output dialog "出力オプション": the destination (preview, printer or
-// file), copies, collation and duplex, the printer's own setup, page 3 of
-// today's checks (off at first; on, the sheet has one page more), the page
+// file), copies, collation and duplex, the printer's own setup, pages 3 and 4 of
+// today's checks (off at first; on, the sheet has two pages more), the page
 // range, and for a file its format and name.
 class TOutputOptionsDialog : public QDialog {
     Q_OBJECT
@@ -40,7 +40,7 @@ private:
     void buildPageRange();
     void buildFile();
     void updateEnabled();
-    // The pages of the sheet as the check box of page 3 makes them.
+    // The pages of the sheet as the check box of pages 3 and 4 makes them.
     int sheetPageCount() const;
     void updatePageCount();
     void setupPrinter();

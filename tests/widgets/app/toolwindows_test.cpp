@@ -8,12 +8,16 @@
 #include "calc/comparisontable.h"
 #include "common/messages.h"
 
+#include "refdata/textfile.h"
 #include "support/workedexample.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,9 +39,9 @@ struct Program {
     Session session;
     std::unique_ptr<TForm1> form;
 
-    Program()
+    explicit Program(const QString &folder = QStringLiteral(KARTENO_SOURCE_DIR))
     {
-        startUp(session, QStringLiteral(KARTENO_SOURCE_DIR));
+        startUp(session, folder);
         form = std::make_unique<TForm1>(session);
         for (const auto &[n, text] : testsupport::workedExampleInputs())
             if (n != 8 && n != 9) // the picks give these
@@ -213,6 +217,38 @@ private slots:
         QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
     }
 
+    // A made-up girder with a web beyond its width-thickness limit, lighter
+    // than every delivered one: NG by the notification with the message in
+    // 備考, the lightest that passes by check 7's own method.
+    void aSlenderWebIsNgUnderTheNotification()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
+        const QString source = QStringLiteral(KARTENO_SOURCE_DIR "/data/");
+        for (const QString &name : {QStringLiteral("rr.txt"), QStringLiteral("te.txt")})
+            QVERIFY(QFile::copy(source + name, folder.filePath(QStringLiteral("data/") + name)));
+        QStringList girders = readTextFileLines(source + QStringLiteral("cg.txt"), QStringLiteral("cg.txt"));
+        girders.append(QStringLiteral("H-900×300×10×28,30,400000,9000,840,8,5,6"));
+        writeTextFileLines(folder.filePath(QStringLiteral("data/cg.txt")), QStringLiteral("cg.txt"), girders);
+
+        Program program(folder.path());
+        program.open();
+        QTableWidget *table = program.table();
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("OK"));
+        QCOMPARE(table->item(0, 8)->text(), QStringLiteral("最も軽い OK の断面"));
+
+        auto *methods = program.window()->findChild<QComboBox *>(QStringLiteral("MethodBox"));
+        methods->setCurrentIndex(1);
+        emit methods->activated(1);
+        QCOMPARE(program.window()->method(), BendingMethod::notification);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("NG"));
+        QCOMPARE(table->item(0, 8)->text(), widthThicknessExceededMessage);
+        QVERIFY(program.currentName() != QStringLiteral("H-900×300×10×28"));
+    }
+
     void comparisonShowsTheThreeMethodsOfTheCalculation()
     {
         Program program;
@@ -235,6 +271,30 @@ private slots:
         program.form->Button3Click();
         QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
         QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
+    }
+
+    // The width-thickness ratios with their limits; for a section beyond a
+    // limit, NG and the message under the table.
+    void comparisonShowsTheWidthThicknessRatios()
+    {
+        Program program;
+        program.openComparison();
+        const QStringList texts = program.comparisonTexts();
+        for (const char *expected :
+             {"幅厚比（鋼構造設計規準 8.1、圧延H形鋼の梁）", "b/tf = 5.882", "d/tw = 49.09",
+              "0.53√(E/F) = 0.53×29.54 = 15.65", "2.4√(E/F) = 2.4×29.54 = 70.88"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        auto *note = program.comparison()->findChild<QLabel *>(QStringLiteral("WidthThicknessNoteLabel"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        // The same forces on a section whose web is too slender.
+        program.session.main.comboBox1.text = QStringLiteral("H-900×300×10×28");
+        static_cast<StandardsComparisonWindow *>(program.comparison())->refresh();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), widthThicknessExceededMessage);
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("d/tw = 80.8")));
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("NG")));
     }
 
     void comparisonWithoutACalculationSaysSo()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,7 @@ private slots:
     void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
 
     void editorShowsTheListsAndTheStartTexts();
+    void editorSaysWhatTheHorizontalCoefficientsMultiply();
     void editorOkWritesWhatWasTypedAndClosesTheWindow();
     void editorFailedOkReportsAndKeepsTheWindowAndItsEdits();
     void editorOkNamesTheCharactersWrittenAsQuestionMarks();
@@ -225,6 +227,44 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
                                  QStringLiteral("1200"), QStringLiteral("235"), QString()};
     for (int k = 0; k < 6; ++k)
         QCOMPARE(control<QLineEdit>(bareWindows.form2, names[k])->text(), startTexts.at(k));
+}
+
+// Beside 制動力係数 and 直角水平力係数, left of the coefficient box and on
+// their rows, a note says what the coefficient multiplies and how the
+// standard reads it; its tooltip gives the whole statement and its source.
+void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    const QRect box = control<QWidget>(form2, "Shape1")->geometry();
+    const std::pair<const char *, const char *> notes[] = {{"BrakingFactorNote", "Edit2"},
+                                                           {"LateralFactorNote", "Edit3"}};
+    const QStringList reading{QStringLiteral("走行方向\n規準3.3：制動輪15%"),
+                              QStringLiteral("直角方向\n規準3.3：車輪10%")};
+    for (std::size_t k = 0; k < std::size(notes); ++k) {
+        auto *note = control<QLabel>(form2, notes[k].first);
+        const QRect field = control<QLineEdit>(form2, notes[k].second)->geometry();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith(QStringLiteral("Pa×係数＝")));
+        QVERIFY(note->text().endsWith(reading.at(static_cast<qsizetype>(k))));
+        QVERIFY2(note->geometry().right() < box.left(), notes[k].first);
+        QVERIFY2(note->geometry().left() > control<StringGrid>(form2, "StringGrid2")->geometry().right(),
+                 notes[k].first);
+        QVERIFY2(note->geometry().top() <= field.center().y() &&
+                     field.center().y() <= note->geometry().bottom(),
+                 notes[k].first);
+        for (const char *text : {"最大車輪圧 Pa", "鋼構造設計規準 3.3", "二次資料"})
+            QVERIFY2(note->toolTip().contains(QString::fromUtf8(text)), text);
+        // Nothing else of the window lies under it.
+        for (const QWidget *other : form2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != note && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(note->geometry()),
+                         qPrintable(other->objectName() + QStringLiteral(" under ") + note->objectName()));
+    }
+    QVERIFY(control<QLabel>(form2, "BrakingFactorNote")->toolTip().contains(QStringLiteral("15%")));
+    QVERIFY(
+        control<QLabel>(form2, "LateralFactorNote")->toolTip().contains(QStringLiteral("両側の受梁に同時")));
 }
 
 void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()

@@ -137,26 +137,32 @@ ReportParameters fullParameters()
     return testsupport::workedExampleParametersWithEveryLine();
 }
 
-// Page 3 of the worked example, calculated; with a girder name and lb of its
-// own to reach the other formulas, or with no dimensions to fail.
-GeneratedPage pageThree(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
+// Pages 3 and 4 of the worked example, calculated; with a girder name and lb
+// of its own to reach the other formulas, or with no dimensions to fail.
+std::vector<GeneratedPage> appendix(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
 {
     Session s = testsupport::workedExampleSession();
     s.main.edit(12) = lb;
     calculate(s);
     s.main.comboBox1.text = girder;
-    return currentChecksPage(s);
+    return testsupport::appendixPages(s);
 }
 
-// Every variant of page 3: the three AIJ ranges, a fillet radius the table
-// lacks, and the failure.
-std::vector<std::pair<QString, GeneratedPage>> pageThreeVariants()
+// Every variant of pages 3 and 4: the three AIJ ranges, a fillet radius the
+// table lacks, a web beyond its width-thickness limit, and the failure.
+std::vector<std::pair<QString, GeneratedPage>> appendixVariants()
 {
-    return {{u"inelastic"_s, pageThree()},
-            {u"plastic"_s, pageThree(u"H-350×350×12×19"_s, u"0.5"_s)},
-            {u"elastic"_s, pageThree(u"H-600×200×11×17"_s, u"20"_s)},
-            {u"unlisted"_s, pageThree(u"H-610×230×12×18"_s)},
-            {u"failure"_s, pageThree(u"特注材"_s)}};
+    std::vector<std::pair<QString, GeneratedPage>> variants;
+    for (const auto &[name, pages] : {std::pair{u"inelastic"_s, appendix()},
+                                      {u"plastic"_s, appendix(u"H-350×350×12×19"_s, u"0.5"_s)},
+                                      {u"elastic"_s, appendix(u"H-600×200×11×17"_s, u"20"_s)},
+                                      {u"unlisted"_s, appendix(u"H-610×230×12×18"_s)},
+                                      {u"slender web"_s, appendix(u"H-900×300×10×28"_s)},
+                                      {u"failure"_s, appendix(u"特注材"_s)}}) {
+        variants.emplace_back(name + u" page 3"_s, pages.at(0));
+        variants.emplace_back(name + u" page 4"_s, pages.at(1));
+    }
+    return variants;
 }
 
 // The texts and pictures of a page as boxes in mm, the texts at their
@@ -302,12 +308,14 @@ private slots:
         }
     }
 
-    // Page 3 in each of its forms: no text meets another or the 5 mm border.
-    void pageThreeItemsKeepClear()
+    // Pages 3 and 4 in each of their forms: no text meets another or the 5 mm
+    // border.
+    void appendixItemsKeepClear()
     {
-        for (const auto &[variant, page] : pageThreeVariants()) {
+        for (const auto &[variant, page] : appendixVariants()) {
             const auto boxes = itemBoxes(page);
-            QVERIFY(boxes.size() > 10);
+            // The failure's page 3 holds its reason alone.
+            QVERIFY2(boxes.size() > (variant == u"failure page 3" ? 5u : 10u), qPrintable(variant));
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const auto &[name, box] = boxes[i];
                 QVERIFY2(box.right() < pageWidthMm - 5 && box.bottom() < pageHeightMm - 5,
@@ -425,7 +433,7 @@ private slots:
         TOutputOptionsDialog dialog(printer, 2);
         auto *box = dialog.findChild<QCheckBox *>(u"currentChecksPage"_s);
         QVERIFY(box);
-        QCOMPARE(box->text(), u"付録 現行規準による断面算定（3ページ目）"_s);
+        QCOMPARE(box->text(), u"付録 現行規準による断面算定（3～4ページ目）"_s);
         QVERIFY(!box->isChecked());
         auto *toPage = dialog.findChild<QSpinBox *>(u"toPage"_s);
         QCOMPARE(toPage->maximum(), 2);
@@ -434,46 +442,48 @@ private slots:
 
         box->setChecked(true);
         QVERIFY(dialog.options().currentChecksPage);
-        QCOMPARE(dialog.options().toPage, 3);
-        QCOMPARE(toPage->maximum(), 3);
-        QCOMPARE(toPage->value(), 3);
+        QCOMPARE(dialog.options().toPage, 4);
+        QCOMPARE(toPage->maximum(), 4);
+        QCOMPARE(toPage->value(), 4);
         // A range that ends before the last page keeps its end.
         dialog.findChild<QRadioButton *>(u"pageRange"_s)->setChecked(true);
         toPage->setValue(1);
         box->setChecked(false);
         box->setChecked(true);
         QCOMPARE(dialog.options().toPage, 1);
-        toPage->setValue(3);
+        toPage->setValue(4);
         box->setChecked(false);
         QCOMPARE(dialog.options().toPage, 2);
         QCOMPARE(toPage->maximum(), 2);
         QVERIFY(!dialog.options().currentChecksPage);
     }
 
-    void pageThreeJoinsTheOutputOnlyWhenAskedFor()
+    void appendixJoinsTheOutputOnlyWhenAskedFor()
     {
-        const GeneratedPage three = pageThree();
+        const std::vector<GeneratedPage> pages = appendix();
         record.answer = ReportOutputOptions{};
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
         QCOMPARE(record.previewPages, 2);
 
         record = Record{};
         record.answer = ReportOutputOptions{};
         record.answer->currentChecksPage = true;
-        record.answer->toPage = 3;
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
-        QCOMPARE(record.steps,
-                 QStringList({u"Generating page 1"_s, u"Generating page 2"_s, u"Generating page 3"_s}));
-        QCOMPARE(record.previewPages, 3);
+        record.answer->toPage = 4;
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
+        QCOMPARE(record.steps, QStringList({u"Generating page 1"_s, u"Generating page 2"_s,
+                                            u"Generating page 3"_s, u"Generating page 4"_s}));
+        QCOMPARE(record.previewPages, 4);
 
-        // Without a page 3 to print the sheet ends at page 2.
+        // Without pages 3 and 4 to print the sheet ends at page 2.
         record.steps.clear();
         runReport(nullptr, reportLayout(LayoutChoice::report2), fullParameters());
         QCOMPARE(record.steps.size(), 2);
         QCOMPARE(record.previewPages, 2);
     }
 
-    void reportCommandPrintsPageThreeOfTheSession()
+    // Pages 3 and 4 of the session, with the report's title and its date
+    // line (the clock is the machine's: compared up to the date line).
+    void reportCommandPrintsTheAppendixOfTheSession()
     {
         Session s = testsupport::workedExampleSession();
         calculate(s);
@@ -481,10 +491,15 @@ private slots:
         record.answer = toFile(path, ReportFileFormat::PlainText);
         record.answer->currentChecksPage = true;
         record.answer->fromPage = 3;
-        record.answer->toPage = 3;
+        record.answer->toPage = 4;
         RpActionExecute(nullptr, s);
-        QCOMPARE(QString::fromUtf8(fileBytes(path)), plainTextReport({currentChecksPage(s)}));
-        QVERIFY(fileBytes(path).contains(u"σx/fb+σy/ft="_s.toUtf8()));
+        const QString written = QString::fromUtf8(fileBytes(path));
+        const QString expected = plainTextReport(testsupport::appendixPages(s));
+        static const QRegularExpression date(u"karteno03b   [^\r]*"_s);
+        QCOMPARE(QString(written).replace(date, u"DATE"_s), QString(expected).replace(date, u"DATE"_s));
+        QCOMPARE(written.count(u"karteno03b   "_s), 2);
+        QVERIFY(written.contains(u"σx/fb+σy/ft="_s));
+        QVERIFY(written.contains(u"付録 現行規準による断面算定（続き）"_s));
     }
 
     void previewShowsPageThree()
@@ -492,16 +507,17 @@ private slots:
         QPrinter printer;
         std::vector<GeneratedPage> pages =
             generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
-        pages.push_back(pageThree());
+        const std::vector<GeneratedPage> more = appendix();
+        pages.insert(pages.end(), more.begin(), more.end());
         TReportPreview preview(printer, pages, 1);
         preview.show();
         preview.previewWidget()->updatePreview();
-        QCOMPARE(preview.previewWidget()->pageCount(), 3);
+        QCOMPARE(preview.previewWidget()->pageCount(), 4);
     }
 
-    // The Qt dialog with the box ticked: a PDF of three pages, the third
-    // today's checks.
-    void qtDialogWritesPageThreeToAPdf()
+    // The Qt dialog with the box ticked: a PDF of four pages, the third and
+    // fourth today's checks.
+    void qtDialogWritesTheAppendixToAPdf()
     {
         setReportWindows(nullptr);
         const QString path = folder.filePath(u"three.pdf"_s);
@@ -513,16 +529,18 @@ private slots:
                       dialog->findChild<QLineEdit *>(u"fileName"_s)->setText(path);
                       click(dialog, u"okButton"_s);
                   });
-        const GeneratedPage three = pageThree();
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        const std::vector<GeneratedPage> pages = appendix();
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
         QVERIFY(QFile::exists(path));
-        const int pages = pdfPageCount(path);
-        if (pages < 0)
+        const int pageCount = pdfPageCount(path);
+        if (pageCount < 0)
             QSKIP("poppler-utils not installed");
-        QCOMPARE(pages, 3);
-        const QString text = *poppler(u"pdftotext"_s, {u"-f"_s, u"3"_s, path, u"-"_s});
-        QVERIFY2(text.contains(u"付録 現行規準による断面算定"_s), qPrintable(text));
-        QVERIFY2(text.contains(u"(7) このプログラムで検討しないもの"_s), qPrintable(text));
+        QCOMPARE(pageCount, 4);
+        const QString three = *poppler(u"pdftotext"_s, {u"-f"_s, u"3"_s, u"-l"_s, u"3"_s, path, u"-"_s});
+        QVERIFY2(three.contains(u"付録 現行規準による断面算定"_s), qPrintable(three));
+        QVERIFY2(three.contains(u"(5) 幅厚比"_s), qPrintable(three));
+        const QString four = *poppler(u"pdftotext"_s, {u"-f"_s, u"4"_s, path, u"-"_s});
+        QVERIFY2(four.contains(u"(9) このプログラムで検討しないもの"_s), qPrintable(four));
     }
 
     void statusWindowAnswersCancel()
