@@ -1,9 +1,15 @@
 #include "app/session.h"
 
+#include "app/sessionmarks.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 
 namespace karteno {
+
+Session::Session()
+{
+    markProjectUnmodified(*this);
+}
 
 QStringList startUp(Session &session, const QString &currentDirectory)
 {
@@ -20,6 +26,7 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     } catch (const Failure &failure) {
         messages.append(failure.message());
     }
+    markProjectUnmodified(session);
     return messages;
 }
 

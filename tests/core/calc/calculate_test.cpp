@@ -108,7 +108,7 @@ TEST(Calculate, FirstRunWithEverythingEmptyCompletes)
     EXPECT_EQ(state.panel(24) + state.panel(16), QStringLiteral("＞NG"));
     EXPECT_EQ(state.panel(22) + state.panel(23), QStringLiteral("≦OK"));
     EXPECT_EQ(state.panel(30) + state.panel(32), QStringLiteral("≦OK"));
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.label40, QString());
     for (const DimensionText &label : state.dimensionTexts)
         EXPECT_EQ(label.text, QStringLiteral("m"));
 }
@@ -413,6 +413,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
 {
     const NameCase c = GetParam();
     MainState state;
+    state.label40 = QStringLiteral("before");
     DesignCase dc;
     dc[Slot::webHeight] = -1;
     dc[Slot::webThickness] = -1;
@@ -423,7 +424,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
         parsed = false;
     }
     EXPECT_EQ(parsed, c.parses);
-    EXPECT_EQ(state.label40, QString::fromUtf8(c.label40 ? c.label40 : "Label40"));
+    EXPECT_EQ(state.label40, QString::fromUtf8(c.label40 ? c.label40 : "before"));
     EXPECT_EQ(dc[Slot::webHeight], c.height);
     EXPECT_EQ(dc[Slot::webThickness], c.thickness);
 }
