@@ -3,13 +3,16 @@
 #include "app/captionlabel.h"
 #include "app/comparisonwindow.h"
 #include "app/fonts.h"
+#include "app/helpwindow.h"
 #include "app/inputdiagram.h"
 #include "app/messages.h"
 #include "app/sectionwindow.h"
+#include "app/sessionmarks.h"
 #include "app/textroom.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "project/filecommands.h"
+#include "project/recentfiles.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "report/reportcommand.h"
@@ -26,6 +29,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyleOption>
 #include <QStyleOptionToolButton>
 #include <QToolBar>
@@ -54,6 +59,21 @@ constexpr int labelHeight = 13;
 constexpr int rightMargin = 536; // inner edge of the result area's frame
 
 const QColor resultFrame(0, 77, 77);
+// Results that no longer belong to the inputs, on the white result fields
+// and on the teal of the sign fields.
+const QColor staleOnWhite(150, 150, 150);
+const QColor staleOnTeal(110, 170, 170);
+
+bool isJudgement(int panel)
+{
+    return panel == results::deflectionJudgement || panel == results::bendingJudgement ||
+           panel == results::shearJudgement;
+}
+
+bool isSign(int panel)
+{
+    return panel == results::deflectionSign || panel == results::bendingSign || panel == results::shearSign;
+}
 
 int naturalWidth(const QFont &font, const QString &text)
 {
@@ -264,26 +284,30 @@ int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 
 } // namespace
 
-QString helpCannotBeOpenedMessage(const QString &path)
-{
-    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 QString aboutText()
 {
-    return QStringLiteral(
-               "カルテノ\nバージョン %1\n\n"
-               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n"
-               "断面選定の比と判定は、このプログラム自身の検討⑥・⑦によるものです。\n\n"
-               "Qt %2")
+    return QStringLiteral("カルテノ\nバージョン %1\n\n"
+                          "天井走行クレーンの受梁と、\n"
+                          "クレーンが支持柱に加える力を\n"
+                          "検討する計算プログラムです。\n\n"
+                          "断面選定では、許容曲げ応力度 fb を\n"
+                          "次の三つの方法から選べます：\n"
+                          "チェック⑦ (fba・fbb)、\n"
+                          "告示第1024号、\n"
+                          "AIJ 2005\n\n"
+                          "Qt %2")
         .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
+}
+
+QString sheetWrittenMessage(const QString &path)
+{
+    return QStringLiteral("計算書を %1 に書き出しました。").arg(QDir::toNativeSeparators(path));
 }
 
 TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("カルテノ"));
+    setWindowTitle(windowCaption(session_));
     setFont(designFont(11));
     picture_ = newDiagramPicture();
 
@@ -293,6 +317,8 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     createInputCaptions();
     createResultArea();
     createResultCaptions();
+    createStaleLine();
+    createStatusBar();
     setStackingAndTabOrder();
     connectControls();
     createSectionWindow();
@@ -482,36 +508,111 @@ void TForm1::createMenus()
     toolButton2_->setMenu(popupMenu2_);
 
     // Each action once: its menu, name, caption, whether a separator comes
-    // before it, and what it runs. ("HelpActiom" is the action's name as the
-    // program has always spelt it.)
+    // before it, its keys, and what it runs. ("HelpActiom" is the action's
+    // name as the program has always spelt it.) 計算 has keys but no menu.
     const struct {
         QMenu *menu;
         const char *name;
         const char *caption;
         bool separatorBefore;
+        QList<QKeySequence> keys;
         std::function<void()> run;
     } actions[] = {
-        {popupMenu1_, "NewAction", "新規作成(&N)", false,
+        {popupMenu1_,
+         "NewAction",
+         "新規作成(&N)",
+         false,
+         {QKeySequence(QStringLiteral("Ctrl+N"))},
          [this] { runCommand([this] { NewActionExecute(*this); }); }},
-        {popupMenu1_, "OpenAction", "開く(&O)", true,
+        {popupMenu1_,
+         "OpenAction",
+         "開く(&O)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+O"))},
          [this] { runCommand([this] { OpenActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAction", "上書き保存(&O)", true,
+        {popupMenu1_,
+         "SaveAction",
+         "上書き保存(&S)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+S"))},
          [this] { runCommand([this] { SaveActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAsAction", "名前を付けて保存(&A)", false,
+        {popupMenu1_,
+         "SaveAsAction",
+         "名前を付けて保存(&A)",
+         false,
+         {QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
          [this] { runCommand([this] { SaveAsActionExecute(*this); }); }},
-        {popupMenu1_, "RpAction", "レポート(&R)", true,
-         [this] { runCommand([this] { RpActionExecute(this, session_); }); }},
-        {popupMenu1_, "ExitAction", "終了(&X)", true, [this] { ExitActionExecute(); }},
-        {popupMenu2_, "HelpActiom", "Help(&H)", false, [this] { HelpActiomExecute(); }},
-        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, [this] { AboutActionExecute(); }},
+        {popupMenu1_,
+         "RpAction",
+         "レポート(&R)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+P"))},
+         [this] { printSheet(); }},
+        {popupMenu1_, "ExitAction", "終了(&X)", true, {}, [this] { ExitActionExecute(); }},
+        {popupMenu2_,
+         "HelpActiom",
+         "ヘルプ(&H)",
+         false,
+         {QKeySequence(Qt::Key_F1)},
+         [this] { HelpActiomExecute(); }},
+        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, {}, [this] { AboutActionExecute(); }},
+        {nullptr,
+         "CalculateAction",
+         "計算",
+         false,
+         {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+          QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         [this] { Button3Click(); }},
     };
     for (const auto &entry : actions) {
         QAction *action = createAction(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption));
-        if (entry.separatorBefore)
-            entry.menu->addSeparator();
-        entry.menu->addAction(action);
+        action->setShortcuts(entry.keys);
+        // The keys work while the menus are closed.
+        addAction(action);
+        if (entry.menu) {
+            if (entry.separatorBefore)
+                entry.menu->addSeparator();
+            entry.menu->addAction(action);
+        }
         connect(action, &QAction::triggered, this, entry.run);
     }
+    createRecentFilesMenu();
+}
+
+void TForm1::createRecentFilesMenu()
+{
+    recentFilesMenu_ = new QMenu(QStringLiteral("最近使ったファイル(&F)"), popupMenu1_);
+    recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+    QAction *open = findChild<QAction *>(QStringLiteral("OpenAction"));
+    const QList<QAction *> entries = popupMenu1_->actions();
+    const qsizetype afterOpen = entries.indexOf(open) + 1;
+    popupMenu1_->insertMenu(entries.value(afterOpen), recentFilesMenu_);
+    connect(popupMenu1_, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+}
+
+// The list as the user's settings hold it now (another run of the program
+// may have changed it): "&1 第1工場.ktn  /home/…/projects", the path in full
+// in the tooltip.
+void TForm1::fillRecentFilesMenu()
+{
+    recentFilesMenu_->clear();
+    const QStringList files = loadRecentFiles();
+    const QFontMetrics metrics(recentFilesMenu_->font());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        const QString folder = metrics.elidedText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                                                  Qt::ElideMiddle, 320);
+        const auto shown = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
+        QAction *entry = recentFilesMenu_->addAction(
+            QStringLiteral("&%1 %2  %3").arg(i + 1).arg(shown(QFileInfo(path).fileName()), shown(folder)));
+        entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this,
+                [this, path] { runCommand([this, path] { openRecentFile(*this, path); }); });
+    }
+    recentFilesMenu_->setToolTipsVisible(true);
+    recentFilesMenu_->setEnabled(!files.isEmpty());
 }
 
 void TForm1::createInputArea()
@@ -692,6 +793,46 @@ void TForm1::createResultCaptions()
                     623, labelHeight);
 }
 
+void TForm1::createStaleLine()
+{
+    // On a dark strip across the top of the result area, right of 計算結果.
+    staleLine_ = new QLabel(staleResultsText, this);
+    staleLine_->setObjectName(QStringLiteral("StaleLine"));
+    setColours(staleLine_, resultFrame, Qt::white);
+    staleLine_->setIndent(6);
+    const int left = labels_[31]->x() + labels_[31]->width() + 10;
+    staleLine_->setGeometry(left, 305, rightMargin - 4 - left, labelHeight + 4);
+    staleLine_->hide();
+}
+
+void TForm1::createStatusBar()
+{
+    statusBar1_ = new QStatusBar(this);
+    statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar1_->setSizeGripEnabled(false);
+    statusBar1_->setAutoFillBackground(true);
+}
+
+int TForm1::statusBarHeight() const
+{
+    return statusBar1_->sizeHint().height();
+}
+
+void TForm1::placeStatusBar()
+{
+    statusBar1_->setGeometry(0, height() - statusBarHeight(), width(), statusBarHeight());
+}
+
+QString TForm1::statusText() const
+{
+    return statusBar1_->currentMessage();
+}
+
+void TForm1::showStatus(const QString &text)
+{
+    statusBar1_->showMessage(text);
+}
+
 void TForm1::setStackingAndTabOrder()
 {
     // From the bottom up: the diagram and the result area's rectangle, the
@@ -711,7 +852,11 @@ void TForm1::setStackingAndTabOrder()
     }
     shape1_->raise();
     shape2_->raise();
+    staleLine_->raise();
     panels_[results::band]->raise();
+    // Below the client area; in the compact size it covers the hidden
+    // result area.
+    statusBar1_->raise();
     for (std::size_t i = 1; i < tabChain_.size(); ++i)
         setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
@@ -721,8 +866,10 @@ void TForm1::connectControls()
     for (int n = 1; n <= 13; ++n) {
         connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
                 [this, n](const QString &text) {
-                    if (!refreshing_)
-                        session_.main.edit(n) = text;
+                    if (refreshing_)
+                        return;
+                    session_.main.edit(n) = text;
+                    refreshMarks();
                 });
     }
     connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this,
@@ -789,7 +936,35 @@ void TForm1::refreshView()
     labels_[32]->setVisible(state.label32Visible);
     if (!sizeApplied_ || state.size != appliedSize_)
         applySize(state.size);
+    refreshMarks();
     refreshing_ = wasRefreshing;
+}
+
+void TForm1::refreshMarks()
+{
+    setWindowTitle(windowCaption(session_));
+    const bool stale = resultsStale(session_);
+    staleLine_->setVisible(stale);
+    refreshResultColours(stale);
+}
+
+void TForm1::refreshResultColours(bool stale)
+{
+    for (int n = 1; n <= results::count; ++n) {
+        if (n == results::band)
+            continue;
+        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
+        QColor text = isSign(n) ? QColor(Qt::white) : QColor(Qt::black);
+        if (stale)
+            text = isSign(n) ? staleOnTeal : staleOnWhite;
+        else if (isJudgement(n) && panel->text() == QStringLiteral("NG"))
+            text = ngRed;
+        if (panel->palette().color(QPalette::WindowText) != text) {
+            QPalette palette = panel->palette();
+            palette.setColor(QPalette::WindowText, text);
+            panel->setPalette(palette);
+        }
+    }
 }
 
 void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
@@ -825,7 +1000,9 @@ void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
 
 void TForm1::applySize(WindowSize size)
 {
-    resize(clientWidth, size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight);
+    const int client = size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight;
+    resize(clientWidth, client + statusBarHeight());
+    placeStatusBar(); // a hidden window gets its resize event only when shown
     appliedSize_ = size;
     sizeApplied_ = true;
     session_.main.size = size;
@@ -908,19 +1085,39 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
+    runCommand([this] { calculateAndShow(); });
+}
+
+bool TForm1::calculateAndShow()
+{
+    applyExpandedSize();
+    showStatus(QString());
+    const bool calculated = calculate(session_);
+    // An open comparison follows the calculation it compares.
+    if (comparisonWindow_->isVisible())
+        comparisonWindow_->refresh();
+    if (calculated) {
+        drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
+        showDiagram();
+    } else {
+        refreshView();
+        showInformation(this, calculateFailureMessage);
+    }
+    return calculated;
+}
+
+void TForm1::printSheet()
+{
     runCommand([this] {
-        applyExpandedSize();
-        const bool calculated = calculate(session_);
-        // An open comparison follows the calculation it compares.
-        if (comparisonWindow_->isVisible())
-            comparisonWindow_->refresh();
-        if (calculated) {
-            drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
-            showDiagram();
-        } else {
+        if (sheetNeedsCalculation(session_)) {
+            if (ask(this, Question::calculateFirst, calculateFirstQuestion()) != Answer::calculate)
+                return;
+            if (!calculateAndShow())
+                return;
             refreshView();
-            showInformation(this, calculateFailureMessage);
         }
+        if (const std::optional<QString> written = RpActionExecute(this, session_))
+            showStatus(sheetWrittenMessage(*written));
     });
 }
 
@@ -1030,12 +1227,20 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+HelpWindow *TForm1::helpWindow()
+{
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    return helpWindow_;
+}
+
 void TForm1::HelpActiomExecute()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            throw Failure(helpCannotBeOpenedMessage(path));
+        if (!QFileInfo(path).isFile())
+            throw Failure(helpPageMissingMessage(path));
+        helpWindow()->showPage(path);
     });
 }
 
@@ -1050,18 +1255,24 @@ void TForm1::AboutActionExecute()
 
 void TForm1::ExitActionExecute()
 {
-    QCoreApplication::exit(0);
+    close();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     panels_[results::band]->resize(width(), panels_[results::band]->height());
+    placeStatusBar();
     QWidget::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program, with its hidden windows.
+    // Closing the main window (or 終了) ends the program with its hidden
+    // windows, once unsaved work was saved or given up.
+    if (!maySetWorkAside(*this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -20,27 +20,36 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
 
 namespace karteno {
 
 class CaptionLabel;
+class HelpWindow;
 struct InputControl;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
 
-// The text of the About box: the program's name, version and purpose, and the
-// Qt version it runs on.
+// The text of the About box: the program's name, version and purpose, the
+// three methods of 断面選定, and the Qt version it runs on; its lines are
+// broken between words.
 QString aboutText();
 
-// The standard error box's text when the desktop cannot open the help page.
-QString helpCannotBeOpenedMessage(const QString &path);
+// The line of the result area while its results do not belong to the inputs.
+inline const QString staleResultsText = QStringLiteral("入力が変わりました。「計算」を押してください。");
+
+// The status line after the sheet was written to a file.
+QString sheetWrittenMessage(const QString &path);
 
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
 // child widgets named after their form names (Edit1, Panel17, ComboBox1...).
+// The caption names the project and marks unsaved work; the result area
+// greys its results and says so while they do not belong to the inputs, and
+// shows NG in red; a status line below the window tells what a command did.
 class TForm1 : public QWidget, public ProjectWindow {
     Q_OBJECT
 public:
@@ -69,6 +78,13 @@ public:
     // Shows the maximum wheel load table in front (nothing when it is absent).
     void showWheelLoadWindow() override;
 
+    // The status line's text.
+    QString statusText() const;
+    void showStatus(const QString &text);
+
+    // The help window, created at the first Help.
+    HelpWindow *helpWindow();
+
     // The picture of Image1 (the input diagram as Copy puts it on the
     // clipboard) and its fresh drawing, which wipes the dimension texts.
     const QImage &diagramPicture() const { return picture_; }
@@ -85,6 +101,10 @@ public:
     void ComboBox2Select(int position);
     void SectionButtonClick();
     void ComparisonButtonClick();
+    // 印刷 (RpAction): with results that do not belong to the inputs, asks
+    // 計算してから出力 / キャンセル first, and goes on to the output only
+    // when that calculation succeeded.
+    void printSheet();
     void HelpActiomExecute();
     void AboutActionExecute();
     void ExitActionExecute();
@@ -100,6 +120,10 @@ private:
     void createSectionWindow();
     void createComparisonWindow();
     void createMenus();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void createStatusBar();
+    void createStaleLine();
     void createInputArea();
     void createInputCaptions();
     void createResultArea();
@@ -118,6 +142,13 @@ private:
     QWidget *createInputControl(const InputControl &control);
 
     void applySize(WindowSize size);
+    int statusBarHeight() const;
+    void placeStatusBar();
+    // The caption, the stale mark and the judgement colours, from the session.
+    void refreshMarks();
+    void refreshResultColours(bool stale);
+    // 計算: true when Calculate succeeded.
+    bool calculateAndShow();
     void refreshPickList(QComboBox *box, const PickList &pick);
     void pickListEdited(int which, const QString &text);
     void runCommand(const std::function<void()> &body);
@@ -147,6 +178,10 @@ private:
     StandardsComparisonWindow *comparisonWindow_ = nullptr;
     QMenu *popupMenu1_ = nullptr;
     QMenu *popupMenu2_ = nullptr;
+    QMenu *recentFilesMenu_ = nullptr;
+    QStatusBar *statusBar1_ = nullptr;
+    QLabel *staleLine_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr;
     QWidget *shape1_ = nullptr;
     QWidget *shape2_ = nullptr;
     QWidget *shape3_ = nullptr;
