@@ -57,6 +57,7 @@ constexpr int compactClientHeight = 290;
 constexpr int expandedClientHeight = 653;
 constexpr int labelHeight = 13;
 constexpr int rightMargin = 536; // inner edge of the result area's frame
+constexpr int statusMargin = 10; // room the status line keeps at each end of its text
 
 const QColor resultFrame(0, 77, 77);
 // Results that no longer belong to the inputs, on the white result fields
@@ -825,12 +826,16 @@ void TForm1::placeStatusBar()
 
 QString TForm1::statusText() const
 {
-    return statusBar1_->currentMessage();
+    return statusBar1_->toolTip();
 }
 
+// A long text (a deep path) is shortened in its middle to the line's width,
+// never cut at its end; the tooltip holds it whole.
 void TForm1::showStatus(const QString &text)
 {
-    statusBar1_->showMessage(text);
+    const int room = width() - 2 * statusMargin;
+    statusBar1_->showMessage(statusBar1_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    statusBar1_->setToolTip(text);
 }
 
 void TForm1::setStackingAndTabOrder()

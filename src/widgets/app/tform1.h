@@ -78,7 +78,7 @@ public:
     // Shows the maximum wheel load table in front (nothing when it is absent).
     void showWheelLoadWindow() override;
 
-    // The status line's text.
+    // The status line's text, whole (a long one is shown shortened).
     QString statusText() const;
     void showStatus(const QString &text);
 

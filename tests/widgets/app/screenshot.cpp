@@ -3,12 +3,17 @@
 // rail and presses 計算, so that both window sizes can be photographed (see
 // the Screenshots section of README.md); with "windows" the three other
 // windows are shown beside it, and with "fallback-font" every window uses
-// the font it has where the system has no Tahoma. With picture=<file> the input
-// diagram as Copy puts it on the clipboard is written to that PNG file too.
+// the font it has where the system has no Tahoma. With "stale" an input is
+// changed after the calculation, with "help" the help window and with
+// "output" the output dialog are shown beside it. With picture=<file> the
+// input diagram as Copy puts it on the clipboard is written to that PNG file
+// too.
 #include "app/fonts.h"
+#include "app/helpwindow.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "report/reportwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +93,21 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
+    if (application.arguments().contains(QStringLiteral("stale"))) {
+        auto *edit = form1.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+        edit->setText(QStringLiteral("120"));
+        emit edit->textEdited(edit->text());
+    }
+    if (application.arguments().contains(QStringLiteral("help"))) {
+        form1.HelpActiomExecute();
+        form1.helpWindow()->move(560, 0);
+    }
+    QPrinter printer;
+    TOutputOptionsDialog output(printer, 2, &form1);
+    if (application.arguments().contains(QStringLiteral("output"))) {
+        output.move(560, 0);
+        output.show();
+    }
     if (application.arguments().contains(QStringLiteral("comparison"))) {
         QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())

@@ -21,7 +21,8 @@ target_link_libraries(app_screenshot PRIVATE karteno_widgets Qt6::Test)
 # the font the windows fall back to without Tahoma.
 add_executable(app_textfit_tests ${CMAKE_CURRENT_LIST_DIR}/textfit_test.cpp)
 target_link_libraries(app_textfit_tests PRIVATE karteno_widgets Qt6::Test)
-target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data")
+target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${PROJECT_SOURCE_DIR}/data"
+  KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME app_textfit_tests COMMAND app_textfit_tests)
 add_test(NAME app_textfit_tests_fallback_font COMMAND app_textfit_tests --fallback-font)
 karteno_test_settings(settings app_textfit_tests)
