@@ -292,10 +292,10 @@ QString aboutText()
                           "クレーンが支持柱に加える力を\n"
                           "検討する計算プログラムです。\n\n"
                           "断面選定では、許容曲げ応力度 fb を\n"
-                          "次の三つの方法から選べます：\n"
-                          "チェック⑦ (fba・fbb)、\n"
-                          "告示第1024号、\n"
-                          "AIJ 2005\n\n"
+                          "次の三つの方法から選べます。\n"
+                          "・チェック⑦ (fba・fbb)\n"
+                          "・告示第1024号\n"
+                          "・AIJ 2005\n\n"
                           "Qt %2")
         .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
 }

@@ -5,7 +5,7 @@
 // windows are shown beside it, and with "fallback-font" every window uses
 // the font it has where the system has no Tahoma. With "stale" an input is
 // changed after the calculation, with "help" the help window and with
-// "output" the output dialog are shown beside it. With picture=<file> the
+// "output" the output dialog are shown beside it, with "about" the About box. With picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
 #include "app/fonts.h"
@@ -20,9 +20,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace karteno;
@@ -100,8 +103,12 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("help"))) {
         form1.HelpActiomExecute();
-        form1.helpWindow()->move(560, 0);
+        QWidget *help = form1.helpWindow();
+        const int screenWidth = help->screen()->availableGeometry().width();
+        help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
     }
+    if (application.arguments().contains(QStringLiteral("about")))
+        QTimer::singleShot(500, &form1, [&form1] { form1.AboutActionExecute(); });
     QPrinter printer;
     TOutputOptionsDialog output(printer, 2, &form1);
     if (application.arguments().contains(QStringLiteral("output"))) {
