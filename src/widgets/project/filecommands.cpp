@@ -3,7 +3,6 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "app/sessionmarks.h"
-#include "calc/failure.h"
 #include "project/projectfile.h"
 #include "project/recentfiles.h"
 #include "refdata/textfile.h"

@@ -5,6 +5,7 @@
 
 #include "app/inputdiagram.h"
 #include "app/messages.h"
+#include "app/programstart.h"
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -71,6 +73,9 @@ public:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(karteno::Question)
+Q_DECLARE_METATYPE(karteno::Answer)
 
 class ResultMarksTest : public QObject {
     Q_OBJECT
@@ -362,6 +367,47 @@ private slots:
         QTest::keyClick(control<QComboBox>(form.get(), u"ComboBox1"_s)->lineEdit(), Qt::Key_Return,
                         Qt::ControlModifier);
         verifyStale(false);
+    }
+
+    // The boxes themselves, in Japanese through Qt's translation and the
+    // program's own texts; each button gives its answer.
+    void theQuestionsAreAskedInTheirBoxes_data()
+    {
+        QTest::addColumn<Question>("question");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addRow("unsaved work")
+            << Question::saveChanges << QStringList{u"保存"_s, u"保存しない"_s, u"キャンセル"_s}
+            << QList<Answer>{Answer::save, Answer::discard, Answer::cancel};
+        QTest::addRow("stale results")
+            << Question::calculateFirst << QStringList{u"計算してから出力"_s, u"キャンセル"_s}
+            << QList<Answer>{Answer::calculate, Answer::cancel};
+    }
+
+    void theQuestionsAreAskedInTheirBoxes()
+    {
+        QFETCH(Question, question);
+        QFETCH(QStringList, buttons);
+        QFETCH(QList<Answer>, answers);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const std::unique_ptr<QMessageBox> box = questionBox(form.get(), question, u"?"_s);
+            QStringList texts;
+            QAbstractButton *wanted = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                texts.append(button->text());
+                if (button->text() == buttons.at(i))
+                    wanted = button;
+            }
+            texts.sort();
+            QStringList expected = buttons;
+            expected.sort();
+            QCOMPARE(texts, expected);
+            QVERIFY(wanted);
+            wanted->click();
+            QCOMPARE(answerOf(question, *box), answers.at(i));
+        }
+        const std::unique_ptr<QMessageBox> closed = questionBox(form.get(), question, u"?"_s);
+        QCOMPARE(answerOf(question, *closed), Answer::cancel); // closed without a button
     }
 
     void theFileMenusAccessKeysAreDistinct()
