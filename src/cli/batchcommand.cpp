@@ -293,8 +293,8 @@ void runCase(const QStringList &given, Session &session)
         pickPosition(session.main.comboBox1.items, given.at(inputIndex(InputKind::girder)), u"girder"_s);
     pickRail(session.startDirectory, session.lists, session.main, session.designCase, rail);
     pickGirder(session.startDirectory, session.lists, session.main, session.designCase, girder);
-    if (!calculate(session))
-        throw Failure(calculateFailureMessage);
+    if (const CalculateResult result = runCalculate(session); !result)
+        throw Failure(calculateFailureMessage + u"（"_s + calculateFailureText(result.failure) + u"）"_s);
 }
 
 QString judgementText(bool passes)

@@ -117,6 +117,7 @@ int runCheck(const QStringList &arguments)
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         const CurrentChecks checks =
             currentChecks(session.main, session.designCase, session.lists.coefficientList);

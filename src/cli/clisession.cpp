@@ -120,11 +120,23 @@ int prepareSession(const SessionOptions &options, Session &session)
         reportError(failure.message());
         return exitError;
     }
-    if (options.calculate && !calculate(session)) {
-        reportError(calculateFailureMessage);
-        return exitCalculateFailed;
+    if (options.calculate) {
+        const CalculateResult result = runCalculate(session);
+        if (!result) {
+            reportError(calculateFailureMessage);
+            reportError(calculateFailureText(result.failure));
+            return exitCalculateFailed;
+        }
     }
     return exitSuccess;
+}
+
+void warnWhenNoResults(const SessionOptions &options, const Session &session)
+{
+    if (!options.calculate && !showsJudgements(session.main))
+        reportError(
+            QStringLiteral("計算結果がありません（ファイルに ⑥ たわみと ⑦ 断面算定の判定がありません）。"
+                           "--calc を付けると計算してから出力します。"));
 }
 
 namespace {

@@ -48,9 +48,16 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
 // 2. Open of the project file;
 // 3. the rail pick, then the girder pick, when asked for;
 // 4. Calculate, when asked for.
-// Returns exitSuccess, exitCalculateFailed (its message already reported) or
+// Returns exitSuccess, exitCalculateFailed (its message and the failed field,
+// as the window's status line names it, already reported) or
 // exitError (its message already reported; the caller writes nothing).
 int prepareSession(const SessionOptions &options, Session &session);
+
+// For the subcommands that print results without calculating: when the
+// opened file shows no judgements of checks 6 and 7 (showsJudgements), warns
+// on standard error that what is printed holds no results. Nothing when
+// Calculate ran.
+void warnWhenNoResults(const SessionOptions &options, const Session &session);
 
 // Writes the session's project file as Save does, with the expanded outer
 // height, to `outputPath` or, when it is empty, to standard output; the

@@ -115,6 +115,7 @@ int runParams(const QStringList &arguments)
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         writeOutputBytes(parameterLines(sheetParameters(session)), QString());
     } catch (const Failure &failure) {
@@ -204,6 +205,7 @@ int runReport(const QStringList &arguments)
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         writeSheet(session, *output, *withCurrentPage);
     } catch (const Failure &failure) {

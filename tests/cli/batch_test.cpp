@@ -5,6 +5,7 @@
 #include "calc/calculate.h"
 #include "calc/checkratios.h"
 #include "refdata/memberpick.h"
+#include "refdata/textfile.h"
 
 #include "support/clirun.h"
 
@@ -281,6 +282,36 @@ INSTANTIATE_TEST_SUITE_P(
                u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
+
+// Girders of the list whose lines give no section: a Zx of 0 passes the pick
+// and fails Calculate, an empty Zx fails the pick. Both rows get their error
+// and no judgement.
+TEST_F(BatchCommandTest, AGirderWithoutASectionIsTheErrorOfItsRow)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"data"_s));
+    for (const QString &name : {u"data/rr.txt"_s, u"data/te.txt"_s})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), path(name)));
+    writeTextFileLines(path(u"data/cg.txt"_s), u"cg.txt"_s,
+                       {u"H-600×200×11×17,94.6,75600,2520,227,5,3,3"_s,
+                        u"H-600×200×11×17,94.6,75600,0,227,5,3,3"_s,
+                        u"H-600×200×11×17,94.6,75600,,227,5,3,3"_s});
+    const QString cases = writeFile(u"cases.csv"_s, header + "40,5,100,6,20,3,1,0.2,6,0,0\n"
+                                                             "40,5,100,6,20,3,1,0.2,6,1,0\n"
+                                                             "40,5,100,6,20,3,1,0.2,6,2,0\n");
+    const CliRun run = testsupport::runCliIn(folder.path(), {u"batch"_s, cases});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at(u"error"_s), QString());
+    EXPECT_EQ(rows[0].at(u"shear_judgement"_s), u"OK"_s);
+    EXPECT_EQ(rows[1].at(u"error"_s),
+              u"未記入のものがあります（梁材：断面の値 Zx がありません。梁材を一覧から選んでください）"_s);
+    EXPECT_EQ(rows[2].at(u"error"_s), u"'' は浮動小数点数ではありません"_s);
+    for (const Row &row : {rows[1], rows[2]})
+        for (const QString &name :
+             {u"Pa"_s, u"delta"_s, u"deflection_judgement"_s, u"bending_judgement"_s, u"shear_judgement"_s})
+            EXPECT_TRUE(row.at(name).isEmpty()) << name.toStdString();
+}
 
 TEST_F(BatchCommandTest, AMissingOrUnknownColumnIsTheErrorOfEveryRow)
 {

@@ -121,20 +121,44 @@ TEST_F(CalcCommandTest, PicksTheRailThenTheGirderBeforeCalculating)
 TEST_F(CalcCommandTest, StoredPickBeyondTheListSelectsNothing)
 {
     const CliRun run = runCli({"calc", "beyond.ktn", "-o", outPath()});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // An empty girder name has no web: t and H are 0, and the shear check
+    // cannot be made.
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage +
+                  QStringLiteral("\n梁材：断面の値 t, H がありません。梁材を一覧から選んでください"));
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), 68);
     EXPECT_EQ(written[1], QStringLiteral("-1"));
     EXPECT_EQ(written[2], QStringLiteral("-1"));
-    // An empty girder name has no web: t and H are 0.
     EXPECT_EQ(written[6].section(u',', 1, 2), QStringLiteral("0,0"));
+    EXPECT_EQ(written[6].section(u',', 6), QStringLiteral("判定"));
+}
+
+TEST_F(CalcCommandTest, AFileWithoutSectionValuesFailsBeforeTheDeflection)
+{
+    const CliRun run = runCli({"calc", "nosection.ktn", "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage +
+                  QStringLiteral("\n梁材：断面の値 Ix がありません。梁材を一覧から選んでください"));
+    const QByteArray bytes = fileBytes(outPath());
+    EXPECT_EQ(bytes, engineResult("nosection.ktn"));
+    const QStringList written = lines(bytes);
+    ASSERT_EQ(written.size(), 68);
+    EXPECT_TRUE(written[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")))
+        << written[4].toStdString();
+    // No sign and no judgement in checks 6 and 7.
+    EXPECT_EQ(written[5], QStringLiteral("δ1,δ2,,,,1200,判定,σx,fb,σy,15.667,,,判定"));
+    EXPECT_EQ(written[6], QStringLiteral("112.28,1.1,60,,,9.045,判定"));
 }
 
 TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
 {
     const CliRun run = runCli({"calc", "incomplete.ktn", "-o", outPath()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage + QStringLiteral("\n受梁の支持間距離 L：「abc」は数値ではありません"));
     const QByteArray bytes = fileBytes(outPath());
     EXPECT_EQ(bytes, engineResult("incomplete.ktn"));
     const QStringList written = lines(bytes);
@@ -416,7 +440,13 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
     if (input.exitCode == 0) {
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        // report prints case.ktn as it is, without a calculation, and says so.
+        if (QString::fromLatin1(input.command) == u"report")
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("計算結果がありません")) &&
+                        run.err.count(u'\n') == 1)
+                << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
     } else {
         EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
@@ -559,7 +589,8 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
 
     const CliRun run = runCli({"check", failing, "--calc"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage + QStringLiteral("\nクレーンスパン l：0 では計算できません"));
     std::map<QString, QString> printed = values(run.out);
     EXPECT_EQ(printed[QStringLiteral("sigma_x")], QStringLiteral("5.08"));
     EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));

@@ -140,6 +140,38 @@ TEST_F(ReportCliTest, FailedCalculateStillPrintsTheTexts)
     expectParameters(result.out, engineParameters(u"bad.ktn"_s, true));
 }
 
+// params, report and check without --calc print what the file holds; a file
+// that holds no judgements is warned of, once, and still printed.
+TEST_F(ReportCliTest, WithoutCalcAFileWithoutResultsIsWarnedOf)
+{
+    // Calculated up to check 5: no section, so no judgement of 6 and 7.
+    writeProject(u"nosection.ktn"_s, [](Session &s) { s.designCase[Slot::Ix] = 0; });
+    ASSERT_EQ(run({u"calc"_s, u"nosection.ktn"_s, u"-o"_s, path(u"failed.ktn"_s)}).exitCode, 1);
+    ASSERT_EQ(run({u"calc"_s, u"case.ktn"_s, u"-o"_s, path(u"calculated.ktn"_s)}).exitCode, 0);
+
+    const QString sheet = path(u"sheet.txt"_s);
+    const QList<QStringList> printing{{u"params"_s}, {u"report"_s, u"--txt"_s, sheet}, {u"check"_s}};
+    for (const QStringList &command : printing) {
+        const CliRun notCalculated = run(command + QStringList{u"failed.ktn"_s});
+        EXPECT_EQ(notCalculated.exitCode, 0) << command.join(u' ').toStdString();
+        EXPECT_FALSE(notCalculated.out.isEmpty() && command.size() == 1);
+        const QStringList warnings = notCalculated.err.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(warnings.size(), 1) << notCalculated.err.toStdString();
+        EXPECT_TRUE(warnings[0].startsWith(u"計算結果がありません"_s)) << warnings[0].toStdString();
+
+        // With --calc, or from a file written after a whole Calculate: no warning.
+        for (const QStringList &calculated :
+             {QStringList{u"case.ktn"_s, u"--calc"_s}, QStringList{u"calculated.ktn"_s}}) {
+            const CliRun withResults = run(command + calculated);
+            EXPECT_EQ(withResults.exitCode, 0) << calculated.join(u' ').toStdString();
+            EXPECT_TRUE(withResults.err.isEmpty()) << withResults.err.toStdString();
+        }
+    }
+    // Never calculated at all: the opened fields' judgements are empty too.
+    const CliRun opened = run({u"params"_s, u"case.ktn"_s});
+    EXPECT_TRUE(opened.err.startsWith(u"計算結果がありません"_s)) << opened.err.toStdString();
+}
+
 TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
 {
     const CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"sheet.txt"_s)});

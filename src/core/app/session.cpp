@@ -30,9 +30,14 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     return messages;
 }
 
+CalculateResult runCalculate(Session &session)
+{
+    return runCalculate(session.main, session.designCase, session.lists.coefficientList);
+}
+
 bool calculate(Session &session)
 {
-    return calculate(session.main, session.designCase, session.lists.coefficientList);
+    return runCalculate(session).succeeded;
 }
 
 } // namespace karteno

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/calculate.h"
 #include "calc/designcase.h"
 #include "calc/mainstate.h"
 #include "refdata/dataeditor.h"
@@ -38,7 +39,10 @@ struct Session {
 // is modified afterwards.
 QStringList startUp(Session &session, const QString &currentDirectory);
 
-// Runs the Calculate command on the session.
+// Runs the Calculate command on the session: where it failed, or success.
+CalculateResult runCalculate(Session &session);
+
+// The same, telling only whether it succeeded.
 bool calculate(Session &session);
 
 } // namespace karteno

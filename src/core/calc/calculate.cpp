@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace karteno {
 namespace {
 
@@ -39,17 +41,27 @@ constexpr ShownResult shownResults[] = {
     {Slot::tau, 3, results::tau},
 };
 
-// A division by zero outside a guard, or a result too large for a double.
-struct ArithmeticFault {};
+// The end of a failed run, with where it failed.
+struct CalculateStop {
+    CalculateFailure failure;
+};
+
+[[noreturn]] void stop(CalculateFailureKind kind, FieldRef field = {}, const QString &text = {},
+                       const QString &values = {})
+{
+    throw CalculateStop{{kind, field, text, values}};
+}
 
 // The constants of the formulas as 64-bit-mantissa values.
 constexpr long double fiveOver384 = 5.0L / 384.0L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
 
-long double quotient(long double numerator, long double divisor)
+// A division that no guard protects; a zero divisor fails the run, naming
+// the field whose value it is.
+long double quotient(long double numerator, long double divisor, FieldRef divisorField = {})
 {
     if (divisor == 0.0L)
-        throw ArithmeticFault{};
+        stop(CalculateFailureKind::divisionByZero, divisorField);
     return numerator / divisor;
 }
 
@@ -57,9 +69,25 @@ double stored(long double value)
 {
     const double result = static_cast<double>(value);
     if (!std::isfinite(result))
-        throw ArithmeticFault{};
+        stop(CalculateFailureKind::tooLarge);
     return result;
 }
+
+// The number of a field's text; a text that is not one fails the run.
+template <typename Number>
+Number parsedField(Number (*parse)(const QString &), const QString &text, FieldRef field)
+{
+    try {
+        return parse(text);
+    } catch (const Failure &) {
+        stop(CalculateFailureKind::notANumber, field, text);
+    }
+}
+
+const FieldRef girderSpanField = FieldRef::input(inputs::girderSpan);
+const FieldRef craneSpanField = FieldRef::input(inputs::craneSpan);
+const FieldRef baseStrengthLine = FieldRef::coefficient(4);
+const FieldRef youngModulusLine = FieldRef::coefficient(5);
 
 QString sign(bool passes)
 {
@@ -85,7 +113,7 @@ public:
         // only when the run gets to its end.
         s_.dimensionTexts.clear();
         s_.size = WindowSize::Expanded;
-        applyGirderName(s_, dc_, s_.comboBox1.text);
+        readGirderName();
         readInputs();
         readCoefficients();
         wheelLoadsMomentAndReaction();
@@ -114,17 +142,42 @@ private:
         }
     }
 
-    double fieldValue(int edit) const
+    // A section value that a check divides by; 0 means that no girder with
+    // that value was picked, and the run fails rather than keep the result of
+    // an earlier section.
+    static void requireSection(long double value, const QString &symbol)
     {
-        const QString &text = s_.edit(edit);
-        return text.isEmpty() ? 0.0 : parseNumber(text);
+        if (value == 0.0L)
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, symbol);
     }
 
-    const QString &coefficientLine(qsizetype line) const
+    double parsedInput(int edit) const
+    {
+        return parsedField(parseNumber, s_.edit(edit), FieldRef::input(edit));
+    }
+
+    double fieldValue(int edit) const { return s_.edit(edit).isEmpty() ? 0.0 : parsedInput(edit); }
+
+    const QString &coefficientLine(int line) const
     {
         if (line >= coefficients_.size())
-            throw listIndexOutOfRange(line);
+            stop(CalculateFailureKind::missingCoefficient, FieldRef::coefficient(line));
         return coefficients_.at(line);
+    }
+
+    double coefficient(int line) const
+    {
+        return parsedField(parseNumber, coefficientLine(line), FieldRef::coefficient(line));
+    }
+
+    void readGirderName()
+    {
+        const QString &name = s_.comboBox1.text;
+        try {
+            applyGirderName(s_, dc_, name);
+        } catch (const Failure &) {
+            stop(CalculateFailureKind::girderNameUnread, FieldRef::girderList(), name);
+        }
     }
 
     void readInputs()
@@ -133,7 +186,7 @@ private:
             dc_[Slot::hoistWeight] = 0.0;
             s_.edit(inputs::hoistWeight) = QStringLiteral("0");
         } else {
-            dc_[Slot::hoistWeight] = std::fabs(parseNumber(s_.edit(inputs::hoistWeight)));
+            dc_[Slot::hoistWeight] = std::fabs(parsedInput(inputs::hoistWeight));
             s_.edit(inputs::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
         }
         dc_[Slot::craneWeight] = fieldValue(inputs::craneWeight);
@@ -155,12 +208,12 @@ private:
 
     void readCoefficients()
     {
-        dc_[Slot::impactFactor] = parseNumber(coefficientLine(0));
-        dc_[Slot::brakingFactor] = parseNumber(coefficientLine(1));
-        dc_[Slot::lateralFactor] = parseNumber(coefficientLine(2));
-        dc_[Slot::deflectionLimit] = parseNumber(coefficientLine(3));
-        dc_[Slot::youngModulus] = parseNumber(coefficientLine(5));
-        const long double F = parseNumberExtended(coefficientLine(4));
+        dc_[Slot::impactFactor] = coefficient(0);
+        dc_[Slot::brakingFactor] = coefficient(1);
+        dc_[Slot::lateralFactor] = coefficient(2);
+        dc_[Slot::deflectionLimit] = coefficient(3);
+        dc_[Slot::youngModulus] = coefficient(5);
+        const long double F = parsedField(parseNumberExtended, coefficientLine(4), baseStrengthLine);
         set(Slot::ft, F / 1.5L / 10.0L);
         set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
         round(Slot::ft, 3);
@@ -201,7 +254,7 @@ private:
 
         if (twoWheelsForMoment(L, a)) {
             const long double arm = L - a / 2.0L;
-            set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L) + deadLoad * L / 8.0L);
+            set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L, girderSpanField) + deadLoad * L / 8.0L);
         } else {
             set(Slot::Mmax, Pa * L * i / 4.0L + deadLoad * L / 8.0L);
         }
@@ -269,8 +322,8 @@ private:
         // One guard for two divisors: with only one of L and l zero the
         // division by it fails the command.
         if (L != 0.0L || l != 0.0L) {
-            set(Slot::seismicRmax,
-                (quotient(quotient(l - b, 2.0L), l) * g + G / 4.0L) * Ci * (2.0L - quotient(a, L)));
+            set(Slot::seismicRmax, (quotient(quotient(l - b, 2.0L), l, craneSpanField) * g + G / 4.0L) * Ci *
+                                       (2.0L - quotient(a, L, girderSpanField)));
         }
         if (l != 0.0L)
             set(Slot::seismicH, ((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
@@ -288,18 +341,17 @@ private:
         const long double E = v(Slot::youngModulus);
         const long double Ix = v(Slot::Ix);
         const long double Pa = v(Slot::Pa);
-        if (Ix != 0.0L) {
-            if (twoLoadsForDeflection(L, a)) {
-                const long double gap = L - a;
-                set(Slot::delta1,
-                    (3.0L * L * L - gap * gap) * (quotient(Pa / 48.0L, E) / Ix * (L - a)) * 1e6L);
-            } else {
-                set(Slot::delta1, quotient(Pa / 48.0L, E) / Ix * L * L * L * 1e6L);
-            }
+        requireSection(Ix, u"Ix"_s);
+        if (twoLoadsForDeflection(L, a)) {
+            const long double gap = L - a;
+            set(Slot::delta1, (3.0L * L * L - gap * gap) *
+                                  (quotient(Pa / 48.0L, E, youngModulusLine) / Ix * (L - a)) * 1e6L);
+        } else {
+            set(Slot::delta1, quotient(Pa / 48.0L, E, youngModulusLine) / Ix * L * L * L * 1e6L);
         }
         roundAndShow(Slot::delta1);
-        if (E != 0.0L && Ix != 0.0L)
-            set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
+        // E and Ix are not 0 here: the step above failed otherwise.
+        set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
         roundAndShow(Slot::delta2);
         set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
         show(results::delta, Slot::delta);
@@ -317,20 +369,22 @@ private:
         const long double lb = v(Slot::bucklingLength);
         const long double ib = v(Slot::ib);
         const long double ft = v(Slot::ft);
-        if (ib != 0.0L)
-            set(Slot::lambdaBa, lb * 100.0L / ib);
+        requireSection(ib, u"ib"_s);
+        set(Slot::lambdaBa, lb * 100.0L / ib);
         round(Slot::lambdaBa, 2);
         const long double piSquared = pi * pi;
-        set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft));
+        set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft, baseStrengthLine));
         round(Slot::LambdaSq, 2);
         const long double lambdaBa = v(Slot::lambdaBa);
-        set(Slot::fba, (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq))) * ft);
+        set(Slot::fba,
+            (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq), youngModulusLine)) * ft);
         round(Slot::fba, 3);
-        if (ib != 0.0L)
-            set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
+        set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
         round(Slot::lambdaBb, 2);
         if (v(Slot::lambdaBb) != 0.0L)
             set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * standardGravity);
+        else
+            requireSection(v(Slot::eta), u"η"_s); // λbb is 0 from η = 0
         round(Slot::fbb, 3);
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])
@@ -347,15 +401,18 @@ private:
         else
             show(results::fb, Slot::ft);
 
-        if (v(Slot::Zx) != 0.0L)
-            set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
+        requireSection(v(Slot::Zx), u"Zx"_s);
+        set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
         roundAndShow(Slot::sigmaX);
-        if (v(Slot::Zy) != 0.0L)
-            set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
+        requireSection(v(Slot::Zy), u"Zy"_s);
+        set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
         roundAndShow(Slot::sigmaY);
 
+        // A zero fb under lateral buckling comes from no one field.
         const long double f1 = buckling ? v(Slot::fb) : v(Slot::ft);
-        set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1) + quotient(v(Slot::sigmaY), v(Slot::ft)));
+        const FieldRef f1Field = buckling ? FieldRef{} : baseStrengthLine;
+        set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1, f1Field) +
+                                   quotient(v(Slot::sigmaY), v(Slot::ft), baseStrengthLine));
         roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
         s_.panel(results::bendingSign) = sign(bendingPasses);
@@ -363,8 +420,13 @@ private:
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
-        if (t != 0.0L || H != 0.0L)
-            set(Slot::tau, quotient(quotient(v(Slot::Rmax), t), H));
+        if (t == 0.0L || H == 0.0L) {
+            // Both 0: a girder name without "-", no girder named; one of them:
+            // a height or thickness text that reads 0.
+            const QString missing = t != 0.0L ? u"H"_s : H != 0.0L ? u"t"_s : u"t, H"_s;
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, missing);
+        }
+        set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
         s_.panel(results::shearSign) = sign(shearPasses);
@@ -414,16 +476,64 @@ void applyGirderName(MainState &state, DesignCase &designCase, const QString &na
     state.panel(results::webHeight) = formatNumber(designCase[Slot::webHeight]);
 }
 
-bool calculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
+CalculateResult runCalculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
 {
     try {
         Calculation(state, designCase, coefficientList).run();
-        return true;
-    } catch (const Failure &) {
-        return false;
-    } catch (const ArithmeticFault &) {
-        return false;
+        return {};
+    } catch (const CalculateStop &stopped) {
+        return {false, stopped.failure};
     }
+}
+
+bool calculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
+{
+    return runCalculate(state, designCase, coefficientList).succeeded;
+}
+
+namespace {
+
+// The line of the coefficient file as people count lines, from 1.
+QString coefficientLineText(const FieldRef &field)
+{
+    return u"係数ファイルの %1 行目"_s.arg(field.number + 1);
+}
+
+} // namespace
+
+bool showsJudgements(const MainState &state)
+{
+    for (int panel : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement}) {
+        const QString &text = state.panel(panel);
+        if (text != u"OK" && text != u"NG")
+            return false;
+    }
+    return true;
+}
+
+QString calculateFailureText(const CalculateFailure &failure)
+{
+    const QString title = fieldTitle(failure.field);
+    switch (failure.kind) {
+    case CalculateFailureKind::notANumber: {
+        QString text = title + u"：「"_s + quotedText(failure.text) + u"」は数値ではありません"_s;
+        if (failure.field.kind == FieldKind::coefficient)
+            text += u"（"_s + coefficientLineText(failure.field) + u"）"_s;
+        return text;
+    }
+    case CalculateFailureKind::girderNameUnread:
+        return title + u"：「"_s + quotedText(failure.text) + u"」からウェブの高さ H と厚さ t が読めません"_s;
+    case CalculateFailureKind::missingCoefficient:
+        return title + u"："_s + coefficientLineText(failure.field) + u"がありません"_s;
+    case CalculateFailureKind::noSection:
+        return title + u"：断面の値 "_s + failure.values + u" がありません。梁材を一覧から選んでください"_s;
+    case CalculateFailureKind::divisionByZero:
+        if (!title.isEmpty())
+            return title + u"：0 では計算できません"_s;
+        return u"計算できません：0 で割る式があります"_s;
+    case CalculateFailureKind::tooLarge: return u"計算できません：数値が大きすぎます"_s;
+    }
+    return {};
 }
 
 } // namespace karteno

@@ -13,7 +13,7 @@ namespace karteno {
 // Panel32), so a ratio that rounds to 1 is judged exactly as Calculate did.
 struct CheckRatios {
     double deflection = 0.0; // δ ÷ (L / the deflection limit), L in cm
-    double bending = 0.0;    // σx/fb + σy/fb, as check 7 rounds it
+    double bending = 0.0;    // σx/fb + σy/ft, as check 7 rounds it
     double shear = 0.0;      // τ / fs
     bool deflectionPasses = false;
     bool bendingPasses = false;

@@ -315,6 +315,21 @@ NumberText::NumberText(double x)
     size_ = out - chars_.data();
 }
 
+QString halfWidthNumberText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'．')
+            c = u'.';
+        else if (u == u'－' || u == u'−')
+            c = u'-';
+    }
+    return result;
+}
+
 QString formatNumber(double x)
 {
     return QString(NumberText(x).view());

@@ -25,6 +25,12 @@ long double parseNumberExtended(const QString &text);
 // Whether parseNumber accepts the text.
 bool isNumber(const QString &text);
 
+// The text of a numeric field with the characters an input method types for
+// a number made half-width: the full-width digits ０ to ９, the full-width
+// point ．, and the minus signs － (full-width hyphen-minus) and − (U+2212)
+// become 0 to 9, "." and "-". Every other character stays as it is.
+QString halfWidthNumberText(const QString &text);
+
 // General format with 15 significant digits: fixed notation for 0 and for
 // magnitudes of at least 0.0001 with at most 15 integer digits, otherwise
 // d.dddE-n; no trailing zeros, no plus sign, no leading exponent zeros.

@@ -36,16 +36,24 @@ double selfWeightPerMetre(const QString &massPerMetre)
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position)
 {
-    state.comboBox1.setIndex(position);
-    reloadList(startDirectory, cgfile, lists.girderList);
-    const QStringList fields = pickedFields(lists.girderList, position, 8);
-    designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
     const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
-    qsizetype k = 2;
-    for (const Slot slot : properties)
-        designCase[slot] = parseNumber(field(fields, k++));
-    applyGirderName(state, designCase, state.comboBox1.text);
+    state.comboBox1.setIndex(position);
+    try {
+        reloadList(startDirectory, cgfile, lists.girderList);
+        const QStringList fields = pickedFields(lists.girderList, position, 8);
+        designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
+        state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
+        qsizetype k = 2;
+        for (const Slot slot : properties)
+            designCase[slot] = parseNumber(field(fields, k++));
+        applyGirderName(state, designCase, state.comboBox1.text);
+    } catch (const Failure &) {
+        // The list now names a girder whose section was not read: no part of
+        // it, nor of the girder before, may be checked.
+        for (const Slot slot : properties)
+            designCase[slot] = 0.0;
+        throw;
+    }
 }
 
 void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,

@@ -9,7 +9,9 @@ namespace karteno {
 // The girder pick (ComboBox1Select): picks entry `position` of the girder pick
 // list, reloads the girder list from its file, and writes the section's self
 // weight into Edit8 and its properties, web height and thickness into the
-// design case. Throws Failure at the failing step; earlier steps stay done.
+// design case. Throws Failure at the failing step; earlier steps stay done,
+// except that the section's properties (Ix, Zx, Zy, ib, η, maxlb) are then all
+// 0, so that Calculate finds no section rather than parts of two.
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position);
 

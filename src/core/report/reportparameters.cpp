@@ -295,7 +295,7 @@ private:
                      n(Slot::maxlb), u" m");
         p[35] =
             text(u"F=", baseStrength_, u" N/mm2、", u"ft=F/1.5/10=", baseStrength_, u"/1.5/10=", n(Slot::ft),
-                 u" kN/cm2、", u"fc=F/1.5/10/√3=", baseStrength_, u"/1.5/10/√3=", n(Slot::fs), u" kN/cm2");
+                 u" kN/cm2、", u"fs=F/1.5/10/√3=", baseStrength_, u"/1.5/10/√3=", n(Slot::fs), u" kN/cm2");
         if (!buckling_) {
             p[36] = u"lb≦maxlb  ∴fb=ft"_s;
             return;
@@ -320,12 +320,12 @@ private:
         p[42] = text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
         p[43] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=", n(Slot::sigmaY),
                      u" kN/cm2");
-        p[44] = text(u"σx/fb+σy/fb=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
+        p[44] = text(u"σx/fb+σy/ft=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
                      panel(results::sigmaY), u"/", panel(results::ft), u"=", panel(results::stressRatio),
                      u" ", panel(results::bendingSign), u" 1 → ", panel(results::bendingJudgement));
         const bool shearPasses = dc_[Slot::tau] <= dc_[Slot::fs];
         p[45] = text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight),
-                     u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fc=" : u" kN/cm2 ＞ fc=", n(Slot::fs),
+                     u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fs=" : u" kN/cm2 ＞ fs=", n(Slot::fs),
                      shearPasses ? u" kN/cm2 → OK" : u" kN/cm2 → NG");
     }
 

@@ -67,7 +67,7 @@ QStringList sectionTableHeadings()
 {
     return {u"部材名"_s,
             u"w\n(kg/m)"_s,
-            u"曲げ\nσx/fb+σy/fb"_s,
+            u"曲げ\nσx/fb+σy/ft"_s,
             u"せん断\nτ/fs"_s,
             u"たわみ\nδ÷(L/n)"_s,
             u"fb\n(kN/cm2)"_s,

@@ -672,7 +672,7 @@ void TForm1::createInputCaptions()
     createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
     createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
     createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
-    createLabel(40, QStringLiteral("Label40"), {450, 71});
+    createLabel(40, QString(), {450, 71}); // nothing until a girder is picked
 }
 
 void TForm1::createResultArea()
@@ -769,7 +769,7 @@ void TForm1::createResultCaptions()
     const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
     createCaption(
         24,
-        QStringLiteral("σx / fb + σｙ / fb =                         +                         =    "
+        QStringLiteral("σx / fb + σｙ / ft =                         +                         =    "
                        "                       1   →"),
         583)
         ->setPlaces({beforeTheBar,

@@ -8,6 +8,7 @@
 #include <map>
 
 using namespace karteno;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,10 +17,11 @@ const QStringList &coefficients = testsupport::workedExampleCoefficients;
 struct Example {
     MainState state;
     DesignCase dc;
+    QStringList coefficientLines = coefficients;
 
     Example() { testsupport::enterWorkedExample(state, dc); }
 
-    bool run() { return calculate(state, dc, coefficients); }
+    bool run() { return calculate(state, dc, coefficientLines); }
 };
 
 struct WorkedExample : testing::Test, Example {};
@@ -92,36 +94,42 @@ TEST_F(WorkedExample, DimensionTextsAreTheFieldsAsTyped)
     EXPECT_EQ(state.dimensionTexts.back().text, QStringLiteral("6.00m"));
 }
 
-TEST(Calculate, FirstRunWithEverythingEmptyCompletes)
+TEST(Calculate, FirstRunWithEverythingEmptyStopsBeforeTheDeflection)
 {
     MainState state;
     DesignCase dc;
     state.comboBox1.text = girderPrompt;
-    ASSERT_TRUE(calculate(state, dc, coefficients));
+    const CalculateResult result = runCalculate(state, dc, coefficients);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure,
+              (CalculateFailure{CalculateFailureKind::noSection, FieldRef::girderList(), {}, u"Ix"_s}));
     EXPECT_EQ(state.edit(2), QStringLiteral("0"));
-    for (int panel : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 21, 25, 26, 27, 28, 29, 33, 34})
+    // Rows 1 to 5 as before: every input 0.
+    for (int panel : {1, 2, 3, 4, 6, 7, 8, 9, 10, 25, 26, 27, 28, 33, 34})
         EXPECT_EQ(state.panel(panel), QStringLiteral("0")) << "Panel" << panel;
-    EXPECT_EQ(state.panel(18), QStringLiteral("15.667"));
     EXPECT_EQ(state.panel(20), QStringLiteral("15.667"));
     EXPECT_EQ(state.panel(31), QStringLiteral("9.045"));
     EXPECT_EQ(state.panel(15), QStringLiteral("1200"));
-    EXPECT_EQ(state.panel(24) + state.panel(16), QStringLiteral("＞NG"));
-    EXPECT_EQ(state.panel(22) + state.panel(23), QStringLiteral("≦OK"));
-    EXPECT_EQ(state.panel(30) + state.panel(32), QStringLiteral("≦OK"));
+    // Rows 6 and 7 keep the texts they had: no judgement without a section.
+    const MainState untouched;
+    for (int panel : {11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24, 29, 30, 32})
+        EXPECT_EQ(state.panel(panel), untouched.panel(panel)) << "Panel" << panel;
     EXPECT_EQ(state.label40, QString());
-    for (const DimensionText &label : state.dimensionTexts)
-        EXPECT_EQ(label.text, QStringLiteral("m"));
+    EXPECT_TRUE(state.dimensionTexts.empty());
 }
 
 TEST(Calculate, GuardedResultsKeepTheirPreviousValues)
 {
     MainState state;
     DesignCase dc;
-    // L = 0 and l = 0, no section: every guarded formula is skipped.
-    const Slot guarded[] = {Slot::Rmax,     Slot::brakingRmax, Slot::lateralRmax, Slot::seismicRmax,
-                            Slot::seismicH, Slot::delta1,      Slot::delta2,      Slot::sigmaX,
-                            Slot::sigmaY,   Slot::tau};
+    // L = 0 and l = 0: every guarded formula of rows 1 to 5 is skipped. With
+    // no section the run then stops before the deflection.
+    const Slot guarded[] = {Slot::Rmax, Slot::brakingRmax, Slot::lateralRmax, Slot::seismicRmax,
+                            Slot::seismicH};
+    const Slot notReached[] = {Slot::delta1, Slot::delta2, Slot::sigmaX, Slot::sigmaY, Slot::tau};
     for (const Slot slot : guarded)
+        dc[slot] = 7.25;
+    for (const Slot slot : notReached)
         dc[slot] = 7.25;
     dc[Slot::Pa] = 3.14159;
     dc[Slot::lateralMy] = 1.5;
@@ -129,29 +137,31 @@ TEST(Calculate, GuardedResultsKeepTheirPreviousValues)
     dc[Slot::spanRatio] = 1300;
     dc[Slot::wheelBase] = 0;
     state.edit(1) = QStringLiteral("40");
-    ASSERT_TRUE(calculate(state, dc, coefficients));
+    ASSERT_FALSE(calculate(state, dc, coefficients));
     for (const Slot slot : guarded)
+        EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
+    for (const Slot slot : notReached)
         EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
     EXPECT_EQ(dc[Slot::Pa], 3.14); // the previous value, rounded and shown
     EXPECT_EQ(state.panel(1), QStringLiteral("3.14"));
     EXPECT_EQ(dc[Slot::lateralMy], 1.5); // two-wheel side with L = 0
     EXPECT_EQ(dc[Slot::seismicMy], 2.5);
     EXPECT_EQ(state.panel(9), QStringLiteral("7.25"));
-    // delta = 7.25 + 7.25 is not 0, so the ratio is computed, from L = 0.
-    EXPECT_EQ(dc[Slot::spanRatio], 0);
+    EXPECT_EQ(dc[Slot::spanRatio], 1300);
     EXPECT_EQ(dc[Slot::Pb], roundHalfUp(20 - 3.14, 2));
     EXPECT_EQ(dc[Slot::brakingH], roundHalfUp(3.14 * 0.1, 2));
 }
 
 TEST(Calculate, SpanRatioKeepsItsValueWhenThereIsNoDeflection)
 {
-    MainState state;
-    DesignCase dc;
-    dc[Slot::spanRatio] = 1300; // from an opened file
-    ASSERT_TRUE(calculate(state, dc, coefficients));
-    EXPECT_EQ(dc[Slot::delta], 0);
-    EXPECT_EQ(dc[Slot::spanRatio], 1300);
-    EXPECT_EQ(state.panel(16), QStringLiteral("OK")); // 1300 >= 1200
+    Example f;
+    for (int edit : {1, 2, 3, 8, 9}) // no load at all: Pa and the dead load are 0
+        f.state.edit(edit).clear();
+    f.dc[Slot::spanRatio] = 1300; // from an opened file
+    ASSERT_TRUE(f.run());
+    EXPECT_EQ(f.dc[Slot::delta], 0);
+    EXPECT_EQ(f.dc[Slot::spanRatio], 1300);
+    EXPECT_EQ(f.state.panel(16), QStringLiteral("OK")); // 1300 >= 1200
 }
 
 // A failing run: what changes it makes before the failure, and where it stops.
@@ -228,6 +238,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 {29, 30, 32},
                                 {Slot::stressRatio},
                                 {Slot::tau}},
+                    FailureCase{"no Ix",
+                                [](Example &f) { f.dc[Slot::Ix] = 0; },
+                                {1, 2, 3, 4, 6, 7, 8, 9, 10, 15, 20, 25, 26, 27, 28, 31, 33, 34},
+                                {11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24, 29, 30, 32},
+                                {Slot::seismicMy},
+                                {Slot::delta1, Slot::delta2, Slot::spanRatio, Slot::sigmaX, Slot::tau}},
+                    FailureCase{"no ib under lateral buckling",
+                                [](Example &f) { f.dc[Slot::ib] = 0; },
+                                {11, 12, 13, 14, 16, 24},
+                                {17, 18, 19, 21, 23, 29},
+                                {Slot::spanRatio},
+                                {Slot::lambdaBa, Slot::LambdaSq, Slot::fb, Slot::sigmaX}},
+                    FailureCase{"eta 0 under lateral buckling",
+                                [](Example &f) { f.dc[Slot::eta] = 0; },
+                                {16},
+                                {17, 18, 21, 23},
+                                {Slot::lambdaBa, Slot::fba, Slot::lambdaBb},
+                                {Slot::fbb, Slot::fb, Slot::sigmaX}},
+                    FailureCase{"no Zx",
+                                [](Example &f) { f.dc[Slot::Zx] = 0; },
+                                {16, 18},
+                                {17, 19, 21, 22, 23, 29, 30, 32},
+                                {Slot::fb},
+                                {Slot::sigmaX, Slot::sigmaY, Slot::stressRatio, Slot::tau}},
+                    FailureCase{"no Zy",
+                                [](Example &f) { f.dc[Slot::Zy] = 0; },
+                                {17},
+                                {19, 21, 22, 23, 29},
+                                {Slot::sigmaX},
+                                {Slot::sigmaY, Slot::stressRatio, Slot::tau}},
+                    FailureCase{"no girder named",
+                                [](Example &f) { f.state.comboBox1.text = girderPrompt; },
+                                {21, 22, 23, 27, 28},
+                                {29, 30, 32},
+                                {Slot::stressRatio},
+                                {Slot::tau}},
                     FailureCase{"result too large",
                                 [](Example &f) {
                                     f.state.edit(2) = QStringLiteral("1e308");
@@ -247,6 +293,147 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Slot::Pb},
                                 {Slot::Mmax}}),
     karteno::casenames::CaseName());
+
+// A failing run names the field that caused it and makes the status line's
+// text from it.
+struct NamedFailureCase {
+    const char *name;
+    std::function<void(Example &)> arrange;
+    CalculateFailureKind kind;
+    FieldRef field;
+    const char *statusText;
+};
+
+void PrintTo(const NamedFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateNamesTheFailedField : public testing::TestWithParam<NamedFailureCase> {};
+
+TEST_P(CalculateNamesTheFailedField, WithItsText)
+{
+    const NamedFailureCase &c = GetParam();
+    Example f;
+    c.arrange(f);
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure.kind, c.kind);
+    EXPECT_EQ(result.failure.field, c.field);
+    EXPECT_EQ(calculateFailureText(result.failure), QString::fromUtf8(c.statusText));
+}
+
+using Kind = CalculateFailureKind;
+const auto edit = [](int n, const char *text) {
+    return [=](Example &f) { f.state.edit(n) = QString::fromUtf8(text); };
+};
+const auto coefficientLine = [](int line, const char *text) {
+    return [=](Example &f) { f.coefficientLines[line] = QString::fromUtf8(text); };
+};
+const auto section = [](Slot slot) { return [=](Example &f) { f.dc[slot] = 0; }; };
+const auto girderName = [](const char *name) {
+    return [=](Example &f) { f.state.comboBox1.text = QString::fromUtf8(name); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CalculateNamesTheFailedField,
+    testing::Values(
+        NamedFailureCase{"full-width digits in W", edit(3, "４０"), Kind::notANumber, FieldRef::input(3),
+                         "吊荷荷重 W：「４０」は数値ではありません"},
+        NamedFailureCase{"letters in g", edit(2, "abc"), Kind::notANumber, FieldRef::input(2),
+                         "ホイスト自重 g：「abc」は数値ではありません"},
+        NamedFailureCase{"comma in the girder weight", edit(8, "1,01"), Kind::notANumber, FieldRef::input(8),
+                         "受梁の自重：「1,01」は数値ではありません"},
+        NamedFailureCase{"letters in the hidden P", edit(10, "p"), Kind::notANumber, FieldRef::input(10),
+                         "最大車輪圧 P：「p」は数値ではありません"},
+        NamedFailureCase{"blank lb", edit(12, " "), Kind::notANumber, FieldRef::input(12),
+                         "横座屈長さ lb：「 」は数値ではありません"},
+        NamedFailureCase{"girder name with one ×", girderName("H-600×200"), Kind::girderNameUnread,
+                         FieldRef::girderList(),
+                         "梁材：「H-600×200」からウェブの高さ H と厚さ t が読めません"},
+        NamedFailureCase{"coefficient list of three lines",
+                         [](Example &f) { f.coefficientLines = coefficients.mid(0, 3); },
+                         Kind::missingCoefficient, FieldRef::coefficient(3),
+                         "たわみの制限 n：係数ファイルの 4 行目がありません"},
+        NamedFailureCase{"letters in F", coefficientLine(4, "abc"), Kind::notANumber,
+                         FieldRef::coefficient(4),
+                         "基準強度 F：「abc」は数値ではありません（係数ファイルの 5 行目）"},
+        NamedFailureCase{"letters in the impact factor", coefficientLine(0, "1.2x"), Kind::notANumber,
+                         FieldRef::coefficient(0),
+                         "衝撃係数：「1.2x」は数値ではありません（係数ファイルの 1 行目）"},
+        NamedFailureCase{"crane span empty", edit(5, ""), Kind::divisionByZero, FieldRef::input(5),
+                         "クレーンスパン l：0 では計算できません"},
+        NamedFailureCase{"girder span empty", edit(4, ""), Kind::divisionByZero, FieldRef::input(4),
+                         "受梁の支持間距離 L：0 では計算できません"},
+        NamedFailureCase{"two-wheel moment with L = 0 and a < 0",
+                         [](Example &f) {
+                             f.state.edit(4) = QStringLiteral("0");
+                             f.state.edit(6) = QStringLiteral("-1");
+                         },
+                         Kind::divisionByZero, FieldRef::input(4),
+                         "受梁の支持間距離 L：0 では計算できません"},
+        NamedFailureCase{"E = 0", coefficientLine(5, "0"), Kind::divisionByZero, FieldRef::coefficient(5),
+                         "ヤング係数 E：0 では計算できません"},
+        NamedFailureCase{"F = 0 under lateral buckling", coefficientLine(4, "0"), Kind::divisionByZero,
+                         FieldRef::coefficient(4), "基準強度 F：0 では計算できません"},
+        NamedFailureCase{"F = 0 without lateral buckling",
+                         [](Example &f) {
+                             f.coefficientLines[4] = QStringLiteral("0");
+                             f.state.edit(12) = QStringLiteral("2");
+                         },
+                         Kind::divisionByZero, FieldRef::coefficient(4), "基準強度 F：0 では計算できません"},
+        NamedFailureCase{"no Ix", section(Slot::Ix), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Ix がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no ib under lateral buckling", section(Slot::ib), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 ib がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"eta 0 under lateral buckling", section(Slot::eta), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 η がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no Zx", section(Slot::Zx), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Zx がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no Zy", section(Slot::Zy), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Zy がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no girder named", girderName("梁材選択"), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 t, H がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"web thickness text 0", girderName("H-600×200×0×17"), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 t がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"web height text 0", girderName("H-0×200×11×17"), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 H がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"result too large",
+                         [](Example &f) {
+                             f.state.edit(2) = QStringLiteral("1e308");
+                             f.state.edit(3) = QStringLiteral("1e308");
+                         },
+                         Kind::tooLarge, FieldRef{}, "計算できません：数値が大きすぎます"}),
+    karteno::casenames::CaseName());
+
+TEST(CalculateNamesTheFailedField, SucceedsWithoutAFailureAndQuotesALongTextCut)
+{
+    Example f;
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_TRUE(result.failure.field.isNone());
+
+    f.state.edit(3) = QString(250, u'x');
+    const CalculateResult failed = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(failed.succeeded);
+    EXPECT_EQ(failed.failure.text, f.state.edit(3)); // the text itself, whole
+    EXPECT_EQ(calculateFailureText(failed.failure),
+              u"吊荷荷重 W：「"_s + QString(200, u'x') + u"…」は数値ではありません"_s);
+}
+
+TEST(CalculateFailures, IbAndEtaAreNotNeededWithoutLateralBuckling)
+{
+    Example f;
+    f.dc[Slot::ib] = 0;
+    f.dc[Slot::eta] = 0;
+    f.state.edit(12) = QStringLiteral("3"); // lb = maxlb
+    EXPECT_TRUE(f.run());
+    EXPECT_EQ(f.state.panel(23), QStringLiteral("NG"));
+}
 
 TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 {

@@ -178,4 +178,44 @@ TEST(ParseInteger, AcceptsDecimalIntegersOnly)
     }
 }
 
+struct HalfWidthCase {
+    const char *typed;
+    const char *expected;
+};
+
+void PrintTo(const HalfWidthCase &c, std::ostream *out)
+{
+    *out << c.typed << " -> " << c.expected;
+}
+
+class HalfWidthNumberText : public testing::TestWithParam<HalfWidthCase> {};
+
+TEST_P(HalfWidthNumberText, MakesDigitsPointAndMinusHalfWidth)
+{
+    const HalfWidthCase &c = GetParam();
+    EXPECT_EQ(halfWidthNumberText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HalfWidthNumberText,
+                         testing::Values(HalfWidthCase{"４０", "40"},                         //
+                                         HalfWidthCase{"０１２３４５６７８９", "0123456789"}, //
+                                         HalfWidthCase{"－２．５", "-2.5"}, // full-width hyphen-minus
+                                         HalfWidthCase{"−１", "-1"},        // the minus sign U+2212
+                                         HalfWidthCase{"1２.5", "12.5"},    // mixed
+                                         HalfWidthCase{"１e３", "1e3"},     //
+                                         HalfWidthCase{"ー１", "ー1"},      // a long vowel mark is no minus
+                                         HalfWidthCase{"＋１", "＋1"},      //
+                                         HalfWidthCase{"１，５", "1，5"},   // nor is a comma a point
+                                         HalfWidthCase{"abc", "abc"},       //
+                                         HalfWidthCase{"", ""}),
+                         [](const testing::TestParamInfo<HalfWidthCase> &info) {
+                             return indexedName(info, info.param.expected);
+                         });
+
+TEST(HalfWidthNumberText, GivesTextsThatParse)
+{
+    EXPECT_FALSE(isNumber(QStringLiteral("－２．５")));
+    EXPECT_EQ(parseNumber(halfWidthNumberText(QStringLiteral("－２．５"))), -2.5);
+}
+
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(SectionSelectionTest, RatiosAreTheThreeChecksOfTheWindow)
     const SectionRow *lightest = selection.lightest();
     ASSERT_NE(lightest, nullptr);
     // δ = 0.333 cm against 600 cm / 1200, τ = 2.127 against fs = 9.045,
-    // σx/fb + σy/fb as check 7 prints it.
+    // σx/fb + σy/ft as check 7 prints it.
     EXPECT_EQ(ratioText(lightest->ratios->deflection).toStdString(), "0.666");
     EXPECT_EQ(ratioText(lightest->ratios->shear).toStdString(), "0.235");
     EXPECT_EQ(ratioText(lightest->ratios->bending).toStdString(), "0.82");

@@ -85,27 +85,42 @@ TEST_F(Picks, NameWithoutDashGivesNoWeb)
     EXPECT_EQ(state.label40, QString());
 }
 
-TEST_F(Picks, FailuresKeepTheStepsBefore)
+TEST_F(Picks, FailuresKeepTheStepsBeforeButLeaveNoSection)
 {
-    // Only two "×": the section values are in, the thickness text is empty.
+    const Slot section[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
+    const auto expectNoSection = [&](const char *pick) {
+        for (const Slot slot : section)
+            EXPECT_EQ(dc[slot], 0) << pick << " slot " << static_cast<int>(slot);
+    };
+    pickGirder(dir.path(), lists, state, dc, 0); // a section that must not be left behind
+
+    // Only two "×": the thickness text is empty; the height is in.
     state.panel(27) = QStringLiteral("old");
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 2); }),
               QStringLiteral("'' は浮動小数点数ではありません"));
-    EXPECT_EQ(dc[Slot::maxlb], 6);
+    expectNoSection("only two ×");
     EXPECT_EQ(dc[Slot::webHeight], 60);
     EXPECT_EQ(state.label40, QStringLiteral("600,"));
     EXPECT_EQ(state.panel(27), QStringLiteral("old"));
 
-    // A field that is not a number: the weight is written, Ix onward not.
+    // A field that is not a number: the weight is written, no section.
+    pickGirder(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 3); }),
               QStringLiteral("'x' は浮動小数点数ではありません"));
     EXPECT_EQ(dc[Slot::girderWeight], 1.814);
-    EXPECT_EQ(dc[Slot::Ix], 1);
+    expectNoSection("Ix not a number");
 
-    // A short line: the missing field's position.
+    // A short line: the missing field's position; Ix, read before it, goes too.
+    pickGirder(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 4); }),
               QStringLiteral("リストのインデックスが範囲を超えています (3)"));
-    EXPECT_EQ(dc[Slot::Ix], 2);
+    expectNoSection("short line");
+
+    // A position beyond the list.
+    pickGirder(dir.path(), lists, state, dc, 0);
+    EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 9); }),
+              QStringLiteral("リストのインデックスが範囲を超えています (9)"));
+    expectNoSection("beyond the list");
 
     EXPECT_EQ(failureOf([&] { pickRail(dir.path(), lists, state, dc, 1); }),
               QStringLiteral("'w' は浮動小数点数ではありません"));

@@ -68,7 +68,7 @@ TEST(ReportParameters, WorkedExampleGivesEveryFormulaLine)
         u"δ2=5/384×9×6^3/20500/20000×10^6=0.062 cm"_s,
         u"δ=δ1+δ2=0.904+0.062=0.966 cm　　　0.966/600=1/621 ＞ 1/1200 → NG"_s,
         u"H-600×200×11×17、Ix=20000 cm4、Zx=1500cm3、Zy=300 cm3、ib=5、η=3、maxlb=3 m"_s,
-        u"F=235 N/mm2、ft=F/1.5/10=235/1.5/10=15.667 kN/cm2、fc=F/1.5/10/√3=235/1.5/10/√3=9.045 kN/cm2"_s,
+        u"F=235 N/mm2、ft=F/1.5/10=235/1.5/10=15.667 kN/cm2、fs=F/1.5/10/√3=235/1.5/10/√3=9.045 kN/cm2"_s,
         u"lb＞maxlb"_s,
         u"λba=6×100/5=120、Λ^2=π^2×20500/0.9/15.667=14349.12"_s,
         u"fba=(1-0.4×120^2/14349.12)×15.667=9.378 kN/cm2"_s,
@@ -77,8 +77,8 @@ TEST(ReportParameters, WorkedExampleGivesEveryFormulaLine)
         u"ft＜fbより fb=15.667 kN/cm2"_s,
         u"σx=Mx/Zx=128.01×100/1500=8.534 kN/cm2"_s,
         u"σy=My/Zy=15.15×100/(300/2)=10.1 kN/cm2"_s,
-        u"σx/fb+σy/fb=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s,
-        u"τ=Q/(tH)=112.28/(1.1×60)=1.701 kN/cm2 ≦ fc=9.045 kN/cm2 → OK"_s,
+        u"σx/fb+σy/ft=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s,
+        u"τ=Q/(tH)=112.28/(1.1×60)=1.701 kN/cm2 ≦ fs=9.045 kN/cm2 → OK"_s,
         u"Rmax=59.88×(2-3/6)×0.1=8.98 kN"_s,
         u"H=59.88×0.1=5.99 kN"_s,
     };
@@ -100,7 +100,7 @@ TEST(ReportParameters, BeforeAnyCalculationPrintsZerosAndTheFieldsAsTheyStand)
     EXPECT_EQ(p[20], u"a＞0.586Lのとき"_s) << "0.586 × 0 > 0 is false";
     EXPECT_EQ(p[28], u"a≦0.586Lのとき"_s) << "0.586 × 0 >= 0 holds";
     EXPECT_EQ(p[36], u"lb≦maxlb  ∴fb=ft"_s);
-    EXPECT_EQ(p[35], u"F= N/mm2、ft=F/1.5/10=/1.5/10=0 kN/cm2、fc=F/1.5/10/√3=/1.5/10/√3=0 kN/cm2"_s)
+    EXPECT_EQ(p[35], u"F= N/mm2、ft=F/1.5/10=/1.5/10=0 kN/cm2、fs=F/1.5/10/√3=/1.5/10/√3=0 kN/cm2"_s)
         << "no coefficient line 4";
     EXPECT_EQ(chooseLayout(s.designCase), LayoutChoice::report1);
     for (int k : {12, 17, 37, 38, 39, 40, 41})
@@ -280,13 +280,13 @@ const Branch branches[] = {
          s.designCase[Slot::webThickness] = 1.1;
          s.designCase[Slot::webHeight] = 60;
      },
-     45, u"τ=Q/(tH)=112.28/(1.1×60)=9.045 kN/cm2 ≦ fc=9.045 kN/cm2 → OK"_s},
+     45, u"τ=Q/(tH)=112.28/(1.1×60)=9.045 kN/cm2 ≦ fs=9.045 kN/cm2 → OK"_s},
     {"τ > fs fails",
      [](Session &s) {
          s.designCase[Slot::tau] = 9.046;
          s.designCase[Slot::fs] = 9.045;
      },
-     45, u"τ=Q/(tH)=0/(0×0)=9.046 kN/cm2 ＞ fc=9.045 kN/cm2 → NG"_s},
+     45, u"τ=Q/(tH)=0/(0×0)=9.046 kN/cm2 ＞ fs=9.045 kN/cm2 → NG"_s},
     {"one third with 15 digits", [](Session &s) { s.designCase[Slot::Pa] = 1.0 / 3.0; }, 47,
      u"H=0.333333333333333×0= kN"_s},
     {"span in cm", [](Session &s) { setSpan(s, 6.1, 3); }, 33,

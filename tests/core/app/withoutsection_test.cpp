@@ -1,0 +1,119 @@
+// Every way of reaching 計算 without a girder's section ends Calculate before
+// checks 6 and 7 can judge anything.
+
+#include "app/session.h"
+#include "calc/failure.h"
+#include "project/projectfile.h"
+#include "refdata/dataeditorcommands.h"
+#include "refdata/memberpick.h"
+#include "support/workedexample.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace karteno;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString cliData = QStringLiteral(KARTENO_TEST_DATA "/cli");
+
+// A start folder with copies of the command-line fixtures' reference files,
+// started up.
+struct StartedFolder {
+    QTemporaryDir dir;
+    Session session;
+
+    StartedFolder()
+    {
+        QDir(dir.path()).mkdir(u"data"_s);
+        for (const QString &name : {u"data/cg.txt"_s, u"data/rr.txt"_s, u"data/te.txt"_s})
+            QFile::copy(QDir(cliData).filePath(name), dir.filePath(name));
+        startUp(session, dir.path());
+    }
+
+    void typeWorkedExample()
+    {
+        for (const auto &[edit, text] : testsupport::workedExampleInputs())
+            session.main.edit(edit) = text;
+    }
+
+    // Picks a girder whose pick fails; returns the pick's message.
+    QString failedGirderPick(int position)
+    {
+        try {
+            pickGirder(session.startDirectory, session.lists, session.main, session.designCase, position);
+        } catch (const Failure &failure) {
+            return failure.message();
+        }
+        return {};
+    }
+};
+
+struct WithoutSectionCase {
+    const char *name;
+    std::function<void(StartedFolder &)> arrange;
+};
+
+void PrintTo(const WithoutSectionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateWithoutASection : public testing::TestWithParam<WithoutSectionCase> {};
+
+TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
+{
+    StartedFolder f;
+    GetParam().arrange(f);
+    const CalculateResult result = runCalculate(f.session);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure.kind, CalculateFailureKind::noSection);
+    EXPECT_EQ(result.failure.field, FieldRef::girderList());
+    EXPECT_EQ(result.failure.values, u"Ix"_s);
+    const MainState &main = f.session.main;
+    for (int judgement : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement})
+        EXPECT_EQ(main.panel(judgement), u"判定"_s) << "Panel" << judgement;
+    for (int sign : {results::deflectionSign, results::bendingSign, results::shearSign})
+        EXPECT_EQ(main.panel(sign), QString()) << "Panel" << sign;
+    // Rows 1 to 5 are calculated as before.
+    EXPECT_EQ(main.panel(results::Pa), u"59.88"_s);
+    EXPECT_FALSE(main.panel(results::seismicMy).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CalculateWithoutASection,
+    testing::Values(WithoutSectionCase{"start-up without a pick",
+                                       [](StartedFolder &f) { f.typeWorkedExample(); }},
+                    WithoutSectionCase{"Open of a file without section values",
+                                       [](StartedFolder &f) {
+                                           readProjectFile(QDir(cliData).filePath(u"nosection.ktn"_s),
+                                                           f.session.main, f.session.designCase);
+                                           ASSERT_EQ(f.session.main.comboBox1.text, u"H-600×200×11×17"_s);
+                                       }},
+                    WithoutSectionCase{"data editor row with an empty Zx",
+                                       [](StartedFolder &f) {
+                                           f.session.editor.girderRows[0][3].clear();
+                                           acceptDataEditor(f.session.startDirectory, f.session.editor,
+                                                            f.session.lists, f.session.main);
+                                           f.typeWorkedExample();
+                                           EXPECT_EQ(f.failedGirderPick(0),
+                                                     u"'' は浮動小数点数ではありません"_s);
+                                       }},
+                    WithoutSectionCase{"data editor row with an empty Zx after another girder",
+                                       [](StartedFolder &f) {
+                                           Session &s = f.session;
+                                           pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 1);
+                                           s.editor.girderRows[0][3].clear();
+                                           acceptDataEditor(s.startDirectory, s.editor, s.lists, s.main);
+                                           f.typeWorkedExample();
+                                           EXPECT_FALSE(f.failedGirderPick(0).isEmpty());
+                                       }}),
+    karteno::casenames::CaseName());
+
+} // namespace
