@@ -1,15 +1,9 @@
 #include "app/session.h"
 
-#include "app/sessionmarks.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 
 namespace karteno {
-
-Session::Session()
-{
-    markProjectUnmodified(*this);
-}
 
 QStringList startUp(Session &session, const QString &currentDirectory)
 {
@@ -26,7 +20,6 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     } catch (const Failure &failure) {
         messages.append(failure.message());
     }
-    markProjectUnmodified(session);
     return messages;
 }
 

@@ -16,9 +16,6 @@ namespace karteno {
 // content and the values of the table windows. The windows are views of it;
 // the command-line program works on it directly.
 struct Session {
-    // Nothing typed, picked or calculated yet, and nothing modified.
-    Session();
-
     QString startDirectory;
     MainState main;
     DesignCase designCase;
@@ -28,15 +25,15 @@ struct Session {
     double pickedWheelLoad = 0.0;   // kN, last pick of the maximum wheel load table
     QString projectFileName;        // the current project file, empty when none
     // The project file's lines, its height line aside, as last opened or
-    // saved (or as after start-up or New): what the modified mark compares.
+    // saved (or as after New): what the modified mark compares. Empty: as a
+    // new session (project/projectsession.h).
     QStringList savedProjectLines;
 };
 
 // Start-up without windows: records the start directory, empties the input
 // fields, loads the three reference lists, then creates the data editor's
 // content (grids, pick lists, coefficient fields). Returns the messages that
-// the standard error box shows, in order (none when all went well). Nothing
-// is modified afterwards.
+// the standard error box shows, in order (none when all went well).
 QStringList startUp(Session &session, const QString &currentDirectory);
 
 // Runs the Calculate command on the session: where it failed, or success.

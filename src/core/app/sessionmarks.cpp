@@ -1,19 +1,11 @@
 #include "app/sessionmarks.h"
 
 #include "calc/calculate.h"
-#include "calc/failure.h"
-#include "project/projectfile.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace karteno {
 namespace {
-
-const QString programCaption = QStringLiteral("カルテノ");
-const QString untitledProject = QStringLiteral("無題");
 
 // The result fields that Clear empties or gives back their design texts,
 // without the web thickness and height that the girder pick writes.
@@ -25,29 +17,6 @@ bool holdsResults(const DesignCase &designCase)
 {
     return std::any_of(designCase.values.begin() + designCaseSlotCount / 2, designCase.values.end(),
                        [](double value) { return value != 0.0; });
-}
-
-// The project file's lines without its last line, the window's height.
-QStringList projectContentLines(const Session &session)
-{
-    QStringList lines = projectFileLines(session.main, session.designCase, 0);
-    lines.removeLast();
-    return lines;
-}
-
-// Label40 as the girder pick sets it for the name: the web height and
-// thickness cut out of it, nothing for a name without "-".
-QString webLabelOf(const QString &girderName)
-{
-    MainState scratch;
-    scratch.label40.clear();
-    DesignCase unused;
-    try {
-        applyGirderName(scratch, unused, girderName);
-    } catch (const Failure &) {
-        // The label is set before the cut texts are read as numbers.
-    }
-    return scratch.label40;
 }
 
 } // namespace
@@ -77,60 +46,6 @@ bool resultsStale(const Session &session)
 bool sheetNeedsCalculation(const Session &session)
 {
     return (showsResults(session.main) || holdsResults(session.designCase)) && !resultsMatchInputs(session);
-}
-
-bool projectModified(const Session &session)
-{
-    return projectContentLines(session) != session.savedProjectLines;
-}
-
-void markProjectUnmodified(Session &session)
-{
-    session.savedProjectLines = projectContentLines(session);
-}
-
-QString projectDisplayName(const Session &session)
-{
-    return session.projectFileName.isEmpty() ? untitledProject
-                                             : QFileInfo(session.projectFileName).fileName();
-}
-
-QString windowCaption(const Session &session)
-{
-    const bool modified = projectModified(session);
-    if (session.projectFileName.isEmpty() && !modified)
-        return programCaption;
-    return projectDisplayName(session) + (modified ? QStringLiteral("*") : QString()) +
-           QStringLiteral(" - ") + programCaption;
-}
-
-QString projectFolder(const Session &session)
-{
-    if (session.projectFileName.isEmpty())
-        return QDir::currentPath();
-    return QFileInfo(session.projectFileName).absolutePath();
-}
-
-void startNewProject(Session &session)
-{
-    resetInputs(session.main);
-    clearResultFields(session.main);
-    session.main.label40.clear();
-    session.projectFileName.clear();
-    markProjectUnmodified(session);
-}
-
-void projectOpened(Session &session, const QString &path)
-{
-    session.main.label40 = webLabelOf(session.main.comboBox1.text);
-    session.projectFileName = path;
-    markProjectUnmodified(session);
-}
-
-void projectSaved(Session &session, const QString &path)
-{
-    session.projectFileName = path;
-    markProjectUnmodified(session);
 }
 
 } // namespace karteno

@@ -12,6 +12,7 @@
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "project/filecommands.h"
+#include "project/projectsession.h"
 #include "project/recentfiles.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"

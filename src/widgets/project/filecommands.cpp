@@ -2,8 +2,8 @@
 
 #include "app/messages.h"
 #include "app/session.h"
-#include "app/sessionmarks.h"
 #include "project/projectfile.h"
+#include "project/projectsession.h"
 #include "project/recentfiles.h"
 #include "refdata/textfile.h"
 

@@ -1,7 +1,7 @@
 #include "report/reportcommand.h"
 
 #include "app/messages.h"
-#include "app/sessionmarks.h"
+#include "project/projectsession.h"
 #include "report/currentpage.h"
 #include "report/reportoutput.h"
 #include "report/reportparameters.h"
