@@ -16,6 +16,7 @@
 #include "project/recentfiles.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
+#include "refdata/referencewindow.h"
 #include "report/reportcommand.h"
 
 #include <QAbstractItemView>
@@ -162,6 +163,34 @@ private:
 };
 
 } // namespace
+
+// The red frame around the field that made Calculate fail: drawn over the
+// field's edge without changing the field's own look; clicks go through.
+class FailedFieldFrame : public QWidget {
+public:
+    explicit FailedFieldFrame(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    // Around the field, on its edge and a pixel outside.
+    void surround(const QWidget *field)
+    {
+        setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(ngRed, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 // The controls of the input area in their tab order, at their designed
 // places. The title field (Edit13) stands in the band above and takes its
@@ -319,6 +348,9 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     createResultCaptions();
     createStaleLine();
     createStatusBar();
+    failedFieldFrame_ = new FailedFieldFrame(this);
+    failedFieldFrame_->setObjectName(QStringLiteral("FailedFieldFrame"));
+    applyFieldNames();
     setStackingAndTabOrder();
     connectControls();
     createSectionWindow();
@@ -869,10 +901,12 @@ void TForm1::connectControls()
 {
     for (int n = 1; n <= 13; ++n) {
         connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
-                [this, n](const QString &text) {
+                [this, n](const QString &typed) {
                     if (refreshing_)
                         return;
-                    session_.main.edit(n) = text;
+                    QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
+                    session_.main.edit(n) =
+                        numericInputs_.at(static_cast<std::size_t>(n)) ? halfWidthTyped(edit, typed) : typed;
                     refreshMarks();
                 });
     }
@@ -946,6 +980,8 @@ void TForm1::refreshView()
 
 void TForm1::refreshMarks()
 {
+    if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
+        forgetFailedField();
     setWindowTitle(windowCaption(session_));
     const bool stale = resultsStale(session_);
     staleLine_->setVisible(stale);
@@ -1095,19 +1131,85 @@ void TForm1::Button3Click()
 bool TForm1::calculateAndShow()
 {
     applyExpandedSize();
+    forgetFailedField();
     showStatus(QString());
-    const bool calculated = calculate(session_);
+    const CalculateResult result = runCalculate(session_);
     // An open comparison follows the calculation it compares.
     if (comparisonWindow_->isVisible())
         comparisonWindow_->refresh();
-    if (calculated) {
+    if (result) {
         drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
         showDiagram();
     } else {
         refreshView();
         showInformation(this, calculateFailureMessage);
+        pointAtFailedField(result.failure);
     }
-    return calculated;
+    return result.succeeded;
+}
+
+// After the message: the field that caused the failure has the focus and a
+// red frame, and the status line names it with its text. A coefficient line
+// is the data editor's: the status line alone names it.
+void TForm1::pointAtFailedField(const CalculateFailure &failure)
+{
+    showStatus(calculateFailureText(failure));
+    QWidget *control = mainWindowControl(failure.field);
+    if (!control || !control->isVisible())
+        return;
+    failedField_ = failure.field;
+    failedFieldText_ = fieldText(failure.field);
+    failedFieldFrame_->surround(control);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->selectAll();
+}
+
+void TForm1::forgetFailedField()
+{
+    if (failedField_.isNone())
+        return;
+    failedField_ = FieldRef{};
+    failedFieldFrame_->hide();
+    showStatus(QString());
+}
+
+QWidget *TForm1::mainWindowControl(FieldRef field) const
+{
+    switch (field.kind) {
+    case FieldKind::input: return edits_.at(static_cast<std::size_t>(field.number));
+    case FieldKind::result: return panels_.at(static_cast<std::size_t>(field.number));
+    case FieldKind::girderList: return comboBox1_;
+    case FieldKind::railList: return comboBox2_;
+    case FieldKind::tableBox: return checkBox1_;
+    default: return nullptr;
+    }
+}
+
+QString TForm1::fieldText(FieldRef field) const
+{
+    const MainState &state = session_.main;
+    switch (field.kind) {
+    case FieldKind::input: return state.edit(field.number);
+    case FieldKind::girderList: return state.comboBox1.text;
+    case FieldKind::railList: return state.comboBox2.text;
+    case FieldKind::tableBox: return state.checkBox1 ? QStringLiteral("on") : QStringLiteral("off");
+    default: return {};
+    }
+}
+
+// Every field of the window named as the field table names it; the numeric
+// inputs take half-width digits.
+void TForm1::applyFieldNames()
+{
+    for (const FieldName &field : fieldNames()) {
+        QWidget *control = mainWindowControl(field.field);
+        if (!control)
+            continue;
+        applyFieldName(control, field);
+        if (field.field.kind == FieldKind::input)
+            numericInputs_.at(static_cast<std::size_t>(field.field.number)) = field.numeric;
+    }
 }
 
 void TForm1::printSheet()

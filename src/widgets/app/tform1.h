@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "calc/calculate.h"
 #include "project/filecommands.h"
 
 #include <QColor>
@@ -27,6 +28,7 @@ class QToolButton;
 namespace karteno {
 
 class CaptionLabel;
+class FailedFieldFrame;
 class HelpWindow;
 struct InputControl;
 class SectionSelectionWindow;
@@ -149,6 +151,13 @@ private:
     void refreshResultColours(bool stale);
     // 計算: true when Calculate succeeded.
     bool calculateAndShow();
+    void pointAtFailedField(const CalculateFailure &failure);
+    void forgetFailedField();
+    // The control of a field of the main window (nullptr for another).
+    QWidget *mainWindowControl(FieldRef field) const;
+    // The text a field of the main window holds in the state.
+    QString fieldText(FieldRef field) const;
+    void applyFieldNames();
     void refreshPickList(QComboBox *box, const PickList &pick);
     void pickListEdited(int which, const QString &text);
     void runCommand(const std::function<void()> &body);
@@ -182,6 +191,13 @@ private:
     QStatusBar *statusBar1_ = nullptr;
     QLabel *staleLine_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
+    FailedFieldFrame *failedFieldFrame_ = nullptr;
+    // The field that made the last Calculate fail and the text it held then:
+    // its frame and the status line go once it holds another text.
+    FieldRef failedField_;
+    QString failedFieldText_;
+    // The inputs that take numbers (Edit1 to Edit13 at [1] to [13]).
+    std::array<bool, 14> numericInputs_{};
     QWidget *shape1_ = nullptr;
     QWidget *shape2_ = nullptr;
     QWidget *shape3_ = nullptr;

@@ -16,7 +16,9 @@
 #include "report/reportoutput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -408,6 +410,108 @@ private slots:
         }
         const std::unique_ptr<QMessageBox> closed = questionBox(form.get(), question, u"?"_s);
         QCOMPARE(answerOf(question, *closed), Answer::cancel); // closed without a button
+    }
+
+    // After the message (which stays as it is) the field has the focus and a
+    // red frame, and the status line names it with its text; the frame and
+    // the text go once the field holds another text.
+    void aFailedCalculatePointsAtItsField()
+    {
+        type(edit(3), u"abc"_s);
+        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(QApplication::focusWidget(), edit(3));
+        auto *frame = control<QWidget>(form.get(), u"FailedFieldFrame"_s);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(edit(3)->geometry()));
+        QCOMPARE(form->statusText(), u"吊荷荷重 W：「abc」は数値ではありません"_s);
+
+        type(edit(3), u"100"_s);
+        QVERIFY(!frame->isVisible());
+        QCOMPARE(form->statusText(), QString());
+    }
+
+    // A text that came from a project file, in full-width digits.
+    void theStatusLineQuotesTheFieldsText()
+    {
+        session->main.edit(inputs::liftedLoad) = u"４０"_s;
+        form->refreshView();
+        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(form->statusText(), u"吊荷荷重 W：「４０」は数値ではありません"_s);
+        QCOMPARE(QApplication::focusWidget(), edit(3));
+    }
+
+    void noGirderPointsAtTheGirderList()
+    {
+        control<QPushButton>(form.get(), u"Button4"_s)->click(); // クリア: no girder picked
+        const std::pair<int, const char *> inputs[] = {{1, "40"}, {3, "100"}, {4, "6"}, {5, "20"}, {6, "3"}};
+        for (const auto &[n, text] : inputs)
+            type(edit(n), QString::fromLatin1(text));
+        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        auto *girders = control<QComboBox>(form.get(), u"ComboBox1"_s);
+        QVERIFY(girders->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == girders);
+        QVERIFY(
+            control<QWidget>(form.get(), u"FailedFieldFrame"_s)->geometry().contains(girders->geometry()));
+        QVERIFY2(form->statusText().startsWith(u"梁材："_s), qPrintable(form->statusText()));
+        QVERIFY2(textColour(panel(23)) != ngRed && panel(23)->text() != u"OK"_s,
+                 "no judgement without a section");
+    }
+
+    void numericFieldsTakeHalfWidthDigits()
+    {
+        // Typed through an input method: the committed text comes in full width.
+        edit(1)->setFocus();
+        edit(1)->selectAll();
+        for (const QString &character : {u"４"_s, u"０"_s, u"．"_s, u"５"_s})
+            QTest::sendKeyEvent(QTest::Click, edit(1), Qt::Key_unknown, character, Qt::NoModifier);
+        QCOMPARE(edit(1)->text(), u"40.5"_s);
+        QCOMPARE(session->main.edit(inputs::craneWeight), u"40.5"_s);
+        QCOMPARE(edit(1)->cursorPosition(), 4);
+
+        QGuiApplication::clipboard()->setText(u"－１２"_s);
+        edit(12)->setFocus();
+        edit(12)->selectAll();
+        QTest::keySequence(edit(12), QKeySequence::Paste);
+        QCOMPARE(session->main.edit(inputs::bucklingLength), u"-12"_s);
+
+        // The title is no number: it keeps what was typed.
+        edit(13)->setFocus();
+        QTest::sendKeyEvent(QTest::Click, edit(13), Qt::Key_unknown, u"４"_s, Qt::NoModifier);
+        QVERIFY(session->main.edit(inputs::title).endsWith(u"４"_s));
+
+        QVERIFY(edit(3)->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+        QVERIFY(!(edit(13)->inputMethodHints() & Qt::ImhFormattedNumbersOnly));
+        auto *coefficient = control<QLineEdit>(windows.form2, u"Edit5"_s);
+        QVERIFY(coefficient->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+        coefficient->setFocus();
+        coefficient->selectAll();
+        QTest::sendKeyEvent(QTest::Click, coefficient, Qt::Key_unknown, u"３"_s, Qt::NoModifier);
+        QCOMPARE(session->editor.coefficientField(5), u"3"_s);
+    }
+
+    // Every input field, pick list, the check box and every result field: a
+    // tooltip with name, symbol and unit, the same text as accessible name.
+    void everyFieldIsNamed()
+    {
+        QStringList names;
+        for (int n = 1; n <= 13; ++n)
+            names << u"Edit%1"_s.arg(n);
+        for (int n = 1; n <= 34; ++n)
+            if (n != 5)
+                names << u"Panel%1"_s.arg(n);
+        names << u"ComboBox1"_s << u"ComboBox2"_s << u"CheckBox1"_s;
+        for (const QString &name : names) {
+            const QWidget *control = this->control<QWidget>(form.get(), name);
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(name));
+            QCOMPARE(control->accessibleName(), control->toolTip());
+        }
+        QCOMPARE(edit(3)->toolTip(), u"吊荷荷重 W [kN]"_s);
+        QCOMPARE(edit(11)->toolTip(), u"地震層せん断力係数 Ci"_s);
+        QCOMPARE(panel(21)->toolTip(), u"σx/fb+σy/ft"_s);
+        QCOMPARE(panel(1)->toolTip(), u"Pa [kN]"_s);
+        QCOMPARE(control<QLineEdit>(windows.form2, u"Edit5"_s)->toolTip(), u"基準強度 F [N/mm2]"_s);
     }
 
     void theFileMenusAccessKeysAreDistinct()
