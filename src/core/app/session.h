@@ -24,6 +24,10 @@ struct Session {
     double pickedCraneWeight = 0.0; // kN, last pick of the crane self-weight table
     double pickedWheelLoad = 0.0;   // kN, last pick of the maximum wheel load table
     QString projectFileName;        // the current project file, empty when none
+    // The project file's lines, its height line aside, as last opened or
+    // saved (or as after New): what the modified mark compares. Empty: as a
+    // new session (project/projectsession.h).
+    QStringList savedProjectLines;
 };
 
 // Start-up without windows: records the start directory, empties the input

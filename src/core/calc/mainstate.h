@@ -102,10 +102,10 @@ struct MainState {
 
     std::array<QString, 14> edits;  // Edit1 to Edit13 at [1] to [13]
     std::array<QString, 35> panels; // Panel1 to Panel34 at [1] to [34]
-    QString label40 = QStringLiteral("Label40");
-    PickList comboBox1;     // girder pick list
-    PickList comboBox2;     // rail pick list
-    bool checkBox1 = false; // 最大車輪圧を表より求める場合
+    QString label40;                // the picked girder's web height and thickness, "600,11"
+    PickList comboBox1;             // girder pick list
+    PickList comboBox2;             // rail pick list
+    bool checkBox1 = false;         // 最大車輪圧を表より求める場合
     bool edit10Visible = false;
     bool label12Visible = false;
     bool label32Visible = false;

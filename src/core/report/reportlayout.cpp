@@ -54,26 +54,16 @@ void append(Items &items, const Items &more)
 Items basicInputRows(int titleWidth)
 {
     return {
-        text(15, 20, titleWidth, u"天井走行クレーン計算"_s, 12),
-        parameter(16, 90, 105, u"cr17"_s),
-        text(23, 25, 19, u"1.基本入力"_s),
-        parameter(28, 30, 150, u"cr1"_s),
-        parameter(33, 30, 150, u"cr2"_s),
-        parameter(38, 30, 150, u"cr3"_s),
-        parameter(45, 30, 150, u"cr4"_s),
-        parameter(50, 30, 150, u"cr5"_s),
-        parameter(55, 30, 150, u"cr6"_s),
-        parameter(60, 30, 150, u"cr7"_s),
-        parameter(65, 30, 150, u"cr8"_s),
-        parameter(70, 30, 150, u"cr9"_s),
-        parameter(75, 30, 150, u"cr10"_s),
-        parameter(80, 30, 150, u"cr11"_s),
-        parameter(87, 30, 150, u"cr12"_s),
-        picture(87, 133, 50, 34, ReportPicture::A),
-        parameter(92, 30, 150, u"cr13"_s),
-        parameter(97, 30, 150, u"cr14"_s),
-        parameter(102, 30, 150, u"cr15"_s),
-        parameter(107, 30, 150, u"cr16"_s),
+        text(15, 20, titleWidth, sheetHeading, 12), parameter(16, 90, 105, u"cr17"_s),
+        text(23, 25, 19, u"1.基本入力"_s),          parameter(28, 30, 150, u"cr1"_s),
+        parameter(33, 30, 150, u"cr2"_s),           parameter(38, 30, 150, u"cr3"_s),
+        parameter(45, 30, 150, u"cr4"_s),           parameter(50, 30, 150, u"cr5"_s),
+        parameter(55, 30, 150, u"cr6"_s),           parameter(60, 30, 150, u"cr7"_s),
+        parameter(65, 30, 150, u"cr8"_s),           parameter(70, 30, 150, u"cr9"_s),
+        parameter(75, 30, 150, u"cr10"_s),          parameter(80, 30, 150, u"cr11"_s),
+        parameter(87, 30, 150, u"cr12"_s),          picture(87, 133, 50, 34, ReportPicture::A),
+        parameter(92, 30, 150, u"cr13"_s),          parameter(97, 30, 150, u"cr14"_s),
+        parameter(102, 30, 150, u"cr15"_s),         parameter(107, 30, 150, u"cr16"_s),
     };
 }
 
@@ -198,6 +188,13 @@ QSize pictureBitmapSize(ReportPicture picture)
     case ReportPicture::D: return {150, 115};
     }
     return {};
+}
+
+QString sheetDocumentTitle(const QString &projectTitle)
+{
+    // A title pasted from a long text is cut: a document's name is one line.
+    const QString title = shortenedText(projectTitle.simplified(), 200);
+    return title.isEmpty() ? sheetHeading : title;
 }
 
 const Layout &reportLayout(LayoutChoice choice)

@@ -17,6 +17,14 @@ inline constexpr int pageWidthMm = 210;
 inline constexpr int pageHeightMm = 297;
 inline constexpr int pagesPerLayout = 2;
 
+// The heading of page 1.
+inline const QString sheetHeading = QStringLiteral("天井走行クレーン計算");
+
+// The sheet as a document (the title of a PDF file, the name of a print
+// job): the project's title on one line (at most 200 characters, then "…"),
+// or the sheet's heading for a project without one.
+QString sheetDocumentTitle(const QString &projectTitle);
+
 // The four fixed pictures of the sheet.
 enum class ReportPicture {
     A, // the crane seen along the runway, with 2PA, 2PB, b and l

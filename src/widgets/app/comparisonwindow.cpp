@@ -52,6 +52,11 @@ void fillGrid(QGridLayout *grid, const QStringList &columns, const std::vector<C
             QLabel *label = cellLabel(lines[r].texts[c], false);
             if (lines[r].heading == u"判定")
                 label->setAlignment(Qt::AlignCenter);
+            if (lines[r].texts[c] == u"NG") {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, ngRed);
+                label->setPalette(palette);
+            }
             grid->addWidget(label, row, int(c) + 1);
         }
     }

@@ -168,7 +168,7 @@ void SectionSelectionWindow::fillTable()
         for (int c = 0; c < columnCount; ++c) {
             QTableWidgetItem *item = cell(texts[c], Column(c));
             if (!row.passes())
-                item->setForeground(ngGrey);
+                item->setForeground(c == judgement ? ngRed : ngGrey);
             if (row.lightest) {
                 item->setBackground(lightYellow);
                 item->setFont(bold);

@@ -3,15 +3,20 @@
 #include "app/captionlabel.h"
 #include "app/comparisonwindow.h"
 #include "app/fonts.h"
+#include "app/helpwindow.h"
 #include "app/inputdiagram.h"
 #include "app/sectionwindow.h"
+#include "app/sessionmarks.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "common/messages.h"
 #include "common/textroom.h"
 #include "project/filecommands.h"
+#include "project/projectsession.h"
+#include "project/recentfiles.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
+#include "refdata/referencewindow.h"
 #include "report/reportcommand.h"
 
 #include <QAction>
@@ -20,11 +25,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,11 +37,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyleOption>
 #include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -51,8 +56,24 @@ constexpr int compactClientHeight = 290;
 constexpr int expandedClientHeight = 653;
 constexpr int labelHeight = 13;
 constexpr int rightMargin = 536; // inner edge of the result area's frame
+constexpr int statusMargin = 10; // room the status line keeps at each end of its text
 
 const QColor resultFrame(0, 77, 77);
+// Results that no longer belong to the inputs, on the white result fields
+// and on the teal of the sign fields.
+const QColor staleOnWhite(150, 150, 150);
+const QColor staleOnTeal(110, 170, 170);
+
+bool isJudgement(int panel)
+{
+    return panel == results::deflectionJudgement || panel == results::bendingJudgement ||
+           panel == results::shearJudgement;
+}
+
+bool isSign(int panel)
+{
+    return panel == results::deflectionSign || panel == results::bendingSign || panel == results::shearSign;
+}
 
 int naturalWidth(const QFont &font, const QString &text)
 {
@@ -141,6 +162,34 @@ private:
 };
 
 } // namespace
+
+// The red frame around the field that made Calculate fail: drawn over the
+// field's edge without changing the field's own look; clicks go through.
+class FailedFieldFrame : public QWidget {
+public:
+    explicit FailedFieldFrame(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    // Around the field, on its edge and a pixel outside.
+    void surround(const QWidget *field)
+    {
+        setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(ngRed, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 // The controls of the input area in their tab order, at their designed
 // places. The title field (Edit13) stands in the band above and takes its
@@ -242,26 +291,30 @@ int firstEntryBeginningWith(const QStringList &items, const QString &typed)
 
 } // namespace
 
-QString helpCannotBeOpenedMessage(const QString &path)
-{
-    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 QString aboutText()
 {
-    return QStringLiteral(
-               "カルテノ\nバージョン %1\n\n"
-               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n"
-               "断面選定の比と判定は、このプログラム自身の検討⑥・⑦によるものです。\n\n"
-               "Qt %2")
+    return QStringLiteral("カルテノ\nバージョン %1\n\n"
+                          "天井走行クレーンの受梁と、\n"
+                          "クレーンが支持柱に加える力を\n"
+                          "検討する計算プログラムです。\n\n"
+                          "断面選定では、許容曲げ応力度 fb を\n"
+                          "次の三つの方法から選べます。\n"
+                          "・チェック⑦ (fba・fbb)\n"
+                          "・告示第1024号\n"
+                          "・AIJ 2005\n\n"
+                          "Qt %2")
         .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
+}
+
+QString sheetWrittenMessage(const QString &path)
+{
+    return QStringLiteral("計算書を %1 に書き出しました。").arg(QDir::toNativeSeparators(path));
 }
 
 TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("カルテノ"));
+    setWindowTitle(windowCaption(session_));
     setFont(designFont(11));
     picture_ = newDiagramPicture();
 
@@ -271,6 +324,11 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     createInputCaptions();
     createResultArea();
     createResultCaptions();
+    createStaleLine();
+    createStatusBar();
+    failedFieldFrame_ = new FailedFieldFrame(this);
+    failedFieldFrame_->setObjectName(QStringLiteral("FailedFieldFrame"));
+    applyFieldNames();
     setStackingAndTabOrder();
     connectControls();
     createSectionWindow();
@@ -460,36 +518,111 @@ void TForm1::createMenus()
     toolButton2_->setMenu(popupMenu2_);
 
     // Each action once: its menu, name, caption, whether a separator comes
-    // before it, and what it runs. ("HelpActiom" is the action's name as the
-    // program has always spelt it.)
+    // before it, its keys, and what it runs. ("HelpActiom" is the action's
+    // name as the program has always spelt it.) 計算 has keys but no menu.
     const struct {
         QMenu *menu;
         const char *name;
         const char *caption;
         bool separatorBefore;
+        QList<QKeySequence> keys;
         std::function<void()> run;
     } actions[] = {
-        {popupMenu1_, "NewAction", "新規作成(&N)", false,
+        {popupMenu1_,
+         "NewAction",
+         "新規作成(&N)",
+         false,
+         {QKeySequence(QStringLiteral("Ctrl+N"))},
          [this] { runCommand([this] { NewActionExecute(*this); }); }},
-        {popupMenu1_, "OpenAction", "開く(&O)", true,
+        {popupMenu1_,
+         "OpenAction",
+         "開く(&O)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+O"))},
          [this] { runCommand([this] { OpenActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAction", "上書き保存(&O)", true,
+        {popupMenu1_,
+         "SaveAction",
+         "上書き保存(&S)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+S"))},
          [this] { runCommand([this] { SaveActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAsAction", "名前を付けて保存(&A)", false,
+        {popupMenu1_,
+         "SaveAsAction",
+         "名前を付けて保存(&A)",
+         false,
+         {QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
          [this] { runCommand([this] { SaveAsActionExecute(*this); }); }},
-        {popupMenu1_, "RpAction", "レポート(&R)", true,
-         [this] { runCommand([this] { RpActionExecute(this, session_); }); }},
-        {popupMenu1_, "ExitAction", "終了(&X)", true, [this] { ExitActionExecute(); }},
-        {popupMenu2_, "HelpActiom", "Help(&H)", false, [this] { HelpActiomExecute(); }},
-        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, [this] { AboutActionExecute(); }},
+        {popupMenu1_,
+         "RpAction",
+         "レポート(&R)",
+         true,
+         {QKeySequence(QStringLiteral("Ctrl+P"))},
+         [this] { printSheet(); }},
+        {popupMenu1_, "ExitAction", "終了(&X)", true, {}, [this] { ExitActionExecute(); }},
+        {popupMenu2_,
+         "HelpActiom",
+         "ヘルプ(&H)",
+         false,
+         {QKeySequence(Qt::Key_F1)},
+         [this] { HelpActiomExecute(); }},
+        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, {}, [this] { AboutActionExecute(); }},
+        {nullptr,
+         "CalculateAction",
+         "計算",
+         false,
+         {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+          QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         [this] { Button3Click(); }},
     };
     for (const auto &entry : actions) {
         QAction *action = createAction(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption));
-        if (entry.separatorBefore)
-            entry.menu->addSeparator();
-        entry.menu->addAction(action);
+        action->setShortcuts(entry.keys);
+        // The keys work while the menus are closed.
+        addAction(action);
+        if (entry.menu) {
+            if (entry.separatorBefore)
+                entry.menu->addSeparator();
+            entry.menu->addAction(action);
+        }
         connect(action, &QAction::triggered, this, entry.run);
     }
+    createRecentFilesMenu();
+}
+
+void TForm1::createRecentFilesMenu()
+{
+    recentFilesMenu_ = new QMenu(QStringLiteral("最近使ったファイル(&F)"), popupMenu1_);
+    recentFilesMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+    QAction *open = findChild<QAction *>(QStringLiteral("OpenAction"));
+    const QList<QAction *> entries = popupMenu1_->actions();
+    const qsizetype afterOpen = entries.indexOf(open) + 1;
+    popupMenu1_->insertMenu(entries.value(afterOpen), recentFilesMenu_);
+    connect(popupMenu1_, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+}
+
+// The list as the user's settings hold it now (another run of the program
+// may have changed it): "&1 第1工場.ktn  /home/…/projects", the path in full
+// in the tooltip.
+void TForm1::fillRecentFilesMenu()
+{
+    recentFilesMenu_->clear();
+    const QStringList files = loadRecentFiles();
+    const QFontMetrics metrics(recentFilesMenu_->font());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        const QString folder = metrics.elidedText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                                                  Qt::ElideMiddle, 320);
+        const auto shown = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
+        QAction *entry = recentFilesMenu_->addAction(
+            QStringLiteral("&%1 %2  %3").arg(i + 1).arg(shown(QFileInfo(path).fileName()), shown(folder)));
+        entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this,
+                [this, path] { runCommand([this, path] { openRecentFile(*this, path); }); });
+    }
+    recentFilesMenu_->setToolTipsVisible(true);
+    recentFilesMenu_->setEnabled(!files.isEmpty());
 }
 
 void TForm1::createInputArea()
@@ -550,7 +683,7 @@ void TForm1::createInputCaptions()
     createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
     createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
     createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
-    createLabel(40, QStringLiteral("Label40"), {450, 71});
+    createLabel(40, QString(), {450, 71}); // nothing until a girder is picked
 }
 
 void TForm1::createResultArea()
@@ -670,6 +803,50 @@ void TForm1::createResultCaptions()
                     623, labelHeight);
 }
 
+void TForm1::createStaleLine()
+{
+    // On a dark strip across the top of the result area, right of 計算結果.
+    staleLine_ = new QLabel(staleResultsText, this);
+    staleLine_->setObjectName(QStringLiteral("StaleLine"));
+    setColours(staleLine_, resultFrame, Qt::white);
+    staleLine_->setIndent(6);
+    const int left = labels_[31]->x() + labels_[31]->width() + 10;
+    staleLine_->setGeometry(left, 305, rightMargin - 4 - left, labelHeight + 4);
+    staleLine_->hide();
+}
+
+void TForm1::createStatusBar()
+{
+    statusBar1_ = new QStatusBar(this);
+    statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar1_->setSizeGripEnabled(false);
+    statusBar1_->setAutoFillBackground(true);
+}
+
+int TForm1::statusBarHeight() const
+{
+    return statusBar1_->sizeHint().height();
+}
+
+void TForm1::placeStatusBar()
+{
+    statusBar1_->setGeometry(0, height() - statusBarHeight(), width(), statusBarHeight());
+}
+
+QString TForm1::statusText() const
+{
+    return statusBar1_->toolTip();
+}
+
+// A long text (a deep path) is shortened in its middle to the line's width,
+// never cut at its end; the tooltip holds it whole.
+void TForm1::showStatus(const QString &text)
+{
+    const int room = width() - 2 * statusMargin;
+    statusBar1_->showMessage(statusBar1_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    statusBar1_->setToolTip(text);
+}
+
 void TForm1::setStackingAndTabOrder()
 {
     // From the bottom up: the diagram and the result area's rectangle, the
@@ -689,7 +866,11 @@ void TForm1::setStackingAndTabOrder()
     }
     shape1_->raise();
     shape2_->raise();
+    staleLine_->raise();
     panels_[results::band]->raise();
+    // Below the client area; in the compact size it covers the hidden
+    // result area.
+    statusBar1_->raise();
     for (std::size_t i = 1; i < tabChain_.size(); ++i)
         setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
@@ -698,9 +879,13 @@ void TForm1::connectControls()
 {
     for (int n = 1; n <= 13; ++n) {
         connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
-                [this, n](const QString &text) {
-                    if (!refreshing_)
-                        session_.main.edit(n) = text;
+                [this, n](const QString &typed) {
+                    if (refreshing_)
+                        return;
+                    QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
+                    session_.main.edit(n) =
+                        numericInputs_.at(static_cast<std::size_t>(n)) ? halfWidthTyped(edit, typed) : typed;
+                    refreshMarks();
                 });
     }
     connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this,
@@ -767,7 +952,37 @@ void TForm1::refreshView()
     labels_[32]->setVisible(state.label32Visible);
     if (!sizeApplied_ || state.size != appliedSize_)
         applySize(state.size);
+    refreshMarks();
     refreshing_ = wasRefreshing;
+}
+
+void TForm1::refreshMarks()
+{
+    if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
+        forgetFailedField();
+    setWindowTitle(windowCaption(session_));
+    const bool stale = resultsStale(session_);
+    staleLine_->setVisible(stale);
+    refreshResultColours(stale);
+}
+
+void TForm1::refreshResultColours(bool stale)
+{
+    for (int n = 1; n <= results::count; ++n) {
+        if (n == results::band)
+            continue;
+        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
+        QColor text = isSign(n) ? QColor(Qt::white) : QColor(Qt::black);
+        if (stale)
+            text = isSign(n) ? staleOnTeal : staleOnWhite;
+        else if (isJudgement(n) && panel->text() == QStringLiteral("NG"))
+            text = ngRed;
+        if (panel->palette().color(QPalette::WindowText) != text) {
+            QPalette palette = panel->palette();
+            palette.setColor(QPalette::WindowText, text);
+            panel->setPalette(palette);
+        }
+    }
 }
 
 void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
@@ -803,7 +1018,9 @@ void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
 
 void TForm1::applySize(WindowSize size)
 {
-    resize(clientWidth, size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight);
+    const int client = size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight;
+    resize(clientWidth, client + statusBarHeight());
+    placeStatusBar(); // a hidden window gets its resize event only when shown
     appliedSize_ = size;
     sizeApplied_ = true;
     session_.main.size = size;
@@ -886,19 +1103,105 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
+    runCommand([this] { calculateAndShow(); });
+}
+
+bool TForm1::calculateAndShow()
+{
+    applyExpandedSize();
+    forgetFailedField();
+    showStatus(QString());
+    const CalculateResult result = runCalculate(session_);
+    // An open comparison follows the calculation it compares.
+    if (comparisonWindow_->isVisible())
+        comparisonWindow_->refresh();
+    if (result) {
+        drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
+        showDiagram();
+    } else {
+        refreshView();
+        showInformation(this, calculateFailureMessage);
+        pointAtFailedField(result.failure);
+    }
+    return result.succeeded;
+}
+
+// After the message: the field that caused the failure has the focus and a
+// red frame, and the status line names it with its text. A coefficient line
+// is the data editor's: the status line alone names it.
+void TForm1::pointAtFailedField(const CalculateFailure &failure)
+{
+    showStatus(calculateFailureText(failure));
+    QWidget *control = mainWindowControl(failure.field);
+    if (!control || !control->isVisible())
+        return;
+    failedField_ = failure.field;
+    failedFieldText_ = fieldText(failure.field);
+    failedFieldFrame_->surround(control);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->selectAll();
+}
+
+void TForm1::forgetFailedField()
+{
+    if (failedField_.isNone())
+        return;
+    failedField_ = FieldRef{};
+    failedFieldFrame_->hide();
+    showStatus(QString());
+}
+
+QWidget *TForm1::mainWindowControl(FieldRef field) const
+{
+    switch (field.kind) {
+    case FieldKind::input: return edits_.at(static_cast<std::size_t>(field.number));
+    case FieldKind::result: return panels_.at(static_cast<std::size_t>(field.number));
+    case FieldKind::girderList: return comboBox1_;
+    case FieldKind::railList: return comboBox2_;
+    case FieldKind::tableBox: return checkBox1_;
+    default: return nullptr;
+    }
+}
+
+QString TForm1::fieldText(FieldRef field) const
+{
+    const MainState &state = session_.main;
+    switch (field.kind) {
+    case FieldKind::input: return state.edit(field.number);
+    case FieldKind::girderList: return state.comboBox1.text;
+    case FieldKind::railList: return state.comboBox2.text;
+    case FieldKind::tableBox: return state.checkBox1 ? QStringLiteral("on") : QStringLiteral("off");
+    default: return {};
+    }
+}
+
+// Every field of the window named as the field table names it; the numeric
+// inputs take half-width digits.
+void TForm1::applyFieldNames()
+{
+    for (const FieldName &field : fieldNames()) {
+        QWidget *control = mainWindowControl(field.field);
+        if (!control)
+            continue;
+        applyFieldName(control, field);
+        if (field.field.kind == FieldKind::input)
+            numericInputs_.at(static_cast<std::size_t>(field.field.number)) = field.numeric;
+    }
+}
+
+void TForm1::printSheet()
+{
     runCommand([this] {
-        applyExpandedSize();
-        const bool calculated = calculate(session_);
-        // An open comparison follows the calculation it compares.
-        if (comparisonWindow_->isVisible())
-            comparisonWindow_->refresh();
-        if (calculated) {
-            drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
-            showDiagram();
-        } else {
+        if (sheetNeedsCalculation(session_)) {
+            if (ask(this, Question::calculateFirst, calculateFirstQuestion()) != Answer::calculate)
+                return;
+            if (!calculateAndShow())
+                return;
             refreshView();
-            showInformation(this, calculateFailureMessage);
         }
+        if (const std::optional<QString> written = RpActionExecute(this, session_))
+            showStatus(sheetWrittenMessage(*written));
     });
 }
 
@@ -1008,12 +1311,20 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+HelpWindow *TForm1::helpWindow()
+{
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    return helpWindow_;
+}
+
 void TForm1::HelpActiomExecute()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            throw Failure(helpCannotBeOpenedMessage(path));
+        if (!QFileInfo(path).isFile())
+            throw Failure(helpPageMissingMessage(path));
+        helpWindow()->showPage(path);
     });
 }
 
@@ -1028,18 +1339,24 @@ void TForm1::AboutActionExecute()
 
 void TForm1::ExitActionExecute()
 {
-    QCoreApplication::exit(0);
+    close();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     panels_[results::band]->resize(width(), panels_[results::band]->height());
+    placeStatusBar();
     QWidget::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program, with its hidden windows.
+    // Closing the main window (or 終了) ends the program with its hidden
+    // windows, once unsaved work was saved or given up.
+    if (!maySetWorkAside(*this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "calc/calculate.h"
 #include "project/filecommands.h"
 
 #include <QColor>
@@ -20,27 +21,37 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
 
 namespace karteno {
 
 class CaptionLabel;
+class FailedFieldFrame;
+class HelpWindow;
 struct InputControl;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
 
-// The text of the About box: the program's name, version and purpose, and the
-// Qt version it runs on.
+// The text of the About box: the program's name, version and purpose, the
+// three methods of 断面選定, and the Qt version it runs on; its lines are
+// broken between words.
 QString aboutText();
 
-// The standard error box's text when the desktop cannot open the help page.
-QString helpCannotBeOpenedMessage(const QString &path);
+// The line of the result area while its results do not belong to the inputs.
+inline const QString staleResultsText = QStringLiteral("入力が変わりました。「計算」を押してください。");
+
+// The status line after the sheet was written to a file.
+QString sheetWrittenMessage(const QString &path);
 
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
 // child widgets named after their form names (Edit1, Panel17, ComboBox1...).
+// The caption names the project and marks unsaved work; the result area
+// greys its results and says so while they do not belong to the inputs, and
+// shows NG in red; a status line below the window tells what a command did.
 class TForm1 : public QWidget, public ProjectWindow {
     Q_OBJECT
 public:
@@ -69,6 +80,13 @@ public:
     // Shows the maximum wheel load table in front (nothing when it is absent).
     void showWheelLoadWindow() override;
 
+    // The status line's text, whole (a long one is shown shortened).
+    QString statusText() const;
+    void showStatus(const QString &text);
+
+    // The help window, created at the first Help.
+    HelpWindow *helpWindow();
+
     // The picture of Image1 (the input diagram as Copy puts it on the
     // clipboard) and its fresh drawing, which wipes the dimension texts.
     const QImage &diagramPicture() const { return picture_; }
@@ -85,6 +103,10 @@ public:
     void ComboBox2Select(int position);
     void SectionButtonClick();
     void ComparisonButtonClick();
+    // 印刷 (RpAction): with results that do not belong to the inputs, asks
+    // 計算してから出力 / キャンセル first, and goes on to the output only
+    // when that calculation succeeded.
+    void printSheet();
     void HelpActiomExecute();
     void AboutActionExecute();
     void ExitActionExecute();
@@ -100,6 +122,10 @@ private:
     void createSectionWindow();
     void createComparisonWindow();
     void createMenus();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void createStatusBar();
+    void createStaleLine();
     void createInputArea();
     void createInputCaptions();
     void createResultArea();
@@ -118,6 +144,20 @@ private:
     QWidget *createInputControl(const InputControl &control);
 
     void applySize(WindowSize size);
+    int statusBarHeight() const;
+    void placeStatusBar();
+    // The caption, the stale mark and the judgement colours, from the session.
+    void refreshMarks();
+    void refreshResultColours(bool stale);
+    // 計算: true when Calculate succeeded.
+    bool calculateAndShow();
+    void pointAtFailedField(const CalculateFailure &failure);
+    void forgetFailedField();
+    // The control of a field of the main window (nullptr for another).
+    QWidget *mainWindowControl(FieldRef field) const;
+    // The text a field of the main window holds in the state.
+    QString fieldText(FieldRef field) const;
+    void applyFieldNames();
     void refreshPickList(QComboBox *box, const PickList &pick);
     void pickListEdited(int which, const QString &text);
     void runCommand(const std::function<void()> &body);
@@ -147,6 +187,17 @@ private:
     StandardsComparisonWindow *comparisonWindow_ = nullptr;
     QMenu *popupMenu1_ = nullptr;
     QMenu *popupMenu2_ = nullptr;
+    QMenu *recentFilesMenu_ = nullptr;
+    QStatusBar *statusBar1_ = nullptr;
+    QLabel *staleLine_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr;
+    FailedFieldFrame *failedFieldFrame_ = nullptr;
+    // The field that made the last Calculate fail and the text it held then:
+    // its frame and the status line go once it holds another text.
+    FieldRef failedField_;
+    QString failedFieldText_;
+    // The inputs that take numbers (Edit1 to Edit13 at [1] to [13]).
+    std::array<bool, 14> numericInputs_{};
     QWidget *shape1_ = nullptr;
     QWidget *shape2_ = nullptr;
     QWidget *shape3_ = nullptr;

@@ -132,9 +132,14 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
     connect(StringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.railRows, item->row(), item->column(), item->text());
     });
-    for (int n = 1; n <= 6; ++n)
-        connect(edits_[n], &QLineEdit::textEdited, this,
-                [this, n](const QString &text) { session_.editor.coefficientField(n) = text; });
+    for (int n = 1; n <= 6; ++n) {
+        // The six coefficients are numbers: named as the field table names them.
+        if (const FieldName *field = findFieldName(FieldRef::coefficient(n - 1)))
+            applyFieldName(edits_[n], *field);
+        connect(edits_[n], &QLineEdit::textEdited, this, [this, n](const QString &text) {
+            session_.editor.coefficientField(n) = halfWidthTyped(edits_[n], text);
+        });
+    }
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);

@@ -1,6 +1,7 @@
 #include "report/reportcommand.h"
 
 #include "common/messages.h"
+#include "project/projectsession.h"
 #include "report/currentpage.h"
 #include "report/reportoutput.h"
 #include "report/reportparameters.h"
@@ -9,13 +10,17 @@
 
 namespace karteno {
 
-void RpActionExecute(QWidget *parent, const Session &session)
+std::optional<QString> RpActionExecute(QWidget *parent, const Session &session)
 {
+    std::optional<QString> written;
     runGuarded(parent, [&] {
         const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
         const std::vector<GeneratedPage> currentChecks = currentChecksPages(session, parameters);
-        runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters, &currentChecks);
+        const ReportDocument document{session.main.edit(inputs::title), projectFolder(session)};
+        written = runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters,
+                            &currentChecks, document);
     });
+    return written;
 }
 
 } // namespace karteno

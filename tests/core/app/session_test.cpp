@@ -46,7 +46,7 @@ TEST_F(StartUp, FillsListsPickListsAndEditorFields)
         (QStringList{QStringLiteral("H-400×200×8×13"), QStringLiteral("65.4"), {}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
     EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
-    EXPECT_EQ(session.main.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(session.main.label40, QString()); // nothing until a girder is picked
     EXPECT_FALSE(session.main.edit10Visible);
     EXPECT_EQ(session.main.size, WindowSize::Compact);
     EXPECT_EQ(session.designCase, DesignCase{});

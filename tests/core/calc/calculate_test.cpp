@@ -114,7 +114,7 @@ TEST(Calculate, FirstRunWithEverythingEmptyStopsBeforeTheDeflection)
     const MainState untouched;
     for (int panel : {11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24, 29, 30, 32})
         EXPECT_EQ(state.panel(panel), untouched.panel(panel)) << "Panel" << panel;
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.label40, QString());
     EXPECT_TRUE(state.dimensionTexts.empty());
 }
 
@@ -600,6 +600,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
 {
     const NameCase c = GetParam();
     MainState state;
+    state.label40 = QStringLiteral("before");
     DesignCase dc;
     dc[Slot::webHeight] = -1;
     dc[Slot::webThickness] = -1;
@@ -610,7 +611,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
         parsed = false;
     }
     EXPECT_EQ(parsed, c.parses);
-    EXPECT_EQ(state.label40, QString::fromUtf8(c.label40 ? c.label40 : "Label40"));
+    EXPECT_EQ(state.label40, QString::fromUtf8(c.label40 ? c.label40 : "before"));
     EXPECT_EQ(dc[Slot::webHeight], c.height);
     EXPECT_EQ(dc[Slot::webThickness], c.thickness);
 }

@@ -144,7 +144,7 @@ TEST_F(ProjectFileTest, CalculatedCaseComesBackWhole)
     for (std::size_t k = 0; k < designCaseSlotCount; ++k)
         EXPECT_EQ(designCase.values[k], written.designCase.values[k]) << "slot " << k;
     // Nothing else is restored: Label40 and the diagram's texts stay.
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.label40, QString());
     EXPECT_TRUE(state.dimensionTexts.empty());
 
     // Writing what was read gives the same bytes again.

@@ -82,7 +82,7 @@ TEST_F(Picks, NameWithoutDashGivesNoWeb)
     pickGirder(dir.path(), lists, state, dc, 1);
     EXPECT_EQ(dc[Slot::webHeight], 0);
     EXPECT_EQ(state.panel(27) + state.panel(28), QStringLiteral("00"));
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.label40, QString());
 }
 
 TEST_F(Picks, FailuresKeepTheStepsBeforeButLeaveNoSection)

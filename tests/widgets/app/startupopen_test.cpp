@@ -32,8 +32,8 @@ const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
 class AnsweringOpenDialog : public ProjectFileDialogs {
 public:
     explicit AnsweringOpenDialog(QString answer) : answer_(std::move(answer)) {}
-    std::optional<QString> openFileName(QWidget *) override { return answer_; }
-    std::optional<QString> saveFileName(QWidget *) override { return std::nullopt; }
+    std::optional<QString> openFileName(QWidget *, const QString &) override { return answer_; }
+    std::optional<QString> saveFileName(QWidget *, const QString &) override { return std::nullopt; }
 
 private:
     QString answer_;

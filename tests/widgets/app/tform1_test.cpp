@@ -10,18 +10,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QtTest>
 
 #include <cmath>
@@ -45,15 +44,6 @@ const QString fixtureFolder = QStringLiteral(KARTENO_TEST_DATA "/app");
 struct RecordedMessage {
     MessageKind kind;
     QString text;
-};
-
-// Opens help pages into a list instead of a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 // The contrast ratio of two colours by their relative luminance (WCAG).
@@ -181,10 +171,13 @@ private slots:
         QCOMPARE(messages.size(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QVERIFY2(form->height() > 280 && form->height() <= 300,
+        // The status line lies below the client area of the compact size.
+        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        QCOMPARE(statusBar->geometry().bottom(), form->height() - 1);
+        QVERIFY2(statusBar->y() > 280 && statusBar->y() <= 300,
                  "compact shows the buttons, hides the results");
         QCOMPARE(form->width(), 540);
-        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+        QCOMPARE(label(40)->text(), QString()); // nothing until a girder is picked
         QVERIFY(edit(10)->isHidden());
         QVERIFY(label(12)->isHidden());
         QVERIFY(label(32)->isHidden());
@@ -254,11 +247,11 @@ private slots:
             return texts;
         };
         QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu1"))),
-                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "-",
-                              "SaveAction=上書き保存(&O)", "SaveAsAction=名前を付けて保存(&A)", "-",
+                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "=最近使ったファイル(&F)",
+                              "-", "SaveAction=上書き保存(&S)", "SaveAsAction=名前を付けて保存(&A)", "-",
                               "RpAction=レポート(&R)", "-", "ExitAction=終了(&X)"}));
         QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu2"))),
-                 QStringList({"HelpActiom=Help(&H)", "-", "AboutAction=バージョン情報(&A)"}));
+                 QStringList({"HelpActiom=ヘルプ(&H)", "-", "AboutAction=バージョン情報(&A)"}));
         QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton1"))->menu()->objectName(),
                  QStringLiteral("PopupMenu1"));
         QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton2"))->text(), QStringLiteral("ヘルプ(&H)"));
@@ -364,7 +357,9 @@ private slots:
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
         QCOMPARE(edit(2)->text(), QStringLiteral("5"));
         QCOMPARE(session->main.size, WindowSize::Expanded);
-        QCOMPARE(form->height(), 653);
+        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        QCOMPARE(statusBar->y(), 653); // the whole client area above the status line
+        QCOMPARE(form->height(), 653 + statusBar->height());
         QVERIFY(form->outerHeight() >= 653);
 
         // The four dimension texts are drawn onto the picture.
@@ -428,7 +423,7 @@ private slots:
         QVERIFY(label(32)->isHidden());
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QVERIFY(form->height() < 300);
+        QVERIFY(control<QStatusBar>(QStringLiteral("StatusBar1"))->y() < 300);
         QVERIFY(session->designCase == calculated);
         QCOMPARE(messages.size(), 0);
     }
@@ -575,31 +570,6 @@ private slots:
         QCOMPARE(messages.size(), 0);
     }
 
-    void helpOpensThePageUnderTheStartDirectory()
-    {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened.at(0).toLocalFile(),
-                 QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
-
-        // No page: nothing, and no message.
-        QTemporaryDir empty;
-        session->startDirectory = empty.path();
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(messages.size(), 0);
-
-        // The start directory removed: the error box.
-        session->startDirectory = empty.path() + QStringLiteral("/gone");
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.at(0).kind, MessageKind::Error);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    }
-
     void startUpWithAMissingReferenceFileStillBuildsTheWindow()
     {
         QTemporaryDir empty;
@@ -610,7 +580,7 @@ private slots:
         QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
         QCOMPARE(comboBox(1)->count(), 0);
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+        QCOMPARE(label(40)->text(), QString());
     }
 
     // The white captions of ファイル and ヘルプ stay readable at rest, under the
@@ -643,17 +613,6 @@ private slots:
         }
     }
 
-    void helpThatCannotBeOpenedNamesThePage()
-    {
-        // Offscreen there is no desktop that could open a page.
-        form->HelpActiomExecute();
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.at(0).kind, MessageKind::Error);
-        const QString page =
-            QDir::toNativeSeparators(QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
-        QVERIFY2(messages.at(0).text.contains(page), qPrintable(messages.at(0).text));
-    }
-
     void aboutShowsTheIcon()
     {
         QApplication::setWindowIcon(applicationIcon());
@@ -683,7 +642,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("カルテノ")));
         QVERIFY(text.contains(QStringLiteral(KARTENO_VERSION)));
         QVERIFY(text.contains(QString::fromLatin1(qVersion())));
-        QVERIFY(text.contains(QStringLiteral("断面選定の比と判定は、このプログラム自身の検討⑥・⑦")));
+        // The three methods of 断面選定, each whole on its line.
+        const QStringList lines = text.split(u'\n');
+        for (const char *method : {"チェック⑦ (fba・fbb)", "告示第1024号", "AIJ 2005"})
+            QVERIFY2(
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const QString &line) { return line.contains(QString::fromUtf8(method)); }),
+                method);
     }
 };
 

@@ -1,6 +1,7 @@
 // The windows 断面選定 and 規準比較 opened from the main window's toolbar,
 // over the delivered girder list.
 #include "app/comparisonwindow.h"
+#include "app/inputdiagram.h"
 #include "app/sectionwindow.h"
 #include "app/session.h"
 #include "app/tform1.h"
@@ -115,10 +116,12 @@ private slots:
         QVERIFY(table->item(table->currentRow(), 0)->isSelected());
         QVERIFY(
             program.window()->findChild<QLabel *>(QStringLiteral("RailLabel"))->text().contains(u"37kgA"));
-        // NG rows grey, OK rows in the text colour; the lightest one stands out.
+        // NG rows grey with their judgement in red, OK rows in the text
+        // colour; the lightest one stands out.
         for (int row = 0; row < table->rowCount(); ++row) {
             const bool ok = table->item(row, 7)->text() == u"OK";
             QCOMPARE(table->item(row, 0)->foreground().color() == QColor(128, 128, 128), !ok);
+            QCOMPARE(table->item(row, 7)->foreground().color() == ngRed, !ok);
         }
         QVERIFY(table->item(table->currentRow(), 0)->background() != table->item(0, 0)->background());
         // The headings carry their units; every column shows whole.
@@ -264,6 +267,15 @@ private slots:
               "5.057/9.598 + 13.348/15.667 = 1.38 ＞ 1", "Q/(t·H) = 1.696", "Aw = tw·(H − 2tf) = 62.26"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(messages.size(), 0);
+        // NG in red, OK in the normal colour.
+        int judgements = 0;
+        for (const QLabel *label : program.comparison()->findChildren<QLabel *>()) {
+            if (label->text() != u"NG" && label->text() != u"OK")
+                continue;
+            ++judgements;
+            QCOMPARE(label->palette().color(QPalette::WindowText) == ngRed, label->text() == u"NG");
+        }
+        QVERIFY(judgements >= 5);
 
         // An open comparison follows the next calculation.
         program.form->ComboBox1Select(static_cast<int>(

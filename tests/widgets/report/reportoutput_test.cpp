@@ -43,6 +43,7 @@ struct Record {
     int cancelAtStep = -1; // the step (from 0) at which the status window's Cancel is pressed
     QStringList steps;
     QString layoutName;
+    QString folder;
     QString docName;
     bool fullPage = false;
     QPageSize pageSize;
@@ -70,10 +71,11 @@ private:
 class RecordingWindows : public ReportWindows {
 public:
     explicit RecordingWindows(Record &record) : record_(record) {}
-    std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer,
-                                                        const Layout &layout) override
+    std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer, const Layout &layout,
+                                                        const QString &folder) override
     {
         record_.layoutName = layout.name;
+        record_.folder = folder;
         record_.docName = printer.docName();
         record_.fullPage = printer.fullPage();
         record_.pageSize = printer.pageLayout().pageSize();
@@ -395,7 +397,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), u"出力オプション"_s);
         QVERIFY(dialog.findChild<QRadioButton *>(u"previewButton"_s)->isChecked());
         auto *formats = dialog.findChild<QComboBox *>(u"fileFormat"_s);
-        QCOMPARE(formats->itemText(0), u"Plain Text (TXT)"_s);
+        QCOMPARE(formats->itemText(0), u"テキスト (*.txt)"_s);
+        QCOMPARE(formats->itemText(1), u"PDF (*.pdf)"_s);
         QCOMPARE(TOutputOptionsDialog::formatPattern(ReportFileFormat::PlainText), u"*.txt"_s);
         QCOMPARE(TOutputOptionsDialog::formatPattern(ReportFileFormat::Pdf), u"*.pdf"_s);
         QCOMPARE(formats->count(), 2);
@@ -425,6 +428,100 @@ private slots:
         QCOMPARE(options.fileName, folder.filePath(u"sheet.pdf"_s));
         QCOMPARE(options.fromPage, 2);
         QCOMPARE(options.toPage, 2);
+    }
+
+    // The format follows the extension as it is typed, the extension follows
+    // the format as it is chosen; the last one wins.
+    void outputDialogKeepsFormatAndExtensionTogether()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2, nullptr, folder.path());
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        auto *name = dialog.findChild<QLineEdit *>(u"fileName"_s);
+        auto *formats = dialog.findChild<QComboBox *>(u"fileFormat"_s);
+        const auto choose = [&](int index) {
+            formats->setCurrentIndex(index);
+            emit formats->activated(index);
+        };
+        name->setFocus();
+        QTest::keyClicks(name, u"sheet.pdf"_s);
+        QCOMPARE(formats->currentIndex(), 1);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::Pdf);
+        choose(0);
+        QCOMPARE(name->text(), u"sheet.txt"_s);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::PlainText);
+        // A name set without typing still decides the format when it names one.
+        name->setText(u"other.PDF"_s);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::Pdf);
+        // Another extension is kept, with the format's after it.
+        name->setText(u"sheet.v2"_s);
+        choose(1);
+        QCOMPARE(name->text(), u"sheet.v2"_s);
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"sheet.v2.pdf"_s));
+    }
+
+    void outputDialogTakesARelativeNameFromTheProjectsFolder()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2, nullptr, folder.filePath(u"project"_s));
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        dialog.findChild<QLineEdit *>(u"fileName"_s)->setText(u"計算書"_s);
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"project/計算書.txt"_s));
+        dialog.findChild<QLineEdit *>(u"fileName"_s)->setText(folder.filePath(u"elsewhere.txt"_s));
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"elsewhere.txt"_s));
+    }
+
+    // The Qt windows open their dialog again as it was left, for the run.
+    void outputDialogKeepsItsChoicesForTheRun()
+    {
+        setReportWindows(nullptr);
+        whenShown([] { return topLevel<TOutputOptionsDialog>(); },
+                  [](QWidget *dialog) {
+                      dialog->findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+                      dialog->findChild<QCheckBox *>(u"currentChecksPage"_s)->setChecked(true);
+                      dialog->findChild<QComboBox *>(u"fileFormat"_s)->setCurrentIndex(1);
+                      dialog->findChild<QLineEdit *>(u"fileName"_s)->setText(u"kept"_s);
+                      click(dialog, u"okButton"_s);
+                  });
+        const std::vector<GeneratedPage> pages = appendix();
+        const std::optional<QString> written =
+            runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages,
+                      {QString(), folder.path()});
+        QCOMPARE(written, std::optional<QString>(folder.filePath(u"kept.pdf"_s)));
+        QVERIFY(QFile::exists(folder.filePath(u"kept.pdf"_s)));
+
+        bool asBefore = false;
+        whenShown([] { return topLevel<TOutputOptionsDialog>(); },
+                  [&asBefore](QWidget *dialog) {
+                      asBefore = dialog->findChild<QRadioButton *>(u"fileButton"_s)->isChecked() &&
+                                 dialog->findChild<QCheckBox *>(u"currentChecksPage"_s)->isChecked() &&
+                                 dialog->findChild<QComboBox *>(u"fileFormat"_s)->currentIndex() == 1 &&
+                                 dialog->findChild<QLineEdit *>(u"fileName"_s)->text() == u"kept"_s &&
+                                 dialog->findChild<QSpinBox *>(u"toPage"_s)->value() == 4;
+                      click(dialog, u"cancelButton"_s);
+                  });
+        QCOMPARE(runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages),
+                 std::optional<QString>());
+        QVERIFY(asBefore);
+    }
+
+    void pdfIsNamedAfterTheProjectAndTheProgram()
+    {
+        const auto pages = generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
+        const QString titled = folder.filePath(u"titled.pdf"_s);
+        const QString untitled = folder.filePath(u"untitled.pdf"_s);
+        saveReportFile(titled, ReportFileFormat::Pdf, pages, u"第1工場 東側"_s);
+        saveReportFile(untitled, ReportFileFormat::Pdf, pages);
+        const auto info = poppler(u"pdfinfo"_s, {titled});
+        if (!info)
+            QSKIP("poppler-utils not installed");
+        const auto field = [](const QString &pdfInfo, const QString &name) {
+            const QRegularExpression line(u"^%1:\\s+(.*)$"_s.arg(name), QRegularExpression::MultilineOption);
+            return line.match(pdfInfo).captured(1);
+        };
+        QCOMPARE(field(*info, u"Title"_s), u"第1工場 東側"_s);
+        QCOMPARE(field(*info, u"Creator"_s), u"カルテノ %1"_s.arg(QStringLiteral(KARTENO_VERSION)));
+        QCOMPARE(field(*poppler(u"pdfinfo"_s, {untitled}), u"Title"_s), u"天井走行クレーン計算"_s);
     }
 
     void outputDialogOffersPageThreeOffAtFirst()
@@ -479,6 +576,17 @@ private slots:
         runReport(nullptr, reportLayout(LayoutChoice::report2), fullParameters());
         QCOMPARE(record.steps.size(), 2);
         QCOMPARE(record.previewPages, 2);
+    }
+
+    void reportCommandNamesTheDocumentAfterTheProject()
+    {
+        Session s = testsupport::workedExampleSession();
+        calculate(s);
+        s.projectFileName = folder.filePath(u"第1工場.ktn"_s);
+        record.answer = toFile(folder.filePath(u"sheet.txt"_s), ReportFileFormat::PlainText);
+        QCOMPARE(RpActionExecute(nullptr, s), std::optional<QString>(folder.filePath(u"sheet.txt"_s)));
+        QCOMPARE(record.docName, u"第1工場 東側"_s);
+        QCOMPARE(record.folder, folder.path());
     }
 
     // Pages 3 and 4 of the session, with the report's title and its date
@@ -654,8 +762,9 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
         };
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters());
-        QCOMPARE(record.docName, u"Rave Report"_s);
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), nullptr,
+                  {u"第1工場 東側"_s, QString()});
+        QCOMPARE(record.docName, u"第1工場 東側"_s);
         QVERIFY(record.fullPage);
         QCOMPARE(record.steps, QStringList({u"Generating page 1"_s, u"Generating page 2"_s,
                                             u"Printing page 1"_s, u"Printing page 2"_s}));

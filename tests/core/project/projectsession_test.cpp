@@ -1,0 +1,127 @@
+#include "app/sessionmarks.h"
+#include "calc/mainstate.h"
+#include "project/projectsession.h"
+#include "support/workedexample.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace karteno;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The worked example, calculated.
+Session calculatedExample()
+{
+    Session session = testsupport::workedExampleSession();
+    if (!calculate(session))
+        ADD_FAILURE() << "the worked example did not calculate";
+    return session;
+}
+
+TEST(ProjectSession, OpenedResultsAreCurrentOnlyWhenTheInputsGiveThem)
+{
+    Session session = calculatedExample();
+    projectOpened(session, u"/projects/第1工場.ktn"_s);
+    EXPECT_FALSE(resultsStale(session));
+    // A file saved after an input changed: its results are not those of its inputs.
+    session.main.edit(inputs::craneWeight) = u"45"_s;
+    projectOpened(session, u"/projects/第1工場.ktn"_s);
+    EXPECT_TRUE(resultsStale(session));
+}
+
+TEST(ProjectSession, ANewSessionIsUnmodifiedAndCaptionedWithTheProgramAlone)
+{
+    Session session;
+    EXPECT_FALSE(projectModified(session));
+    EXPECT_EQ(windowCaption(session), u"カルテノ"_s);
+    session.main.edit(inputs::craneWeight) = u"40"_s;
+    EXPECT_TRUE(projectModified(session));
+    EXPECT_EQ(windowCaption(session), u"無題* - カルテノ"_s);
+    session.main.edit(inputs::craneWeight).clear();
+    EXPECT_FALSE(projectModified(session));
+}
+
+TEST(ProjectSession, EverythingSaveWritesCountsButTheWindowSize)
+{
+    const std::pair<const char *, std::function<void(Session &)>> changes[] = {
+        {"title", [](Session &s) { s.main.edit(inputs::title) = u"第2工場"_s; }},
+        {"pick", [](Session &s) { s.main.comboBox2.setIndex(0); }},
+        {"check box", [](Session &s) { setCheckBox1(s.main, true); }},
+        {"result field", [](Session &s) { s.main.panel(results::Pa) = u"1"_s; }},
+        {"design case", [](Session &s) { s.designCase[Slot::Ix] = 1; }},
+    };
+    for (const auto &[what, change] : changes) {
+        Session session;
+        session.main.comboBox2.items = QStringList{u"37kgA"_s};
+        markProjectUnmodified(session);
+        change(session);
+        EXPECT_TRUE(projectModified(session)) << what;
+    }
+    Session session;
+    session.main.size = WindowSize::Expanded;
+    session.main.dimensionTexts = {{1, 2, u"3m"_s}};
+    EXPECT_FALSE(projectModified(session));
+}
+
+TEST(ProjectSession, SavingAndOpeningNameTheFileAndClearTheMark)
+{
+    Session session = calculatedExample();
+    EXPECT_TRUE(projectModified(session));
+    projectSaved(session, u"/projects/第1工場.ktn"_s);
+    EXPECT_FALSE(projectModified(session));
+    EXPECT_EQ(windowCaption(session), u"第1工場.ktn - カルテノ"_s);
+    session.main.edit(inputs::liftedLoad) = u"120"_s;
+    EXPECT_EQ(windowCaption(session), u"第1工場.ktn* - カルテノ"_s);
+    EXPECT_EQ(projectDisplayName(session), u"第1工場.ktn"_s);
+
+    projectOpened(session, u"/projects/第2工場.ktn"_s);
+    EXPECT_EQ(windowCaption(session), u"第2工場.ktn - カルテノ"_s);
+}
+
+TEST(ProjectSession, NewStartsAnUntitledProjectWithoutResults)
+{
+    Session session = calculatedExample();
+    session.main.label40 = u"600,11"_s;
+    projectSaved(session, u"/projects/第1工場.ktn"_s);
+    const DesignCase calculated = session.designCase;
+    startNewProject(session);
+    EXPECT_FALSE(showsResults(session.main));
+    EXPECT_EQ(session.main.edit(inputs::craneWeight), QString());
+    EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
+    EXPECT_EQ(session.main.label40, QString());
+    EXPECT_EQ(session.projectFileName, QString());
+    EXPECT_EQ(session.designCase, calculated);
+    EXPECT_FALSE(projectModified(session));
+    EXPECT_EQ(windowCaption(session), u"カルテノ"_s);
+}
+
+struct OpenedGirderCase {
+    const char *name;
+    const char *girder;
+    const char *label40;
+};
+
+class OpenedGirder : public testing::TestWithParam<OpenedGirderCase> {};
+
+TEST_P(OpenedGirder, Label40ShowsTheWebOfTheGirderTheFilePicks)
+{
+    Session session;
+    session.main.label40 = u"400,8"_s; // the previous project's girder
+    session.main.comboBox1.text = QString::fromUtf8(GetParam().girder);
+    projectOpened(session, u"case.ktn"_s);
+    EXPECT_EQ(session.main.label40, QString::fromUtf8(GetParam().label40));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ProjectSession, OpenedGirder, testing::Values(
+    OpenedGirderCase{"a girder",              "H-600×200×11×17", "600,11"},
+    OpenedGirderCase{"no girder picked",      "",                ""},
+    OpenedGirderCase{"a name without a dash", "梁材選択",        ""},
+    OpenedGirderCase{"a web that is no number", "H-x×200×y×17",  "x,y"}),
+    casenames::CaseName{});
+// clang-format on
+
+} // namespace
