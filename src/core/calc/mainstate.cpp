@@ -72,9 +72,10 @@ bool setCheckBox1(MainState &state, bool checked)
     return checked;
 }
 
-void resetInputs(MainState &state)
+void resetInputs(MainState &state, DesignCase &designCase)
 {
     emptyInputFields(state);
+    forgetGirderSection(designCase);
     state.comboBox1.reset(girderPrompt);
     state.comboBox2.reset(railPrompt);
     setCheckBox1(state, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/designcase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -142,8 +144,9 @@ namespace karteno {
 bool setCheckBox1(MainState &state, bool checked);
 
 // The inputs as New and Clear leave them: Edit1 to Edit13 empty, both pick
-// lists back at their prompts, the check box off with Edit10 and Label12
-// hidden. The size of the window is the caller's.
-void resetInputs(MainState &state);
+// lists back at their prompts (and the section values of the girder that was
+// picked forgotten), the check box off with Edit10 and Label12 hidden. The
+// size of the window is the caller's.
+void resetInputs(MainState &state, DesignCase &designCase);
 
 } // namespace karteno

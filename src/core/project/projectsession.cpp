@@ -80,7 +80,7 @@ QString projectFolder(const Session &session)
 
 void startNewProject(Session &session)
 {
-    resetInputs(session.main);
+    resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
     session.main.label40.clear();
     session.projectFileName.clear();

@@ -160,7 +160,7 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
 }
 
 QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
-                                 ReferenceLists &lists, MainState &state)
+                                 ReferenceLists &lists, MainState &state, DesignCase &designCase)
 {
     ReferenceLists written;
     written.girderList = gridLines(editor.girderRows, girderHeadings.size());
@@ -174,6 +174,7 @@ QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditor
     lists = std::move(written);
     state.comboBox1.items = firstCells(editor.girderRows);
     state.comboBox1.reset(girderPrompt);
+    forgetGirderSection(designCase);
     state.comboBox2.items = firstCells(editor.railRows);
     state.comboBox2.reset(railPrompt);
     return replaced;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/designcase.h"
 #include "calc/mainstate.h"
 #include "refdata/dataeditor.h"
 #include "refdata/referencelists.h"
@@ -36,14 +37,15 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
 
 // ＯＫ (Button2Click): writes the girder, rail and coefficient files from the
 // editor, then rebuilds the three lists and the two pick lists (no entry
-// picked, prompt texts). All or nothing: the three files are written to
+// picked, prompt texts; the section values of the girder that was picked are
+// forgotten). All or nothing: the three files are written to
 // temporary files beside them first and put in place only when all three are
 // complete; on any failure a Failure is thrown and the files, the lists, the
 // pick lists and the editor stay as they were. A reference file that is a
 // device or a FIFO is refused. Returns the characters that code page 932
 // cannot hold, written as "?" (empty when none).
 QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
-                                 ReferenceLists &lists, MainState &state);
+                                 ReferenceLists &lists, MainState &state, DesignCase &designCase);
 
 // キャンセル (Button1Click): both grids again exactly as the lists hold them,
 // and the coefficient fields from entries 0 to 5 of the coefficient list as

@@ -36,7 +36,6 @@ double selfWeightPerMetre(const QString &massPerMetre)
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position)
 {
-    const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
     state.comboBox1.setIndex(position);
     try {
         reloadList(startDirectory, cgfile, lists.girderList);
@@ -44,14 +43,13 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
         designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
         state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
         qsizetype k = 2;
-        for (const Slot slot : properties)
+        for (const Slot slot : girderSectionSlots)
             designCase[slot] = parseNumber(field(fields, k++));
         applyGirderName(state, designCase, state.comboBox1.text);
     } catch (const Failure &) {
         // The list now names a girder whose section was not read: no part of
         // it, nor of the girder before, may be checked.
-        for (const Slot slot : properties)
-            designCase[slot] = 0.0;
+        forgetGirderSection(designCase);
         throw;
     }
 }

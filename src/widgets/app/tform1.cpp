@@ -1225,7 +1225,7 @@ void TForm1::Button4Click()
 {
     runCommand([this] {
         applyCompactSize();
-        resetInputs(session_.main);
+        resetInputs(session_.main, session_.designCase);
         clearResultFields(session_.main);
         if (comparisonWindow_->isVisible())
             comparisonWindow_->refresh();

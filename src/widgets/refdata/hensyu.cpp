@@ -247,7 +247,8 @@ void TForm2::Button2Click()
     bool written = false;
     QList<char32_t> replaced;
     runGuarded(this, [&] {
-        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main);
+        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main,
+                                    session_.designCase);
         written = true;
     });
     if (!written)

@@ -83,7 +83,7 @@ TEST(SessionMarks, AFailedCalculateLeavesStaleResults)
 TEST(SessionMarks, ClearLeavesNoMarkButTheSheetStillAsksToCalculate)
 {
     Session session = calculatedExample();
-    resetInputs(session.main);
+    resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
     EXPECT_FALSE(showsResults(session.main));
     EXPECT_FALSE(resultsStale(session));

@@ -43,6 +43,16 @@ struct StartedFolder {
             session.main.edit(edit) = text;
     }
 
+    // The worked example typed in, a girder and a rail picked and calculated,
+    // so that the design case holds a whole section.
+    void calculateWithAGirder()
+    {
+        typeWorkedExample();
+        pickGirder(session.startDirectory, session.lists, session.main, session.designCase, 1);
+        pickRail(session.startDirectory, session.lists, session.main, session.designCase, 0);
+        ASSERT_TRUE(runCalculate(session).succeeded);
+    }
+
     // Picks a girder whose pick fails; returns the pick's message.
     QString failedGirderPick(int position)
     {
@@ -71,6 +81,7 @@ TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
 {
     StartedFolder f;
     GetParam().arrange(f);
+    const MainState before = f.session.main;
     const CalculateResult result = runCalculate(f.session);
     ASSERT_FALSE(result.succeeded);
     EXPECT_EQ(result.failure.kind, CalculateFailureKind::noSection);
@@ -79,8 +90,9 @@ TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
     const MainState &main = f.session.main;
     for (int judgement : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement})
         EXPECT_EQ(main.panel(judgement), u"判定"_s) << "Panel" << judgement;
+    // The signs show what they showed (nothing, or what クリア leaves).
     for (int sign : {results::deflectionSign, results::bendingSign, results::shearSign})
-        EXPECT_EQ(main.panel(sign), QString()) << "Panel" << sign;
+        EXPECT_EQ(main.panel(sign), before.panel(sign)) << "Panel" << sign;
     // Rows 1 to 5 are calculated as before.
     EXPECT_EQ(main.panel(results::Pa), u"59.88"_s);
     EXPECT_FALSE(main.panel(results::seismicMy).isEmpty());
@@ -88,32 +100,47 @@ TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CalculateWithoutASection,
-    testing::Values(WithoutSectionCase{"start-up without a pick",
-                                       [](StartedFolder &f) { f.typeWorkedExample(); }},
-                    WithoutSectionCase{"Open of a file without section values",
-                                       [](StartedFolder &f) {
-                                           readProjectFile(QDir(cliData).filePath(u"nosection.ktn"_s),
-                                                           f.session.main, f.session.designCase);
-                                           ASSERT_EQ(f.session.main.comboBox1.text, u"H-600×200×11×17"_s);
-                                       }},
-                    WithoutSectionCase{"data editor row with an empty Zx",
-                                       [](StartedFolder &f) {
-                                           f.session.editor.girderRows[0][3].clear();
-                                           acceptDataEditor(f.session.startDirectory, f.session.editor,
-                                                            f.session.lists, f.session.main);
-                                           f.typeWorkedExample();
-                                           EXPECT_EQ(f.failedGirderPick(0),
-                                                     u"'' は浮動小数点数ではありません"_s);
-                                       }},
-                    WithoutSectionCase{"data editor row with an empty Zx after another girder",
-                                       [](StartedFolder &f) {
-                                           Session &s = f.session;
-                                           pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 1);
-                                           s.editor.girderRows[0][3].clear();
-                                           acceptDataEditor(s.startDirectory, s.editor, s.lists, s.main);
-                                           f.typeWorkedExample();
-                                           EXPECT_FALSE(f.failedGirderPick(0).isEmpty());
-                                       }}),
+    testing::Values(
+        WithoutSectionCase{"start-up without a pick", [](StartedFolder &f) { f.typeWorkedExample(); }},
+        WithoutSectionCase{"Open of a file without section values",
+                           [](StartedFolder &f) {
+                               readProjectFile(QDir(cliData).filePath(u"nosection.ktn"_s), f.session.main,
+                                               f.session.designCase);
+                               ASSERT_EQ(f.session.main.comboBox1.text, u"H-600×200×11×17"_s);
+                           }},
+        WithoutSectionCase{"data editor row with an empty Zx",
+                           [](StartedFolder &f) {
+                               f.session.editor.girderRows[0][3].clear();
+                               acceptDataEditor(f.session.startDirectory, f.session.editor, f.session.lists,
+                                                f.session.main, f.session.designCase);
+                               f.typeWorkedExample();
+                               EXPECT_EQ(f.failedGirderPick(0), u"'' は浮動小数点数ではありません"_s);
+                           }},
+        WithoutSectionCase{"data editor row with an empty Zx after another girder",
+                           [](StartedFolder &f) {
+                               Session &s = f.session;
+                               pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 1);
+                               s.editor.girderRows[0][3].clear();
+                               acceptDataEditor(s.startDirectory, s.editor, s.lists, s.main, s.designCase);
+                               f.typeWorkedExample();
+                               EXPECT_FALSE(f.failedGirderPick(0).isEmpty());
+                           }},
+        // The list shows no girder again after these, while the
+        // design case still held the section of the one before.
+        WithoutSectionCase{"Clear after a calculation, the inputs typed again",
+                           [](StartedFolder &f) {
+                               f.calculateWithAGirder();
+                               resetInputs(f.session.main, f.session.designCase);
+                               clearResultFields(f.session.main);
+                               f.typeWorkedExample();
+                           }},
+        WithoutSectionCase{"data editor's OK after a calculation",
+                           [](StartedFolder &f) {
+                               f.calculateWithAGirder();
+                               Session &s = f.session;
+                               acceptDataEditor(s.startDirectory, s.editor, s.lists, s.main, s.designCase);
+                               clearResultFields(s.main);
+                           }}),
     karteno::casenames::CaseName());
 
 } // namespace

@@ -86,14 +86,18 @@ TEST(ProjectSession, NewStartsAnUntitledProjectWithoutResults)
     Session session = calculatedExample();
     session.main.label40 = u"600,11"_s;
     projectSaved(session, u"/projects/第1工場.ktn"_s);
-    const DesignCase calculated = session.designCase;
+    DesignCase kept = session.designCase;
+    ASSERT_NE(kept[Slot::Ix], 0.0);
     startNewProject(session);
     EXPECT_FALSE(showsResults(session.main));
     EXPECT_EQ(session.main.edit(inputs::craneWeight), QString());
     EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
     EXPECT_EQ(session.main.label40, QString());
     EXPECT_EQ(session.projectFileName, QString());
-    EXPECT_EQ(session.designCase, calculated);
+    // The design case keeps its numbers but for the section of the girder
+    // that the list no longer shows.
+    forgetGirderSection(kept);
+    EXPECT_EQ(session.designCase, kept);
     EXPECT_FALSE(projectModified(session));
     EXPECT_EQ(windowCaption(session), u"カルテノ"_s);
 }

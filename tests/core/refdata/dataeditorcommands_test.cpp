@@ -118,7 +118,11 @@ protected:
         return dir.filePath(QStringLiteral("data/") + QLatin1String(name));
     }
 
-    void accept() { acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main); }
+    void accept()
+    {
+        acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main,
+                         session.designCase);
+    }
 
     QTemporaryDir dir;
     Session session;
@@ -185,7 +189,7 @@ TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
     QFile::remove(dataPath("te.txt"));
     Session fresh;
     EXPECT_EQ(startUp(fresh, dir.path()).size(), 2); // te.txt cannot be opened, then the short list
-    acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main);
+    acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main, fresh.designCase);
     EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
 }
 

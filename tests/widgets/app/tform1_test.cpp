@@ -395,7 +395,8 @@ private slots:
         QTest::mouseClick(checkBox1(), Qt::LeftButton);
         type(edit(10), QStringLiteral("31.4"));
         QVERIFY(!edit(10)->isHidden());
-        const DesignCase calculated = session->designCase;
+        DesignCase calculated = session->designCase;
+        QVERIFY(calculated[Slot::Zx] != 0.0);
 
         QTest::mouseClick(button(4), Qt::LeftButton);
 
@@ -424,6 +425,8 @@ private slots:
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
         QCOMPARE(session->main.size, WindowSize::Compact);
         QVERIFY(control<QStatusBar>(QStringLiteral("StatusBar1"))->y() < 300);
+        // The numbers stay but for the section of the girder no longer picked.
+        forgetGirderSection(calculated);
         QVERIFY(session->designCase == calculated);
         QCOMPARE(messages.size(), 0);
     }

@@ -298,8 +298,8 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
     QCOMPARE(lines[2], QStringLiteral("-1"));
     QCOMPARE(lines[3], QStringLiteral("False"));
     QVERIFY(lines[4].startsWith(QStringLiteral(",,,,")));
-    QCOMPARE(lines[8], pa);                       // slot Pa
-    QCOMPARE(lines[39], QStringLiteral("75600")); // slot Ix
+    QCOMPARE(lines[8], pa);                   // slot Pa
+    QCOMPARE(lines[39], QStringLiteral("0")); // slot Ix: no girder is picked
     QCOMPARE(lines[67], QString::number(form->outerHeight()));
 }
 
