@@ -24,8 +24,7 @@ struct SelectOptions {
 QStringList methodNames()
 {
     QStringList names;
-    for (const BendingMethod method :
-         {BendingMethod::old, BendingMethod::notification, BendingMethod::aij2005})
+    for (const BendingMethod method : bendingMethods)
         names.append(bendingMethodName(method));
     return names;
 }

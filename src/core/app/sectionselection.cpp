@@ -63,8 +63,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
 
 std::optional<BendingMethod> bendingMethodNamed(const QString &name)
 {
-    for (const BendingMethod method :
-         {BendingMethod::old, BendingMethod::notification, BendingMethod::aij2005})
+    for (const BendingMethod method : bendingMethods)
         if (bendingMethodName(method) == name)
             return method;
     return std::nullopt;

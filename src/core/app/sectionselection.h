@@ -13,6 +13,8 @@ namespace karteno {
 // Which allowable bending stress the bending ratio of the selection uses:
 // check 7's own (the default), the notification's or AIJ 2005's.
 enum class BendingMethod { old, notification, aij2005 };
+inline constexpr BendingMethod bendingMethods[] = {BendingMethod::old, BendingMethod::notification,
+                                                   BendingMethod::aij2005};
 
 // "old", "notification", "aij2005"; nothing for another name.
 std::optional<BendingMethod> bendingMethodNamed(const QString &name);
