@@ -429,7 +429,7 @@ SheetContext sheetContext(const Session &session, const ReportParameters &parame
     const DesignCase &dc = session.designCase;
     return {parameters.value(u"cr17"),
             parameters.value(u"cr"),
-            session.lists.coefficientList.value(4),
+            session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)),
             formatNumber(dc[Slot::impactFactor]),
             formatNumber(dc[Slot::brakingFactor]),
             formatNumber(dc[Slot::lateralFactor])};

@@ -125,7 +125,7 @@ class ParameterBuilder {
 public:
     explicit ParameterBuilder(const Session &session)
         : s_(session.main), editor_(session.editor), dc_(session.designCase),
-          baseStrength_(session.lists.coefficientList.value(4))
+          baseStrength_(session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)))
     {
         const long double L = dc_[Slot::girderSpan];
         const long double a = dc_[Slot::wheelBase];
@@ -163,8 +163,9 @@ private:
             number.emplace(dc_[slot]);
         return *number;
     }
-    const QString &edit(int k) const { return s_.edit(k); }
-    const QString &panel(int k) const { return s_.panel(k); }
+    const QString &input(Input field) const { return s_.input(field); }
+    const QString &result(Result field) const { return s_.result(field); }
+    const QString &coefficient(Coefficient line) const { return editor_.coefficientField(line); }
     const NumberText &L() { return n(Slot::girderSpan); }
     const NumberText &a() { return n(Slot::wheelBase); }
     ReactionFactor reactionFactor() { return {a(), L()}; }
@@ -173,48 +174,48 @@ private:
 
     void basicInput(ReportParameters &p)
     {
-        p[1] = text(u"クレーン自重Ｇ：", edit(inputs::craneWeight), u" kN");
-        p[2] = text(u"ホイスト自重ｇ：", edit(inputs::hoistWeight), u" kN");
-        p[3] = text(u"吊荷荷重ｗ：", edit(inputs::liftedLoad), u" kN   Ｑ：", edit(inputs::hoistWeight), u"+",
-                    edit(inputs::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
-        p[4] = text(u"受梁の支持間距離Ｌ：", edit(inputs::girderSpan), u" m");
-        p[5] = text(u"クレーンスパンｌ：", edit(inputs::craneSpan), u" m");
-        p[6] = text(u"サドルのホイルベースａ：", edit(inputs::wheelBase), u" m");
-        p[7] = text(u"フックの寄りｂ：", edit(inputs::hookApproach), u" m");
-        p[8] = text(u"受　梁：", s_.comboBox1.text, u"　", edit(inputs::girderWeight), u" kN/m");
-        p[9] = text(u"レール：", s_.comboBox2.text, u"　", edit(inputs::railWeight), u" kN/m、W=(",
-                    edit(inputs::girderWeight), u"+", edit(inputs::railWeight), u")×",
-                    edit(inputs::girderSpan), u"=", n(Slot::deadLoad), u" kN");
-        p[10] = text(u"地震層せん断力係数ｃｉ：", edit(inputs::seismicCoefficient));
-        p[11] = text(u"横座屈長さ：", edit(inputs::bucklingLength), u" m");
-        if (!edit(inputs::tableWheelLoad).isEmpty())
-            p[12] = text(u"最大車輪圧：", edit(inputs::tableWheelLoad), u" kN");
-        p[13] = text(u"衝撃係数：", editor_.coefficientField(1));
-        p[14] = text(u"制動力係数：", editor_.coefficientField(2));
-        p[15] = text(u"直角水平力係数：", editor_.coefficientField(3));
-        p[16] = text(u"たわみは、スパンの：1/", editor_.coefficientField(4), u" 以下とする");
-        if (!edit(inputs::title).isEmpty())
-            p[17] = text(u"　：", edit(inputs::title));
+        p[1] = text(u"クレーン自重Ｇ：", input(Input::craneWeight), u" kN");
+        p[2] = text(u"ホイスト自重ｇ：", input(Input::hoistWeight), u" kN");
+        p[3] = text(u"吊荷荷重ｗ：", input(Input::liftedLoad), u" kN   Ｑ：", input(Input::hoistWeight), u"+",
+                    input(Input::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
+        p[4] = text(u"受梁の支持間距離Ｌ：", input(Input::girderSpan), u" m");
+        p[5] = text(u"クレーンスパンｌ：", input(Input::craneSpan), u" m");
+        p[6] = text(u"サドルのホイルベースａ：", input(Input::wheelBase), u" m");
+        p[7] = text(u"フックの寄りｂ：", input(Input::hookApproach), u" m");
+        p[8] = text(u"受　梁：", s_.girderPick.text, u"　", input(Input::girderWeight), u" kN/m");
+        p[9] = text(u"レール：", s_.railPick.text, u"　", input(Input::railWeight), u" kN/m、W=(",
+                    input(Input::girderWeight), u"+", input(Input::railWeight), u")×",
+                    input(Input::girderSpan), u"=", n(Slot::deadLoad), u" kN");
+        p[10] = text(u"地震層せん断力係数ｃｉ：", input(Input::seismicCoefficient));
+        p[11] = text(u"横座屈長さ：", input(Input::bucklingLength), u" m");
+        if (!input(Input::tableWheelLoad).isEmpty())
+            p[12] = text(u"最大車輪圧：", input(Input::tableWheelLoad), u" kN");
+        p[13] = text(u"衝撃係数：", coefficient(Coefficient::impactFactor));
+        p[14] = text(u"制動力係数：", coefficient(Coefficient::brakingFactor));
+        p[15] = text(u"直角水平力係数：", coefficient(Coefficient::lateralFactor));
+        p[16] = text(u"たわみは、スパンの：1/", coefficient(Coefficient::deflectionLimit), u" 以下とする");
+        if (!input(Input::title).isEmpty())
+            p[17] = text(u"　：", input(Input::title));
     }
 
     void wheelLoads(ReportParameters &p)
     {
         const NumberText &G = n(Slot::craneWeight);
-        if (!s_.checkBox1) {
+        if (!s_.wheelLoadFromTable) {
             p[18] = text(u"PA=", G, u"/4+(", n(Slot::craneSpan), u"-", n(Slot::hookApproach), u")/2/",
-                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", panel(results::Pa), u" kN");
-            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", panel(results::Pb),
+                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", result(Result::Pa), u" kN");
+            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", result(Result::Pb),
                          u" kN");
             return;
         }
-        p[18] = text(u"PA=", edit(inputs::tableWheelLoad), u" kN");
-        const QString &hoist = edit(inputs::hoistWeight);
+        p[18] = text(u"PA=", input(Input::tableWheelLoad), u" kN");
+        const QString &hoist = input(Input::hoistWeight);
         if (hoist.isEmpty() || hoist == u"0") {
             p[19] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=",
-                         panel(results::Pb), u" kN");
+                         result(Result::Pb), u" kN");
         } else {
             p[19] = text(u"PB=(", G, u"+", n(Slot::hoistWeight), u"+", n(Slot::liftedLoad), u")/2-",
-                         n(Slot::Pa), u"=", panel(results::Pb), u" kN");
+                         n(Slot::Pa), u"=", result(Result::Pb), u" kN");
         }
     }
 
@@ -226,13 +227,13 @@ private:
         p[20] = twoWheelTest();
         if (twoWheelsForMoment_) {
             p[21] = text(u"Mmax=", i, u"×", Pa, u"/2/", L(), twoWheelArm(), u"+", deadLoad, u"×", L(), u"/8=",
-                         panel(results::Mmax), u" kNm");
+                         result(Result::Mmax), u" kNm");
         } else {
             p[21] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
-                         panel(results::Mmax), u" kNm");
+                         result(Result::Mmax), u" kNm");
         }
         p[22] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
-                     panel(results::Rmax), u" kN");
+                     result(Result::Rmax), u" kN");
     }
 
     void columnForces(ReportParameters &p)
@@ -240,13 +241,13 @@ private:
         const NumberText &Pa = n(Slot::Pa);
         const NumberText &braking = n(Slot::brakingFactor);
         const NumberText &lateral = n(Slot::lateralFactor);
-        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", panel(results::brakingRmax),
+        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", result(Result::brakingRmax),
                      u" kN");
-        p[47] = text(u"H=", Pa, u"×", braking, u"=", panel(results::brakingH), u" kN");
-        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", panel(results::lateralRmax),
+        p[47] = text(u"H=", Pa, u"×", braking, u"=", result(Result::brakingH), u" kN");
+        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", result(Result::lateralRmax),
                      u" kN");
-        p[24] = text(u"H=", Pa, u"×", lateral, u"=", panel(results::lateralH), u" kN");
-        p[25] = weakAxisMoment(n(Slot::lateralH), panel(results::lateralMy));
+        p[24] = text(u"H=", Pa, u"×", lateral, u"=", result(Result::lateralH), u" kN");
+        p[25] = weakAxisMoment(n(Slot::lateralH), result(Result::lateralMy));
     }
 
     QString weakAxisMoment(const NumberText &H, const QString &result)
@@ -261,10 +262,10 @@ private:
         const SeismicLoad load{
             dc_[Slot::hoistWeight] != 0.0, n(Slot::craneWeight), n(Slot::craneSpan),
             n(Slot::hookApproach),         n(Slot::hoistWeight), n(Slot::seismicCoefficient)};
-        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", panel(results::seismicRmax), u" kN");
-        p[27] = text(u"H'=", load, u"=", panel(results::seismicH), u" kN");
+        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", result(Result::seismicRmax), u" kN");
+        p[27] = text(u"H'=", load, u"=", result(Result::seismicH), u" kN");
         p[28] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
-        p[29] = weakAxisMoment(n(Slot::seismicH), panel(results::seismicMy));
+        p[29] = weakAxisMoment(n(Slot::seismicH), result(Result::seismicMy));
     }
 
     void deflection(ReportParameters &p)
@@ -273,24 +274,24 @@ private:
         p[30] = twoLoadsForDeflection_ ? u"a≦0.65Lのとき"_s : u"a＞0.65Lのとき"_s;
         if (twoLoadsForDeflection_) {
             p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×(", L(), u"-", a(), u")×{3×", L(), u"^2-(", L(),
-                         u"-", a(), u")^2}×10^6=", panel(results::delta1), u" cm");
+                         u"-", a(), u")^2}×10^6=", result(Result::delta1), u" cm");
         } else {
-            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", panel(results::delta1),
+            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", result(Result::delta1),
                          u" cm");
         }
         p[32] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=",
-                     panel(results::delta2), u" cm");
+                     result(Result::delta2), u" cm");
         const NumberText spanInCm(
             static_cast<double>(100.0L * static_cast<long double>(dc_[Slot::girderSpan])));
-        p[33] = text(u"δ=δ1+δ2=", panel(results::delta1), u"+", panel(results::delta2), u"=",
-                     panel(results::delta), u" cm　　　", panel(results::delta), u"/", spanInCm, u"=1/",
-                     panel(results::spanRatio), u" ", panel(results::deflectionSign), u" 1/",
-                     panel(results::deflectionLimit), u" → ", panel(results::deflectionJudgement));
+        p[33] = text(u"δ=δ1+δ2=", result(Result::delta1), u"+", result(Result::delta2), u"=",
+                     result(Result::delta), u" cm　　　", result(Result::delta), u"/", spanInCm, u"=1/",
+                     result(Result::spanRatio), u" ", result(Result::deflectionSign), u" 1/",
+                     result(Result::deflectionLimit), u" → ", result(Result::deflectionJudgement));
     }
 
     void allowableStresses(ReportParameters &p)
     {
-        p[34] = text(s_.comboBox1.text, u"、Ix=", n(Slot::Ix), u" cm4、Zx=", n(Slot::Zx), u"cm3、Zy=",
+        p[34] = text(s_.girderPick.text, u"、Ix=", n(Slot::Ix), u" cm4、Zx=", n(Slot::Zx), u"cm3、Zy=",
                      n(Slot::Zy), u" cm3、ib=", n(Slot::ib), u"、η=", n(Slot::eta), u"、maxlb=",
                      n(Slot::maxlb), u" m");
         p[35] =
@@ -320,9 +321,9 @@ private:
         p[42] = text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
         p[43] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=", n(Slot::sigmaY),
                      u" kN/cm2");
-        p[44] = text(u"σx/fb+σy/ft=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
-                     panel(results::sigmaY), u"/", panel(results::ft), u"=", panel(results::stressRatio),
-                     u" ", panel(results::bendingSign), u" 1 → ", panel(results::bendingJudgement));
+        p[44] = text(u"σx/fb+σy/ft=", result(Result::sigmaX), u"/", result(Result::fb), u"+",
+                     result(Result::sigmaY), u"/", result(Result::ft), u"=", result(Result::stressRatio),
+                     u" ", result(Result::bendingSign), u" 1 → ", result(Result::bendingJudgement));
         const bool shearPasses = dc_[Slot::tau] <= dc_[Slot::fs];
         p[45] = text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight),
                      u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fs=" : u" kN/cm2 ＞ fs=", n(Slot::fs),
