@@ -118,7 +118,7 @@ void writeSheet(const Session &session, const SheetOutput &output, bool withCurr
         return;
     }
 #ifdef KARTENO_CLI_PDF
-    writeReportPdf(output.path, pages, 1, {}, session.main.edit(inputs::title));
+    writeReportPdf(output.path, pages, 1, {}, session.main.input(Input::title));
 #else
     throw Failure(u"このプログラムは PDF を出力できません。"_s);
 #endif
