@@ -26,10 +26,10 @@ Session calculatedCase(const QString &girder = u"H-600×200×11×17"_s, double Z
                        const QString &lb = u"6"_s)
 {
     Session s = testsupport::workedExampleSession();
-    s.main.comboBox1.text = girder;
+    s.main.girderPick.text = girder;
     s.designCase[Slot::Zx] = Zx;
     s.designCase[Slot::Zy] = Zy;
-    s.main.edit(12) = lb;
+    s.main.input(Input::bucklingLength) = lb;
     calculate(s);
     return s;
 }
@@ -155,8 +155,8 @@ TEST(CurrentChecksPage, WritesTheWorkedExampleWithItsNumbers)
 TEST(CurrentChecksPage, StatesWhatTheCraneCoefficientsMultiply)
 {
     Session s = calculatedCase();
-    s.lists.coefficientList[1] = u"0.15"_s;
-    s.lists.coefficientList[2] = u"0.1"_s;
+    s.lists.coefficientList[coefficientLine(Coefficient::brakingFactor)] = u"0.15"_s;
+    s.lists.coefficientList[coefficientLine(Coefficient::lateralFactor)] = u"0.1"_s;
     calculate(s);
     const QStringList four = texts(appendixOf(s)[1]);
     for (
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrentChecksPageBranches, ::testing::Values(
 TEST(CurrentChecksPage, ShowsWhyTheChecksCannotBeMade)
 {
     Session noDimensions = calculatedCase();
-    noDimensions.main.comboBox1.text = u"特注材"_s;
+    noDimensions.main.girderPick.text = u"特注材"_s;
     Session noBucklingLength = calculatedCase();
     noBucklingLength.designCase[Slot::bucklingLength] = 0;
     Session noCoefficient = calculatedCase();
@@ -342,9 +342,9 @@ TEST(CurrentChecksPage, JoinsTheSheetAsPagesThreeAndFourOnly)
 TEST(CurrentChecksPage, CarryTheTitleAndTheDateLineOfTheSheet)
 {
     Session noChecks = calculatedCase();
-    noChecks.main.comboBox1.text = u"特注材"_s;
+    noChecks.main.girderPick.text = u"特注材"_s;
     Session untitled = calculatedCase();
-    untitled.main.edit(13).clear();
+    untitled.main.input(Input::title).clear();
     for (const Session &s : {calculatedCase(), noChecks, untitled}) {
         for (const QDateTime &clock :
              {testsupport::fixedMidnight, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58))}) {

@@ -143,13 +143,13 @@ Session branchBase()
     s.designCase[Slot::seismicCoefficient] = 0.3;
     s.designCase[Slot::youngModulus] = 20500;
     s.designCase[Slot::Ix] = 20000;
-    s.main.panel(2) = u"12.62"_s;
-    s.main.panel(3) = u"M"_s;
-    s.main.panel(8) = u"My"_s;
-    s.main.panel(9) = u"R"_s;
-    s.main.panel(10) = u"H'"_s;
-    s.main.panel(11) = u"d1"_s;
-    s.main.panel(25) = u"My'"_s;
+    s.main.result(Result::Pb) = u"12.62"_s;
+    s.main.result(Result::Mmax) = u"M"_s;
+    s.main.result(Result::lateralMy) = u"My"_s;
+    s.main.result(Result::seismicRmax) = u"R"_s;
+    s.main.result(Result::seismicH) = u"H'"_s;
+    s.main.result(Result::delta1) = u"d1"_s;
+    s.main.result(Result::seismicMy) = u"My'"_s;
     setSpan(s, 6, 3);
     return s;
 }
@@ -194,39 +194,39 @@ const Branch branches[] = {
      u"H'=40/4×0.3=H' kN"_s},
     {"PA from the table",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(10) = u"61.5"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::tableWheelLoad) = u"61.5"_s;
      },
      18, u"PA=61.5 kN"_s},
-    {"PA computed", [](Session &s) { s.main.panel(1) = u"59.88"_s; }, 18,
+    {"PA computed", [](Session &s) { s.main.result(Result::Pa) = u"59.88"_s; }, 18,
      u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s},
     {"PB computed uses Q", [](Session &) {}, 19, u"PB=(40+105)/2-59.88=12.62 kN"_s},
     {"PB from the table, g typed 0",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"0"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"0"_s;
      },
      19, u"PB=(40+100)/2-59.88=12.62 kN"_s},
-    {"PB from the table, g empty", [](Session &s) { s.main.checkBox1 = true; }, 19,
+    {"PB from the table, g empty", [](Session &s) { s.main.wheelLoadFromTable = true; }, 19,
      u"PB=(40+100)/2-59.88=12.62 kN"_s},
     {"PB from the table, g typed 0.0",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"0.0"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"0.0"_s;
          s.designCase[Slot::hoistWeight] = 0;
      },
      19, u"PB=(40+0+100)/2-59.88=12.62 kN"_s},
     {"PB from the table with g",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"5"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"5"_s;
      },
      19, u"PB=(40+5+100)/2-59.88=12.62 kN"_s},
-    {"table wheel load line", [](Session &s) { s.main.edit(10) = u"61.50"_s; }, 12,
+    {"table wheel load line", [](Session &s) { s.main.input(Input::tableWheelLoad) = u"61.50"_s; }, 12,
      u"最大車輪圧：61.50 kN"_s},
     {"no table wheel load", [](Session &) {}, 12, QString()},
     {"no title", [](Session &) {}, 17, QString()},
-    {"title", [](Session &s) { s.main.edit(13) = u"A棟"_s; }, 17, u"　：A棟"_s},
+    {"title", [](Session &s) { s.main.input(Input::title) = u"A棟"_s; }, 17, u"　：A棟"_s},
     {"lb = maxlb takes no reduction",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3;
