@@ -79,8 +79,8 @@ ReportParameters sheetParameters(const Session &session)
 QByteArray parameterLines(const ReportParameters &parameters)
 {
     QByteArray lines;
-    for (int k = 0; k < ReportParameters::count; ++k)
-        lines += (ReportParameters::name(k) + u'=' + parameters[k]).toUtf8() + '\n';
+    for (const SheetParameter line : allSheetParameters)
+        lines += (ReportParameters::name(line) + u'=' + parameters[line]).toUtf8() + '\n';
     return lines;
 }
 

@@ -100,8 +100,10 @@ protected:
         const QStringList lines = QString::fromUtf8(out.chopped(1)).split(u'\n');
         ASSERT_EQ(lines.size(), ReportParameters::count);
         EXPECT_TRUE(lines[0].startsWith(u"cr=karteno03b   "_s)) << lines[0].toStdString();
-        for (int k = 1; k < ReportParameters::count; ++k)
-            EXPECT_EQ(lines[k], ReportParameters::name(k) + u'=' + expected[k]);
+        for (std::size_t k = 1; k < allSheetParameters.size(); ++k) {
+            const SheetParameter line = allSheetParameters[k];
+            EXPECT_EQ(lines[static_cast<qsizetype>(k)], ReportParameters::name(line) + u'=' + expected[line]);
+        }
     }
 };
 

@@ -427,8 +427,8 @@ std::vector<GeneratedPage> failurePages(const QString &message, const SheetConte
 SheetContext sheetContext(const Session &session, const ReportParameters &parameters)
 {
     const DesignCase &dc = session.designCase;
-    return {parameters.value(u"cr17"),
-            parameters.value(u"cr"),
+    return {parameters[SheetParameter::title],
+            parameters[SheetParameter::programAndDate],
             session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)),
             formatNumber(dc[Slot::impactFactor]),
             formatNumber(dc[Slot::brakingFactor]),

@@ -349,7 +349,8 @@ TEST(CurrentChecksPage, CarryTheTitleAndTheDateLineOfTheSheet)
         for (const QDateTime &clock :
              {testsupport::fixedMidnight, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58))}) {
             const ReportParameters parameters = buildReportParameters(s, clock, testsupport::japaneseLocale);
-            ASSERT_TRUE(parameters[0].startsWith(u"karteno03b   2024/"_s)) << parameters[0].toStdString();
+            ASSERT_TRUE(parameters[SheetParameter::programAndDate].startsWith(u"karteno03b   2024/"_s))
+                << parameters[SheetParameter::programAndDate].toStdString();
             const std::vector<GeneratedPage> appendix = currentChecksPages(s, parameters);
             for (const LayoutChoice choice : {LayoutChoice::report1, LayoutChoice::report2}) {
                 const Layout &layout = reportLayout(choice);
@@ -359,20 +360,20 @@ TEST(CurrentChecksPage, CarryTheTitleAndTheDateLineOfTheSheet)
                                                     [&](const PlacedText &t) { return t.text == text; });
                     return found == page.texts.end() ? std::optional<PlacedText>() : *found;
                 };
-                const auto pageTwoDate = placed(pages[1], parameters[0]);
+                const auto pageTwoDate = placed(pages[1], parameters[SheetParameter::programAndDate]);
                 ASSERT_TRUE(pageTwoDate);
-                const auto pageOneTitle = placed(pages[0], parameters[17]);
+                const auto pageOneTitle = placed(pages[0], parameters[SheetParameter::title]);
                 for (const std::size_t k : {2u, 3u}) {
-                    const auto date = placed(pages[k], parameters[0]);
+                    const auto date = placed(pages[k], parameters[SheetParameter::programAndDate]);
                     ASSERT_TRUE(date) << k;
                     EXPECT_EQ(date->top, pageTwoDate->top);
                     EXPECT_EQ(date->left, pageTwoDate->left);
                     EXPECT_EQ(date->pointSize, pageTwoDate->pointSize);
-                    const auto title = placed(pages[k], parameters[17]);
+                    const auto title = placed(pages[k], parameters[SheetParameter::title]);
                     EXPECT_EQ(title.has_value(), pageOneTitle.has_value()) << k;
                     if (title) {
                         EXPECT_EQ(title->top, pageOneTitle->top);
-                        EXPECT_EQ(parameters[17], u"　：第1工場 東側"_s);
+                        EXPECT_EQ(parameters[SheetParameter::title], u"　：第1工場 東側"_s);
                     }
                 }
             }
