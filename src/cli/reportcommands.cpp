@@ -79,8 +79,8 @@ ReportParameters sheetParameters(const Session &session)
 QByteArray parameterLines(const ReportParameters &parameters)
 {
     QByteArray lines;
-    for (int k = 0; k < ReportParameters::count; ++k)
-        lines += (ReportParameters::name(k) + u'=' + parameters[k]).toUtf8() + '\n';
+    for (const SheetParameter line : allSheetParameters)
+        lines += (ReportParameters::name(line) + u'=' + parameters[line]).toUtf8() + '\n';
     return lines;
 }
 
@@ -118,7 +118,7 @@ void writeSheet(const Session &session, const SheetOutput &output, bool withCurr
         return;
     }
 #ifdef KARTENO_CLI_PDF
-    writeReportPdf(output.path, pages, 1, {}, session.main.edit(inputs::title));
+    writeReportPdf(output.path, pages, 1, {}, session.main.input(Input::title));
 #else
     throw Failure(u"このプログラムは PDF を出力できません。"_s);
 #endif

@@ -152,7 +152,7 @@ int runSelect(const QStringList &arguments)
     Session session;
     if (prepareSession(sessionOptions, session) == exitError)
         return exitError;
-    if (session.main.comboBox1.items.isEmpty()) {
+    if (session.main.girderPick.items.isEmpty()) {
         reportError(u"karteno-cli select: the girder list is empty"_s);
         return exitError;
     }

@@ -78,25 +78,26 @@ std::vector<Row> outputRows(const QByteArray &bytes)
 
 // The inputs of a case as the engine takes them.
 struct EngineCase {
-    std::map<int, QString> edits; // edit field -> text
+    std::map<Input, QString> inputs; // input field -> text
     int girder = 0;
     int rail = 0;
     bool table = false;
-    std::map<int, QString> coefficients; // coefficient line -> text
+    std::map<Coefficient, QString> coefficients;
 };
 
 // The fields of case.ktn: G 40, g 5, W 100, L 6, l 20, a 3, b 1, Ci 0.2, lb 6.
 EngineCase projectCase(int girder, int rail)
 {
-    return {{{1, u"40"_s},
-             {2, u"5"_s},
-             {3, u"100"_s},
-             {4, u"6"_s},
-             {5, u"20"_s},
-             {6, u"3"_s},
-             {7, u"1"_s},
-             {11, u"0.2"_s},
-             {12, u"6"_s}},
+    using enum Input;
+    return {{{craneWeight, u"40"_s},
+             {hoistWeight, u"5"_s},
+             {liftedLoad, u"100"_s},
+             {girderSpan, u"6"_s},
+             {craneSpan, u"20"_s},
+             {wheelBase, u"3"_s},
+             {hookApproach, u"1"_s},
+             {seismicCoefficient, u"0.2"_s},
+             {bucklingLength, u"6"_s}},
             girder,
             rail,
             false,
@@ -110,10 +111,10 @@ Session engineSession(const EngineCase &input)
     Session s;
     startUp(s, fixtures);
     for (const auto &[line, text] : input.coefficients)
-        s.lists.coefficientList[line] = text;
-    setCheckBox1(s.main, input.table);
-    for (const auto &[edit, text] : input.edits)
-        s.main.edit(edit) = text;
+        s.lists.coefficientList[coefficientLine(line)] = text;
+    setWheelLoadFromTable(s.main, input.table);
+    for (const auto &[field, text] : input.inputs)
+        s.main.input(field) = text;
     pickRail(s.startDirectory, s.lists, s.main, s.designCase, input.rail);
     pickGirder(s.startDirectory, s.lists, s.main, s.designCase, input.girder);
     EXPECT_TRUE(calculate(s));
@@ -125,17 +126,17 @@ void expectEngineResults(const Row &row, const Session &s)
 {
     const CheckRatios ratios = checkRatios(s.main, s.designCase);
     const std::map<QString, QString> expected{
-        {u"Pa"_s, s.main.panel(1)},
-        {u"Pb"_s, s.main.panel(2)},
-        {u"Mmax"_s, s.main.panel(3)},
-        {u"Rmax"_s, s.main.panel(4)},
-        {u"delta"_s, s.main.panel(13)},
+        {u"Pa"_s, s.main.result(Result::Pa)},
+        {u"Pb"_s, s.main.result(Result::Pb)},
+        {u"Mmax"_s, s.main.result(Result::Mmax)},
+        {u"Rmax"_s, s.main.result(Result::Rmax)},
+        {u"delta"_s, s.main.result(Result::delta)},
         {u"deflection_ratio"_s, ratioText(ratios.deflection)},
         {u"bending_ratio"_s, ratioText(ratios.bending)},
         {u"shear_ratio"_s, ratioText(ratios.shear)},
-        {u"deflection_judgement"_s, s.main.panel(16)},
-        {u"bending_judgement"_s, s.main.panel(23)},
-        {u"shear_judgement"_s, s.main.panel(32)},
+        {u"deflection_judgement"_s, s.main.result(Result::deflectionJudgement)},
+        {u"bending_judgement"_s, s.main.result(Result::bendingJudgement)},
+        {u"shear_judgement"_s, s.main.result(Result::shearJudgement)},
         {u"error"_s, QString()},
     };
     for (const auto &[name, text] : expected) {
@@ -211,14 +212,14 @@ TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 
     EngineCase fromTable = projectCase(0, 1);
     fromTable.table = true;
-    fromTable.edits[10] = u"75"_s;
+    fromTable.inputs[Input::tableWheelLoad] = u"75"_s;
     const Session table = engineSession(fromTable);
     expectEngineResults(rows[2], table);
     EXPECT_EQ(rows[2].at(u"Pa"_s), u"75"_s);
 
     EngineCase limit = projectCase(0, 0);
-    limit.edits[4] = u"9"_s;
-    limit.coefficients[3] = u"600"_s;
+    limit.inputs[Input::girderSpan] = u"9"_s;
+    limit.coefficients[Coefficient::deflectionLimit] = u"600"_s;
     expectEngineResults(rows[3], engineSession(limit));
     EXPECT_EQ(rows[3].at(u"deflection_limit"_s), u"600"_s);
     EXPECT_EQ(rows[0].at(u"deflection_limit"_s), u"1200"_s); // from data/te.txt

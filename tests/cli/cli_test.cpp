@@ -683,7 +683,7 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
     readProjectFile(QDir(fixtures).filePath("case.ktn"), session.main, session.designCase);
     ASSERT_TRUE(calculate(session));
     EXPECT_EQ(printed[QStringLiteral("ratio_old")], formatNumber(session.designCase[Slot::stressRatio]));
-    EXPECT_EQ(printed[QStringLiteral("judgement_old")], session.main.panel(23));
+    EXPECT_EQ(printed[QStringLiteral("judgement_old")], session.main.result(Result::bendingJudgement));
 }
 
 TEST_F(CheckCommandTest, TakesThePickedGirder)

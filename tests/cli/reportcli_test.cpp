@@ -60,8 +60,8 @@ protected:
         Session s;
         startUp(s, folder.path());
         const Session example = testsupport::workedExampleSession();
-        for (int k = 1; k <= 13; ++k)
-            s.main.edit(k) = example.main.edit(k);
+        for (const Input field : allInputs)
+            s.main.input(field) = example.main.input(field);
         pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 0);
         pickRail(s.startDirectory, s.lists, s.main, s.designCase, 0);
         change(s);
@@ -100,8 +100,10 @@ protected:
         const QStringList lines = QString::fromUtf8(out.chopped(1)).split(u'\n');
         ASSERT_EQ(lines.size(), ReportParameters::count);
         EXPECT_TRUE(lines[0].startsWith(u"cr=karteno03b   "_s)) << lines[0].toStdString();
-        for (int k = 1; k < ReportParameters::count; ++k)
-            EXPECT_EQ(lines[k], ReportParameters::name(k) + u'=' + expected[k]);
+        for (std::size_t k = 1; k < allSheetParameters.size(); ++k) {
+            const SheetParameter line = allSheetParameters[k];
+            EXPECT_EQ(lines[static_cast<qsizetype>(k)], ReportParameters::name(line) + u'=' + expected[line]);
+        }
     }
 };
 
@@ -134,7 +136,7 @@ TEST_F(ReportCliTest, ParamsTakesThePicks)
 
 TEST_F(ReportCliTest, FailedCalculateStillPrintsTheTexts)
 {
-    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
     const CliRun result = run({u"params"_s, u"bad.ktn"_s, u"--calc"_s});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains(u"未記入のものがあります"_s)) << result.err.toStdString();
@@ -197,7 +199,7 @@ TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
 
 TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
 {
-    writeProject(u"long.ktn"_s, [](Session &s) { s.main.edit(6) = u"4"_s; });
+    writeProject(u"long.ktn"_s, [](Session &s) { s.main.input(Input::wheelBase) = u"4"_s; });
     const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString written = QString::fromUtf8(fileBytes(path(u"long.txt"_s)));
@@ -238,7 +240,7 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
 TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
 {
     const QString title(20000, u'T');
-    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.edit(13) = title; });
+    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.input(Input::title) = title; });
     const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
@@ -365,7 +367,7 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
 
 TEST_F(ReportCliTest, CurrentPageShowsWhyAFailedCalculateGivesNoChecks)
 {
-    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
     const CliRun result =
         run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
     EXPECT_EQ(result.exitCode, 1);

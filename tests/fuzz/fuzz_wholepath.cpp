@@ -37,16 +37,16 @@ namespace {
 
 using namespace karteno;
 
-struct Input {
+struct WholePathInput {
     std::uint8_t picks = 0; // bit 0: rail, bit 1: girder
     int girder = 0;
     int rail = 0;
     std::array<std::optional<QByteArray>, 4> parts; // project, cg, rr, te
 };
 
-Input splitInput(QByteArrayView bytes)
+WholePathInput splitInput(QByteArrayView bytes)
 {
-    Input input;
+    WholePathInput input;
     if (bytes.size() < 3)
         return input;
     input.picks = static_cast<std::uint8_t>(bytes[0]);
@@ -84,7 +84,7 @@ template <typename Step> void tolerate(Step step)
     }
 }
 
-void run(const Input &input)
+void run(const WholePathInput &input)
 {
     const QString folder = fuzzing::memoryFolder().path();
     putReferenceFile(cgfile, input.parts[1]);

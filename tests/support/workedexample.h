@@ -20,15 +20,19 @@
 
 namespace karteno::testsupport {
 
-// The worked example's inputs by field number (Edit1 ... Edit12): G 40, g 5,
-// W 100, L 6, l 20, a 3, b 1, the girder's and the rail's weight 1.01 and
-// 0.49 kN/m, Ci 0.3, lb 6.
-inline const std::vector<std::pair<int, QString>> &workedExampleInputs()
+// The worked example's inputs in the order of their fields: G 40, g 5, W 100,
+// L 6, l 20, a 3, b 1, the girder's and the rail's weight 1.01 and 0.49 kN/m,
+// Ci 0.3, lb 6.
+inline const std::vector<std::pair<Input, QString>> &workedExampleInputs()
 {
     using namespace Qt::StringLiterals;
-    static const std::vector<std::pair<int, QString>> inputs{
-        {1, u"40"_s}, {2, u"5"_s},    {3, u"100"_s},  {4, u"6"_s},    {5, u"20"_s}, {6, u"3"_s},
-        {7, u"1"_s},  {8, u"1.01"_s}, {9, u"0.49"_s}, {11, u"0.3"_s}, {12, u"6"_s},
+    static const std::vector<std::pair<Input, QString>> inputs{
+        {Input::craneWeight, u"40"_s},   {Input::hoistWeight, u"5"_s},
+        {Input::liftedLoad, u"100"_s},   {Input::girderSpan, u"6"_s},
+        {Input::craneSpan, u"20"_s},     {Input::wheelBase, u"3"_s},
+        {Input::hookApproach, u"1"_s},   {Input::girderWeight, u"1.01"_s},
+        {Input::railWeight, u"0.49"_s},  {Input::seismicCoefficient, u"0.3"_s},
+        {Input::bucklingLength, u"6"_s},
     };
     return inputs;
 }
@@ -43,9 +47,9 @@ inline const QStringList workedExampleCoefficients{QStringLiteral("1.2"),  QStri
 // maxlb 3).
 inline void enterWorkedExample(MainState &state, DesignCase &designCase)
 {
-    for (const auto &[edit, text] : workedExampleInputs())
-        state.edit(edit) = text;
-    state.comboBox1.text = QStringLiteral("H-600×200×11×17");
+    for (const auto &[field, text] : workedExampleInputs())
+        state.input(field) = text;
+    state.girderPick.text = QStringLiteral("H-600×200×11×17");
     designCase[Slot::Ix] = 20000;
     designCase[Slot::Zx] = 1500;
     designCase[Slot::Zy] = 300;
@@ -62,8 +66,8 @@ inline Session workedExampleSession()
     s.lists.coefficientList = workedExampleCoefficients;
     fillCoefficientFields(s.editor, s.lists.coefficientList);
     enterWorkedExample(s.main, s.designCase);
-    s.main.comboBox2.text = u"50kgレール"_s;
-    s.main.edit(13) = u"第1工場 東側"_s;
+    s.main.railPick.text = u"50kgレール"_s;
+    s.main.input(Input::title) = u"第1工場 東側"_s;
     return s;
 }
 
@@ -92,7 +96,7 @@ inline ReportParameters workedExampleParametersWithEveryLine()
     using namespace Qt::StringLiterals;
     Session s = workedExampleSession();
     calculate(s);
-    s.main.edit(10) = u"59.88"_s;
+    s.main.input(Input::tableWheelLoad) = u"59.88"_s;
     return buildReportParameters(s, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)), japaneseLocale);
 }
 

@@ -37,7 +37,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
 {
     SectionRow row;
     row.entry = entry;
-    row.name = session.main.comboBox1.items.value(entry);
+    row.name = session.main.girderPick.items.value(entry);
     row.weight = splitFields(session.lists.girderList.value(entry), 2).value(1);
     Session copy = session;
     try {
@@ -102,8 +102,8 @@ const SectionRow *SectionSelection::lightest() const
 SectionSelection selectSections(const Session &session, BendingMethod method)
 {
     SectionSelection selection;
-    selection.rail = session.main.comboBox2.text;
-    const int entries = static_cast<int>(session.main.comboBox1.items.size());
+    selection.rail = session.main.railPick.text;
+    const int entries = static_cast<int>(session.main.girderPick.items.size());
     for (int entry = 0; entry < entries; ++entry)
         selection.rows.push_back(calculatedRow(session, entry, method));
     std::stable_sort(selection.rows.begin(), selection.rows.end(),

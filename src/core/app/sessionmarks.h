@@ -9,9 +9,9 @@ namespace karteno {
 // question before printing.
 
 // The result area shows the results of a calculation: a result field holds
-// something other than its design text. Panel27 and Panel28, which the
-// girder pick fills, and the three sign fields, which Clear leaves, do not
-// count.
+// something other than its design text. The web thickness and height, which
+// the girder pick fills, and the three sign fields, which Clear leaves, do
+// not count.
 bool showsResults(const MainState &state);
 
 // The results belong to the inputs: a Calculate now, on copies of the state

@@ -16,29 +16,29 @@ namespace {
 struct ShownResult {
     Slot slot;
     int decimals;
-    int panel;
+    Result field;
 };
 
 constexpr ShownResult shownResults[] = {
-    {Slot::Pa, 2, results::Pa},
-    {Slot::Pb, 2, results::Pb},
-    {Slot::Mmax, 2, results::Mmax},
-    {Slot::Rmax, 2, results::Rmax},
-    {Slot::brakingRmax, 2, results::brakingRmax},
-    {Slot::brakingH, 2, results::brakingH},
-    {Slot::lateralRmax, 2, results::lateralRmax},
-    {Slot::lateralH, 2, results::lateralH},
-    {Slot::lateralMy, 2, results::lateralMy},
-    {Slot::seismicRmax, 2, results::seismicRmax},
-    {Slot::seismicH, 2, results::seismicH},
-    {Slot::seismicMy, 2, results::seismicMy},
-    {Slot::delta1, 3, results::delta1},
-    {Slot::delta2, 3, results::delta2},
-    {Slot::spanRatio, 0, results::spanRatio},
-    {Slot::sigmaX, 3, results::sigmaX},
-    {Slot::sigmaY, 3, results::sigmaY},
-    {Slot::stressRatio, 2, results::stressRatio},
-    {Slot::tau, 3, results::tau},
+    {Slot::Pa, 2, Result::Pa},
+    {Slot::Pb, 2, Result::Pb},
+    {Slot::Mmax, 2, Result::Mmax},
+    {Slot::Rmax, 2, Result::Rmax},
+    {Slot::brakingRmax, 2, Result::brakingRmax},
+    {Slot::brakingH, 2, Result::brakingH},
+    {Slot::lateralRmax, 2, Result::lateralRmax},
+    {Slot::lateralH, 2, Result::lateralH},
+    {Slot::lateralMy, 2, Result::lateralMy},
+    {Slot::seismicRmax, 2, Result::seismicRmax},
+    {Slot::seismicH, 2, Result::seismicH},
+    {Slot::seismicMy, 2, Result::seismicMy},
+    {Slot::delta1, 3, Result::delta1},
+    {Slot::delta2, 3, Result::delta2},
+    {Slot::spanRatio, 0, Result::spanRatio},
+    {Slot::sigmaX, 3, Result::sigmaX},
+    {Slot::sigmaY, 3, Result::sigmaY},
+    {Slot::stressRatio, 2, Result::stressRatio},
+    {Slot::tau, 3, Result::tau},
 };
 
 // The end of a failed run, with where it failed.
@@ -84,10 +84,10 @@ Number parsedField(Number (*parse)(const QString &), const QString &text, FieldR
     }
 }
 
-const FieldRef girderSpanField = FieldRef::input(inputs::girderSpan);
-const FieldRef craneSpanField = FieldRef::input(inputs::craneSpan);
-const FieldRef baseStrengthLine = FieldRef::coefficient(4);
-const FieldRef youngModulusLine = FieldRef::coefficient(5);
+const FieldRef girderSpanField = FieldRef::input(Input::girderSpan);
+const FieldRef craneSpanField = FieldRef::input(Input::craneSpan);
+const FieldRef baseStrengthLine = FieldRef::coefficient(Coefficient::baseStrength);
+const FieldRef youngModulusLine = FieldRef::coefficient(Coefficient::youngModulus);
 
 QString sign(bool passes)
 {
@@ -130,13 +130,13 @@ private:
     // Stores a formula's result, then rounds the stored double.
     void set(Slot slot, long double value) { dc_[slot] = stored(value); }
     void round(Slot slot, int decimals) { dc_[slot] = roundHalfUp(dc_[slot], decimals); }
-    void show(int panel, Slot slot) { s_.panel(panel) = formatNumber(dc_[slot]); }
+    void show(Result field, Slot slot) { s_.result(field) = formatNumber(dc_[slot]); }
     void roundAndShow(Slot slot)
     {
         for (const ShownResult &shown : shownResults) {
             if (shown.slot == slot) {
                 round(slot, shown.decimals);
-                show(shown.panel, slot);
+                show(shown.field, slot);
                 return;
             }
         }
@@ -151,28 +151,29 @@ private:
             stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, symbol);
     }
 
-    double parsedInput(int edit) const
+    double parsedInput(Input field) const
     {
-        return parsedField(parseNumber, s_.edit(edit), FieldRef::input(edit));
+        return parsedField(parseNumber, s_.input(field), FieldRef::input(field));
     }
 
-    double fieldValue(int edit) const { return s_.edit(edit).isEmpty() ? 0.0 : parsedInput(edit); }
+    double fieldValue(Input field) const { return s_.input(field).isEmpty() ? 0.0 : parsedInput(field); }
 
-    const QString &coefficientLine(int line) const
+    const QString &coefficientText(Coefficient coefficient) const
     {
+        const qsizetype line = coefficientLine(coefficient);
         if (line >= coefficients_.size())
-            stop(CalculateFailureKind::missingCoefficient, FieldRef::coefficient(line));
+            stop(CalculateFailureKind::missingCoefficient, FieldRef::coefficient(coefficient));
         return coefficients_.at(line);
     }
 
-    double coefficient(int line) const
+    double coefficientValue(Coefficient coefficient) const
     {
-        return parsedField(parseNumber, coefficientLine(line), FieldRef::coefficient(line));
+        return parsedField(parseNumber, coefficientText(coefficient), FieldRef::coefficient(coefficient));
     }
 
     void readGirderName()
     {
-        const QString &name = s_.comboBox1.text;
+        const QString &name = s_.girderPick.text;
         try {
             applyGirderName(s_, dc_, name);
         } catch (const Failure &) {
@@ -182,45 +183,46 @@ private:
 
     void readInputs()
     {
-        if (s_.edit(inputs::hoistWeight).isEmpty()) {
+        if (s_.input(Input::hoistWeight).isEmpty()) {
             dc_[Slot::hoistWeight] = 0.0;
-            s_.edit(inputs::hoistWeight) = QStringLiteral("0");
+            s_.input(Input::hoistWeight) = QStringLiteral("0");
         } else {
-            dc_[Slot::hoistWeight] = std::fabs(parsedInput(inputs::hoistWeight));
-            s_.edit(inputs::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
+            dc_[Slot::hoistWeight] = std::fabs(parsedInput(Input::hoistWeight));
+            s_.input(Input::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
         }
-        dc_[Slot::craneWeight] = fieldValue(inputs::craneWeight);
-        const std::pair<int, Slot> others[] = {
-            {inputs::liftedLoad, Slot::liftedLoad},
-            {inputs::girderSpan, Slot::girderSpan},
-            {inputs::craneSpan, Slot::craneSpan},
-            {inputs::wheelBase, Slot::wheelBase},
-            {inputs::hookApproach, Slot::hookApproach},
-            {inputs::girderWeight, Slot::girderWeight},
-            {inputs::railWeight, Slot::railWeight},
-            {inputs::tableWheelLoad, Slot::tableWheelLoad},
-            {inputs::seismicCoefficient, Slot::seismicCoefficient},
-            {inputs::bucklingLength, Slot::bucklingLength},
+        dc_[Slot::craneWeight] = fieldValue(Input::craneWeight);
+        const std::pair<Input, Slot> others[] = {
+            {Input::liftedLoad, Slot::liftedLoad},
+            {Input::girderSpan, Slot::girderSpan},
+            {Input::craneSpan, Slot::craneSpan},
+            {Input::wheelBase, Slot::wheelBase},
+            {Input::hookApproach, Slot::hookApproach},
+            {Input::girderWeight, Slot::girderWeight},
+            {Input::railWeight, Slot::railWeight},
+            {Input::tableWheelLoad, Slot::tableWheelLoad},
+            {Input::seismicCoefficient, Slot::seismicCoefficient},
+            {Input::bucklingLength, Slot::bucklingLength},
         };
-        for (const auto &[edit, slot] : others)
-            dc_[slot] = fieldValue(edit);
+        for (const auto &[field, slot] : others)
+            dc_[slot] = fieldValue(field);
     }
 
     void readCoefficients()
     {
-        dc_[Slot::impactFactor] = coefficient(0);
-        dc_[Slot::brakingFactor] = coefficient(1);
-        dc_[Slot::lateralFactor] = coefficient(2);
-        dc_[Slot::deflectionLimit] = coefficient(3);
-        dc_[Slot::youngModulus] = coefficient(5);
-        const long double F = parsedField(parseNumberExtended, coefficientLine(4), baseStrengthLine);
+        dc_[Slot::impactFactor] = coefficientValue(Coefficient::impactFactor);
+        dc_[Slot::brakingFactor] = coefficientValue(Coefficient::brakingFactor);
+        dc_[Slot::lateralFactor] = coefficientValue(Coefficient::lateralFactor);
+        dc_[Slot::deflectionLimit] = coefficientValue(Coefficient::deflectionLimit);
+        dc_[Slot::youngModulus] = coefficientValue(Coefficient::youngModulus);
+        const long double F =
+            parsedField(parseNumberExtended, coefficientText(Coefficient::baseStrength), baseStrengthLine);
         set(Slot::ft, F / 1.5L / 10.0L);
         set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
         round(Slot::ft, 3);
         round(Slot::fs, 3);
-        show(results::deflectionLimit, Slot::deflectionLimit);
-        show(results::ft, Slot::ft);
-        show(results::fs, Slot::fs);
+        show(Result::deflectionLimit, Slot::deflectionLimit);
+        show(Result::ft, Slot::ft);
+        show(Result::fs, Slot::fs);
     }
 
     // Checks 1 and 2.
@@ -236,11 +238,11 @@ private:
         set(Slot::deadLoad, (v(Slot::girderWeight) + v(Slot::railWeight)) * L);
         round(Slot::deadLoad, 2);
 
-        if (s_.checkBox1) {
-            s_.panel(results::Pa) = s_.edit(inputs::tableWheelLoad);
+        if (s_.wheelLoadFromTable) {
+            s_.result(Result::Pa) = s_.input(Input::tableWheelLoad);
             dc_[Slot::Pa] = dc_[Slot::tableWheelLoad];
         } else {
-            s_.edit(inputs::tableWheelLoad).clear();
+            s_.input(Input::tableWheelLoad).clear();
             if (l != 0.0L)
                 set(Slot::Pa, quotient(quotient(l - b, 2.0L), l) * v(Slot::hoistLoad) + G / 4.0L);
             roundAndShow(Slot::Pa);
@@ -263,7 +265,7 @@ private:
         if (L != 0.0L)
             set(Slot::Rmax, Pa * i * (2.0L - a / L) + deadLoad / 2.0L);
         roundAndShow(Slot::Rmax);
-        s_.panel(results::shearQ) = s_.panel(results::Rmax);
+        s_.result(Result::shearQ) = s_.result(Result::Rmax);
     }
 
     // Check 3: braking in the travel direction.
@@ -354,13 +356,13 @@ private:
         set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
         roundAndShow(Slot::delta2);
         set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
-        show(results::delta, Slot::delta);
+        show(Result::delta, Slot::delta);
         if (v(Slot::delta) != 0.0L)
             set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
         roundAndShow(Slot::spanRatio);
         const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
-        s_.panel(results::deflectionSign) = sign(passes);
-        s_.panel(results::deflectionJudgement) = judgement(passes);
+        s_.result(Result::deflectionSign) = sign(passes);
+        s_.result(Result::deflectionJudgement) = judgement(passes);
     }
 
     // The allowable bending stress under lateral buckling.
@@ -389,7 +391,7 @@ private:
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])
             dc_[Slot::fb] = dc_[Slot::ft];
-        show(results::fb, Slot::fb);
+        show(Result::fb, Slot::fb);
     }
 
     // Check 7.
@@ -399,7 +401,7 @@ private:
         if (buckling)
             allowableBendingStress();
         else
-            show(results::fb, Slot::ft);
+            show(Result::fb, Slot::ft);
 
         requireSection(v(Slot::Zx), u"Zx"_s);
         set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
@@ -415,8 +417,8 @@ private:
                                    quotient(v(Slot::sigmaY), v(Slot::ft), baseStrengthLine));
         roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
-        s_.panel(results::bendingSign) = sign(bendingPasses);
-        s_.panel(results::bendingJudgement) = judgement(bendingPasses);
+        s_.result(Result::bendingSign) = sign(bendingPasses);
+        s_.result(Result::bendingJudgement) = judgement(bendingPasses);
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
@@ -429,18 +431,18 @@ private:
         set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
-        s_.panel(results::shearSign) = sign(shearPasses);
-        s_.panel(results::shearJudgement) = judgement(shearPasses);
+        s_.result(Result::shearSign) = sign(shearPasses);
+        s_.result(Result::shearJudgement) = judgement(shearPasses);
     }
 
     void dimensionTexts()
     {
         const QString metre = QStringLiteral("m");
         s_.dimensionTexts = {
-            {314, 45, s_.edit(inputs::wheelBase) + metre},
-            {43, 125, s_.edit(inputs::hookApproach) + metre},
-            {83, 155, s_.edit(inputs::craneSpan) + metre},
-            {315, 155, s_.edit(inputs::girderSpan) + metre},
+            {314, 45, s_.input(Input::wheelBase) + metre},
+            {43, 125, s_.input(Input::hookApproach) + metre},
+            {83, 155, s_.input(Input::craneSpan) + metre},
+            {315, 155, s_.input(Input::girderSpan) + metre},
         };
     }
 
@@ -468,12 +470,12 @@ void applyGirderName(MainState &state, DesignCase &designCase, const QString &na
         const QString rest2 = rest.mid(rest.indexOf(times) + 1);
         const qsizetype thicknessEnd = rest2.indexOf(times);
         const QString thickness = thicknessEnd > 0 ? rest2.left(thicknessEnd) : QString();
-        state.label40 = height + u',' + thickness;
+        state.girderWebText = height + u',' + thickness;
         designCase[Slot::webHeight] = static_cast<double>(parseNumberExtended(height) / 10.0L);
         designCase[Slot::webThickness] = static_cast<double>(parseNumberExtended(thickness) / 10.0L);
     }
-    state.panel(results::webThickness) = formatNumber(designCase[Slot::webThickness]);
-    state.panel(results::webHeight) = formatNumber(designCase[Slot::webHeight]);
+    state.result(Result::webThickness) = formatNumber(designCase[Slot::webThickness]);
+    state.result(Result::webHeight) = formatNumber(designCase[Slot::webHeight]);
 }
 
 CalculateResult runCalculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
@@ -496,15 +498,16 @@ namespace {
 // The line of the coefficient file as people count lines, from 1.
 QString coefficientLineText(const FieldRef &field)
 {
-    return u"係数ファイルの %1 行目"_s.arg(field.number + 1);
+    return u"係数ファイルの %1 行目"_s.arg(coefficientLine(field.coefficientField()) + 1);
 }
 
 } // namespace
 
 bool showsJudgements(const MainState &state)
 {
-    for (int panel : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement}) {
-        const QString &text = state.panel(panel);
+    for (const Result field :
+         {Result::deflectionJudgement, Result::bendingJudgement, Result::shearJudgement}) {
+        const QString &text = state.result(field);
         if (text != u"OK" && text != u"NG")
             return false;
     }
@@ -517,7 +520,7 @@ QString calculateFailureText(const CalculateFailure &failure)
     switch (failure.kind) {
     case CalculateFailureKind::notANumber: {
         QString text = title + u"：「"_s + quotedText(failure.text) + u"」は数値ではありません"_s;
-        if (failure.field.kind == FieldKind::coefficient)
+        if (failure.field.kind() == FieldKind::coefficient)
             text += u"（"_s + coefficientLineText(failure.field) + u"）"_s;
         return text;
     }

@@ -81,8 +81,8 @@ bool showsJudgements(const MainState &state);
 
 // The girder name step shared by Calculate and the girder pick: cuts the web
 // height and thickness texts out of a name of the form H-600×200×11×17, sets
-// Label40, webHeight and webThickness (cm), then Panel27 and Panel28. Throws
-// Failure when a cut text is not a number.
+// girderWebText, webHeight and webThickness (cm), then the result fields of
+// the web thickness and height. Throws Failure when a cut text is not a number.
 void applyGirderName(MainState &state, DesignCase &designCase, const QString &name);
 
 } // namespace karteno

@@ -123,7 +123,7 @@ ComparisonTable comparisonTable(const MainState &state, const DesignCase &design
     table.shearColumns = {u"チェック⑦ (全せい H)"_s, u"ウェブ (H − 2tf)"_s};
     table.widthThicknessColumns = {u"フランジ（一縁支持）"_s, u"ウェブ（曲げ）"_s};
     // Check 7's judgement shows OK or NG only after a calculation.
-    if (state.panel(results::bendingJudgement) != u"OK" && state.panel(results::bendingJudgement) != u"NG") {
+    if (state.result(Result::bendingJudgement) != u"OK" && state.result(Result::bendingJudgement) != u"NG") {
         table.note = notCalculatedNote;
         return table;
     }

@@ -38,7 +38,7 @@ inline const QString notCalculatedNote =
     QStringLiteral("計算が行われていません。主画面の「計算」を押してから開いてください。");
 
 // The table for the main window's state, the design case and the coefficient
-// list; without OK or NG in check 7's judgement (Panel23) nothing has been
+// list; without OK or NG in check 7's bending judgement nothing has been
 // calculated.
 ComparisonTable comparisonTable(const MainState &state, const DesignCase &designCase,
                                 const QStringList &coefficientList);

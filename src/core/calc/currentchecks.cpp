@@ -72,7 +72,7 @@ JudgedRatio shearRatio(const CheckNumber &tau, const CheckNumber &fs)
 }
 
 // The texts H, B, tw and tf of a name of the form H-600×200×11×17, cut at the
-// same places as Label40's: after the first "-", then at the "×".
+// same places as the girder pick's web text: after the first "-", then at the "×".
 std::optional<std::array<QString, 4>> dimensionTexts(const QString &name)
 {
     const QChar times(0x00D7);
@@ -182,7 +182,7 @@ public:
 
     CurrentChecks run()
     {
-        d_ = sectionOf(state_.comboBox1.text, result_.section);
+        d_ = sectionOf(state_.girderPick.text, result_.section);
         readInputs();
         oldCheck();
         notification();
@@ -195,9 +195,10 @@ public:
 private:
     void readInputs()
     {
-        if (coefficients_.size() <= 4)
+        if (coefficients_.size() <= coefficientLine(Coefficient::baseStrength))
             throw listIndexOutOfRange(4);
-        F_ = positive(parseNumberExtended(coefficients_.at(4)), u"基準強度 F"_s);
+        F_ = positive(parseNumberExtended(coefficients_.at(coefficientLine(Coefficient::baseStrength))),
+                      u"基準強度 F"_s);
         lb_ = positive(dc_[Slot::bucklingLength] * 100.0L, u"横座屈長さ lb"_s);
         E_ = positive(dc_[Slot::youngModulus], u"ヤング係数 E"_s);
         Zx_ = positive(dc_[Slot::Zx], u"Zx"_s);

@@ -179,7 +179,7 @@ inline constexpr long double shearModulus = 7900.0L;
 // its own, are shown by their text.
 QString readingText(const CheckNumber &number);
 
-// The checks for the girder name of the girder pick list (state.comboBox1),
+// The checks for the girder name of the girder pick list (state.girderPick),
 // the design case after Calculate and the coefficient list (line 4, F).
 // Throws Failure for a name that gives no dimensions H, B, tw, tf, for a
 // coefficient list without line 4 or with a line 4 that is no number, and for

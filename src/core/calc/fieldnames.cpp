@@ -1,7 +1,5 @@
 #include "calc/fieldnames.h"
 
-#include "calc/mainstate.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -9,21 +7,22 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-FieldName input(int edit, const QString &name, const QString &symbol, const QString &unit,
-                bool numeric = true)
+FieldName input(Input field, const QString &objectName, const QString &name, const QString &symbol,
+                const QString &unit, bool numeric = true)
 {
-    return {FieldRef::input(edit), u"Edit%1"_s.arg(edit), {}, name, symbol, unit, numeric};
+    return {FieldRef::input(field), objectName, {}, name, symbol, unit, numeric};
 }
 
-FieldName coefficient(int line, const QString &name, const QString &symbol, const QString &unit = {})
+FieldName coefficient(Coefficient line, const QString &objectName, const QString &name, const QString &symbol,
+                      const QString &unit = {})
 {
-    return {FieldRef::coefficient(line), u"Edit%1"_s.arg(line + 1), {}, name, symbol, unit, true};
+    return {FieldRef::coefficient(line), objectName, {}, name, symbol, unit, true};
 }
 
-FieldName result(int panel, const QString &group, const QString &name, const QString &symbol,
-                 const QString &unit = {})
+FieldName result(Result field, const QString &objectName, const QString &group, const QString &name,
+                 const QString &symbol, const QString &unit = {})
 {
-    return {FieldRef::result(panel), u"Panel%1"_s.arg(panel), group, name, symbol, unit, false};
+    return {FieldRef::result(field), objectName, group, name, symbol, unit, false};
 }
 
 // The inputs are named as the sheet names them (in full-width katakana where
@@ -31,28 +30,28 @@ FieldName result(int panel, const QString &group, const QString &name, const QSt
 std::vector<FieldName> inputFields()
 {
     return {
-        input(inputs::craneWeight, u"クレーン自重"_s, u"G"_s, u"kN"_s),
-        input(inputs::hoistWeight, u"ホイスト自重"_s, u"g"_s, u"kN"_s),
-        input(inputs::liftedLoad, u"吊荷荷重"_s, u"W"_s, u"kN"_s),
-        input(inputs::girderSpan, u"受梁の支持間距離"_s, u"L"_s, u"m"_s),
-        input(inputs::craneSpan, u"クレーンスパン"_s, u"l"_s, u"m"_s),
-        input(inputs::wheelBase, u"サドルのホイルベース"_s, u"a"_s, u"m"_s),
-        input(inputs::hookApproach, u"フックの寄り"_s, u"b"_s, u"m"_s),
-        input(inputs::girderWeight, u"受梁の自重"_s, {}, u"kN/m"_s),
-        input(inputs::railWeight, u"レールの自重"_s, {}, u"kN/m"_s),
-        input(inputs::tableWheelLoad, u"最大車輪圧"_s, u"P"_s, u"kN"_s),
-        input(inputs::seismicCoefficient, u"地震層せん断力係数"_s, u"Ci"_s, {}),
-        input(inputs::bucklingLength, u"横座屈長さ"_s, u"lb"_s, u"m"_s),
-        input(inputs::title, u"タイトル"_s, {}, {}, false),
+        input(Input::craneWeight, u"Edit1"_s, u"クレーン自重"_s, u"G"_s, u"kN"_s),
+        input(Input::hoistWeight, u"Edit2"_s, u"ホイスト自重"_s, u"g"_s, u"kN"_s),
+        input(Input::liftedLoad, u"Edit3"_s, u"吊荷荷重"_s, u"W"_s, u"kN"_s),
+        input(Input::girderSpan, u"Edit4"_s, u"受梁の支持間距離"_s, u"L"_s, u"m"_s),
+        input(Input::craneSpan, u"Edit5"_s, u"クレーンスパン"_s, u"l"_s, u"m"_s),
+        input(Input::wheelBase, u"Edit6"_s, u"サドルのホイルベース"_s, u"a"_s, u"m"_s),
+        input(Input::hookApproach, u"Edit7"_s, u"フックの寄り"_s, u"b"_s, u"m"_s),
+        input(Input::girderWeight, u"Edit8"_s, u"受梁の自重"_s, {}, u"kN/m"_s),
+        input(Input::railWeight, u"Edit9"_s, u"レールの自重"_s, {}, u"kN/m"_s),
+        input(Input::tableWheelLoad, u"Edit10"_s, u"最大車輪圧"_s, u"P"_s, u"kN"_s),
+        input(Input::seismicCoefficient, u"Edit11"_s, u"地震層せん断力係数"_s, u"Ci"_s, {}),
+        input(Input::bucklingLength, u"Edit12"_s, u"横座屈長さ"_s, u"lb"_s, u"m"_s),
+        input(Input::title, u"Edit13"_s, u"タイトル"_s, {}, {}, false),
         {FieldRef::girderList(), u"ComboBox1"_s, {}, u"梁材"_s, {}, {}, false},
         {FieldRef::railList(), u"ComboBox2"_s, {}, u"レール材"_s, {}, {}, false},
         {FieldRef::tableBox(), u"CheckBox1"_s, {}, u"最大車輪圧を表より求める場合"_s, {}, {}, false},
-        coefficient(0, u"衝撃係数"_s, {}),
-        coefficient(1, u"制動力係数"_s, {}),
-        coefficient(2, u"直角水平力係数"_s, {}),
-        coefficient(3, u"たわみの制限"_s, u"n"_s),
-        coefficient(4, u"基準強度"_s, u"F"_s, u"N/mm2"_s),
-        coefficient(5, u"ヤング係数"_s, u"E"_s, u"kN/cm2"_s),
+        coefficient(Coefficient::impactFactor, u"Edit1"_s, u"衝撃係数"_s, {}),
+        coefficient(Coefficient::brakingFactor, u"Edit2"_s, u"制動力係数"_s, {}),
+        coefficient(Coefficient::lateralFactor, u"Edit3"_s, u"直角水平力係数"_s, {}),
+        coefficient(Coefficient::deflectionLimit, u"Edit4"_s, u"たわみの制限"_s, u"n"_s),
+        coefficient(Coefficient::baseStrength, u"Edit5"_s, u"基準強度"_s, u"F"_s, u"N/mm2"_s),
+        coefficient(Coefficient::youngModulus, u"Edit6"_s, u"ヤング係数"_s, u"E"_s, u"kN/cm2"_s),
     };
 }
 
@@ -69,39 +68,39 @@ std::vector<FieldName> resultFields()
     const QString section = u"⑦断面算定"_s;
     const QString stress = u"kN/cm2"_s;
     return {
-        result(results::Pa, wheelLoad, {}, u"Pa"_s, u"kN"_s),
-        result(results::Pb, wheelLoad, {}, u"Pb"_s, u"kN"_s),
-        result(results::Mmax, moment, {}, u"Mmax"_s, u"kNm"_s),
-        result(results::Rmax, moment, {}, u"Rmax"_s, u"kN"_s),
-        result(results::brakingRmax, travel, {}, u"Rmax"_s, u"kN"_s),
-        result(results::brakingH, travel, {}, u"H"_s, u"kN"_s),
-        result(results::lateralRmax, perpendicular, {}, u"Rmax"_s, u"kN"_s),
-        result(results::lateralH, perpendicular, {}, u"H"_s, u"kN"_s),
-        result(results::lateralMy, perpendicular, {}, u"My"_s, u"kNm"_s),
-        result(results::seismicRmax, seismic, {}, u"Rmax"_s, u"kN"_s),
-        result(results::seismicH, seismic, {}, u"H'"_s, u"kN"_s),
-        result(results::seismicMy, seismic, {}, u"My"_s, u"kNm"_s),
-        result(results::delta1, deflection, {}, u"δ1"_s, u"cm"_s),
-        result(results::delta2, deflection, {}, u"δ2"_s, u"cm"_s),
-        result(results::delta, deflection, {}, u"δ"_s, u"cm"_s),
-        result(results::spanRatio, deflection, u"L/δ の分母"_s, {}),
-        result(results::deflectionSign, deflection, u"たわみの比較"_s, {}),
-        result(results::deflectionLimit, deflection, u"たわみの制限"_s, u"n"_s),
-        result(results::deflectionJudgement, deflection, u"たわみの判定"_s, {}),
-        result(results::sigmaX, section, {}, u"σx"_s, stress),
-        result(results::fb, section, {}, u"fb"_s, stress),
-        result(results::sigmaY, section, {}, u"σy"_s, stress),
-        result(results::ft, section, {}, u"ft"_s, stress),
-        result(results::stressRatio, section, {}, u"σx/fb+σy/ft"_s),
-        result(results::bendingSign, section, u"曲げの比較"_s, {}),
-        result(results::bendingJudgement, section, u"曲げの判定"_s, {}),
-        result(results::shearQ, section, {}, u"Q"_s, u"kN"_s),
-        result(results::webThickness, section, {}, u"t"_s, u"cm"_s),
-        result(results::webHeight, section, {}, u"H"_s, u"cm"_s),
-        result(results::tau, section, {}, u"τ"_s, stress),
-        result(results::shearSign, section, u"せん断の比較"_s, {}),
-        result(results::fs, section, {}, u"fs"_s, stress),
-        result(results::shearJudgement, section, u"せん断の判定"_s, {}),
+        result(Result::Pa, u"Panel1"_s, wheelLoad, {}, u"Pa"_s, u"kN"_s),
+        result(Result::Pb, u"Panel2"_s, wheelLoad, {}, u"Pb"_s, u"kN"_s),
+        result(Result::Mmax, u"Panel3"_s, moment, {}, u"Mmax"_s, u"kNm"_s),
+        result(Result::Rmax, u"Panel4"_s, moment, {}, u"Rmax"_s, u"kN"_s),
+        result(Result::brakingRmax, u"Panel33"_s, travel, {}, u"Rmax"_s, u"kN"_s),
+        result(Result::brakingH, u"Panel34"_s, travel, {}, u"H"_s, u"kN"_s),
+        result(Result::lateralRmax, u"Panel6"_s, perpendicular, {}, u"Rmax"_s, u"kN"_s),
+        result(Result::lateralH, u"Panel7"_s, perpendicular, {}, u"H"_s, u"kN"_s),
+        result(Result::lateralMy, u"Panel8"_s, perpendicular, {}, u"My"_s, u"kNm"_s),
+        result(Result::seismicRmax, u"Panel9"_s, seismic, {}, u"Rmax"_s, u"kN"_s),
+        result(Result::seismicH, u"Panel10"_s, seismic, {}, u"H'"_s, u"kN"_s),
+        result(Result::seismicMy, u"Panel25"_s, seismic, {}, u"My"_s, u"kNm"_s),
+        result(Result::delta1, u"Panel11"_s, deflection, {}, u"δ1"_s, u"cm"_s),
+        result(Result::delta2, u"Panel12"_s, deflection, {}, u"δ2"_s, u"cm"_s),
+        result(Result::delta, u"Panel13"_s, deflection, {}, u"δ"_s, u"cm"_s),
+        result(Result::spanRatio, u"Panel14"_s, deflection, u"L/δ の分母"_s, {}),
+        result(Result::deflectionSign, u"Panel24"_s, deflection, u"たわみの比較"_s, {}),
+        result(Result::deflectionLimit, u"Panel15"_s, deflection, u"たわみの制限"_s, u"n"_s),
+        result(Result::deflectionJudgement, u"Panel16"_s, deflection, u"たわみの判定"_s, {}),
+        result(Result::sigmaX, u"Panel17"_s, section, {}, u"σx"_s, stress),
+        result(Result::fb, u"Panel18"_s, section, {}, u"fb"_s, stress),
+        result(Result::sigmaY, u"Panel19"_s, section, {}, u"σy"_s, stress),
+        result(Result::ft, u"Panel20"_s, section, {}, u"ft"_s, stress),
+        result(Result::stressRatio, u"Panel21"_s, section, {}, u"σx/fb+σy/ft"_s),
+        result(Result::bendingSign, u"Panel22"_s, section, u"曲げの比較"_s, {}),
+        result(Result::bendingJudgement, u"Panel23"_s, section, u"曲げの判定"_s, {}),
+        result(Result::shearQ, u"Panel26"_s, section, {}, u"Q"_s, u"kN"_s),
+        result(Result::webThickness, u"Panel27"_s, section, {}, u"t"_s, u"cm"_s),
+        result(Result::webHeight, u"Panel28"_s, section, {}, u"H"_s, u"cm"_s),
+        result(Result::tau, u"Panel29"_s, section, {}, u"τ"_s, stress),
+        result(Result::shearSign, u"Panel30"_s, section, u"せん断の比較"_s, {}),
+        result(Result::fs, u"Panel31"_s, section, {}, u"fs"_s, stress),
+        result(Result::shearJudgement, u"Panel32"_s, section, u"せん断の判定"_s, {}),
     };
 }
 
@@ -137,9 +136,30 @@ const FieldName *findMainWindowField(QStringView objectName)
 {
     const std::vector<FieldName> &table = fieldNames();
     const auto found = std::find_if(table.begin(), table.end(), [&](const FieldName &entry) {
-        return entry.field.kind != FieldKind::coefficient && entry.objectName == objectName;
+        return entry.field.kind() != FieldKind::coefficient && entry.objectName == objectName;
     });
     return found == table.end() ? nullptr : &*found;
+}
+
+QString controlName(FieldRef field)
+{
+    const FieldName *entry = findFieldName(field);
+    return entry ? entry->objectName : QString();
+}
+
+QString controlName(Input field)
+{
+    return controlName(FieldRef::input(field));
+}
+
+QString controlName(Result field)
+{
+    return controlName(FieldRef::result(field));
+}
+
+QString controlName(Coefficient line)
+{
+    return controlName(FieldRef::coefficient(line));
 }
 
 QString fieldTitle(const FieldName &field)

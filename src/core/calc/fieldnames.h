@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/fields.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -10,38 +12,53 @@ namespace karteno {
 // The kinds of field the program names for its users.
 enum class FieldKind {
     none,        // no field
-    input,       // the main window's Edit1 to Edit13
-    result,      // the main window's Panel1 to Panel34 (Panel5, the band, is none)
-    girderList,  // ComboBox1, the girder pick list
-    railList,    // ComboBox2, the rail pick list
-    tableBox,    // CheckBox1, 最大車輪圧を表より求める場合
-    coefficient, // a line of the coefficient list (data/te.txt), from 0; the data
-                 // editor shows line k in its field Edit(k + 1)
+    input,       // an input field of the main window
+    result,      // a result field of the main window
+    girderList,  // the girder pick list
+    railList,    // the rail pick list
+    tableBox,    // the check box 最大車輪圧を表より求める場合
+    coefficient, // a line of the coefficient list (data/te.txt), shown in a
+                 // field of the data editor
 };
 
-// One field: its kind and its number (Edit n, Panel n, coefficient line n;
-// 0 for the pick lists and the check box).
-struct FieldRef {
-    FieldKind kind = FieldKind::none;
-    int number = 0;
+// One field: its kind and, for an input, a result or a coefficient, which.
+class FieldRef {
+public:
+    constexpr FieldRef() = default;
 
-    static constexpr FieldRef input(int edit) { return {FieldKind::input, edit}; }
-    static constexpr FieldRef result(int panel) { return {FieldKind::result, panel}; }
+    static constexpr FieldRef input(Input field) { return {FieldKind::input, static_cast<int>(field)}; }
+    static constexpr FieldRef result(Result field) { return {FieldKind::result, static_cast<int>(field)}; }
     static constexpr FieldRef girderList() { return {FieldKind::girderList, 0}; }
     static constexpr FieldRef railList() { return {FieldKind::railList, 0}; }
     static constexpr FieldRef tableBox() { return {FieldKind::tableBox, 0}; }
-    static constexpr FieldRef coefficient(int line) { return {FieldKind::coefficient, line}; }
+    static constexpr FieldRef coefficient(Coefficient line)
+    {
+        return {FieldKind::coefficient, static_cast<int>(line)};
+    }
 
-    bool isNone() const { return kind == FieldKind::none; }
+    constexpr FieldKind kind() const { return kind_; }
+    bool isNone() const { return kind_ == FieldKind::none; }
+    // Which field of its kind: meaningful only for that kind.
+    constexpr Input inputField() const { return static_cast<Input>(which_); }
+    constexpr Result resultField() const { return static_cast<Result>(which_); }
+    constexpr Coefficient coefficientField() const { return static_cast<Coefficient>(which_); }
+
     bool operator==(const FieldRef &) const = default;
+
+private:
+    constexpr FieldRef(FieldKind kind, int which) : kind_(kind), which_(which) {}
+
+    FieldKind kind_ = FieldKind::none;
+    int which_ = 0;
 };
 
 // What a field is called. The one table of these (fieldNames()) gives the
 // tooltips and accessible names of the windows and the status line's texts.
 struct FieldName {
     FieldRef field;
-    QString objectName;   // the control's object name in its window ("Edit3", "Panel21",
-                          // "ComboBox1"; for a coefficient line the data editor's "Edit5")
+    QString objectName;   // the control's object name in its window, as the program has
+                          // always named it ("Edit3", "Panel21", "ComboBox1"; for a
+                          // coefficient line the data editor's "Edit5")
     QString group;        // for a result: the caption of its check ("⑦断面算定"); else empty
     QString name;         // what it holds ("吊荷荷重"); may be empty for a result
     QString symbol;       // its symbol ("W", "σx/fb+σy/ft"); may be empty
@@ -50,9 +67,11 @@ struct FieldName {
                           // full-width digits made half-width)
 };
 
-// Every named field: the inputs Edit1 to Edit13, the two pick lists, the
-// check box, the six coefficient lines, then the result fields in the order
-// of the result area.
+// Every named field: the inputs, the two pick lists, the check box, the six
+// coefficient lines, then the result fields in the order of the result area.
+// This is the one table of the controls' object names ("Edit3", "Panel17",
+// "ComboBox1"): the windows name their controls by it, and --print-state,
+// the screenshots and the window tests find them by these names.
 const std::vector<FieldName> &fieldNames();
 
 // The entry of a field; nullptr for a field the table does not hold.
@@ -61,6 +80,17 @@ const FieldName *findFieldName(FieldRef field);
 // The entry of a main-window control by its object name ("Edit3", "Panel21",
 // "ComboBox1", "CheckBox1"); nullptr when none.
 const FieldName *findMainWindowField(QStringView objectName);
+
+// The object name of a field's control: "Edit3", "Panel21", "ComboBox1", the
+// data editor's "Edit5" for a coefficient line; empty for none.
+QString controlName(FieldRef field);
+QString controlName(Input field);
+QString controlName(Result field);
+QString controlName(Coefficient line);
+
+// The band behind the main window's toolbar, a panel among the result fields
+// that shows no result.
+inline const QString toolbarBandObjectName = QStringLiteral("Panel5");
 
 // Name, symbol and unit as a tooltip and an accessible name show them:
 // "吊荷荷重 W [kN]", "地震層せん断力係数 Ci", "σx/fb+σy/ft", "Rmax [kN]".

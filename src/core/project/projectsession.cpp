@@ -28,9 +28,9 @@ const QStringList &newSessionLines()
     return lines;
 }
 
-// Label40 as the girder pick sets it for the name: the web height and
+// The girder web text as the girder pick sets it for the name: the web height and
 // thickness cut out of it, nothing for a name without "-".
-QString webLabelOf(const QString &girderName)
+QString webTextOf(const QString &girderName)
 {
     MainState scratch;
     DesignCase unused;
@@ -39,7 +39,7 @@ QString webLabelOf(const QString &girderName)
     } catch (const Failure &) {
         // The label is set before the cut texts are read as numbers.
     }
-    return scratch.label40;
+    return scratch.girderWebText;
 }
 
 } // namespace
@@ -82,14 +82,14 @@ void startNewProject(Session &session)
 {
     resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
-    session.main.label40.clear();
+    session.main.girderWebText.clear();
     session.projectFileName.clear();
     markProjectUnmodified(session);
 }
 
 void projectOpened(Session &session, const QString &path)
 {
-    session.main.label40 = webLabelOf(session.main.comboBox1.text);
+    session.main.girderWebText = webTextOf(session.main.girderPick.text);
     session.projectFileName = path;
     markProjectUnmodified(session);
 }

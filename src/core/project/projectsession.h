@@ -34,11 +34,11 @@ QString projectDisplayName(const Session &session);
 QString projectFolder(const Session &session);
 
 // New on the session: empty inputs and result fields (a new project carries
-// no results of the last one), no picks, the check box off, Label40 empty,
+// no results of the last one), no picks, the check box off, the girder web text empty,
 // no project file, nothing modified. The design case stays.
 void startNewProject(Session &session);
 
-// Open's step after the file was read: Label40 shows the web of the girder
+// Open's step after the file was read: the girder web text shows the web of the girder
 // that the file picks (nothing when it picks none), the path becomes the
 // project file, nothing is modified.
 void projectOpened(Session &session, const QString &path);

@@ -153,9 +153,9 @@ QStringList gridLines(const QList<QStringList> &rows, qsizetype columns)
 QStringList coefficientLines(const DataEditorState &editor, const QStringList &coefficientList)
 {
     QStringList lines;
-    for (int n = 1; n <= 6; ++n)
-        lines.append(editor.coefficientField(n));
-    lines.append(coefficientList.mid(6));
+    for (const Coefficient coefficient : allCoefficients)
+        lines.append(editor.coefficientField(coefficient));
+    lines.append(coefficientList.mid(static_cast<qsizetype>(allCoefficients.size())));
     return lines;
 }
 
@@ -172,11 +172,11 @@ QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditor
         pendingFile(startDirectory, tefile, written.coefficientList),
     });
     lists = std::move(written);
-    state.comboBox1.items = firstCells(editor.girderRows);
-    state.comboBox1.reset(girderPrompt);
+    state.girderPick.items = firstCells(editor.girderRows);
+    state.girderPick.reset(girderPrompt);
     forgetGirderSection(designCase);
-    state.comboBox2.items = firstCells(editor.railRows);
-    state.comboBox2.reset(railPrompt);
+    state.railPick.items = firstCells(editor.railRows);
+    state.railPick.reset(railPrompt);
     return replaced;
 }
 
@@ -184,9 +184,11 @@ void cancelDataEditor(DataEditorState &editor, const ReferenceLists &lists)
 {
     editor.girderRows = gridRows(lists.girderList, girderHeadings.size());
     editor.railRows = gridRows(lists.railList, railHeadings.size());
-    const qsizetype available = std::min<qsizetype>(6, lists.coefficientList.size());
-    for (qsizetype k = 0; k < available; ++k)
-        editor.coefficientField(static_cast<int>(k) + 1) = lists.coefficientList.at(k);
+    for (const Coefficient coefficient : allCoefficients) {
+        const qsizetype line = coefficientLine(coefficient);
+        if (line < lists.coefficientList.size())
+            editor.coefficientField(coefficient) = lists.coefficientList.at(line);
+    }
 }
 
 } // namespace karteno

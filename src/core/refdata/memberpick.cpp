@@ -36,16 +36,16 @@ double selfWeightPerMetre(const QString &massPerMetre)
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position)
 {
-    state.comboBox1.setIndex(position);
+    state.girderPick.setIndex(position);
     try {
         reloadList(startDirectory, cgfile, lists.girderList);
         const QStringList fields = pickedFields(lists.girderList, position, 8);
         designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
-        state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
+        state.input(Input::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
         qsizetype k = 2;
         for (const Slot slot : girderSectionSlots)
             designCase[slot] = parseNumber(field(fields, k++));
-        applyGirderName(state, designCase, state.comboBox1.text);
+        applyGirderName(state, designCase, state.girderPick.text);
     } catch (const Failure &) {
         // The list now names a girder whose section was not read: no part of
         // it, nor of the girder before, may be checked.
@@ -57,11 +57,11 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
 void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
               int position)
 {
-    state.comboBox2.setIndex(position);
+    state.railPick.setIndex(position);
     reloadList(startDirectory, rrfile, lists.railList);
     const QStringList fields = pickedFields(lists.railList, position, 2);
     designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(inputs::railWeight) = formatNumber(designCase[Slot::railWeight]);
+    state.input(Input::railWeight) = formatNumber(designCase[Slot::railWeight]);
 }
 
 } // namespace karteno

@@ -427,9 +427,9 @@ std::vector<GeneratedPage> failurePages(const QString &message, const SheetConte
 SheetContext sheetContext(const Session &session, const ReportParameters &parameters)
 {
     const DesignCase &dc = session.designCase;
-    return {parameters.value(u"cr17"),
-            parameters.value(u"cr"),
-            session.lists.coefficientList.value(4),
+    return {parameters[SheetParameter::title],
+            parameters[SheetParameter::programAndDate],
+            session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)),
             formatNumber(dc[Slot::impactFactor]),
             formatNumber(dc[Slot::brakingFactor]),
             formatNumber(dc[Slot::lateralFactor])};

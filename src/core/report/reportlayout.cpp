@@ -7,6 +7,8 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
+using Sheet = SheetParameter;
+
 LayoutItem text(int top, int left, int width, const QString &literal, int pointSize = 10)
 {
     LayoutItem item;
@@ -19,14 +21,14 @@ LayoutItem text(int top, int left, int width, const QString &literal, int pointS
     return item;
 }
 
-LayoutItem parameter(int top, int left, int width, const QString &name, bool underlined = false)
+LayoutItem parameter(int top, int left, int width, SheetParameter line, bool underlined = false)
 {
     LayoutItem item;
     item.kind = LayoutItem::Kind::Parameter;
     item.top = top;
     item.left = left;
     item.width = width;
-    item.text = name;
+    item.parameter = line;
     item.underlined = underlined;
     return item;
 }
@@ -54,16 +56,26 @@ void append(Items &items, const Items &more)
 Items basicInputRows(int titleWidth)
 {
     return {
-        text(15, 20, titleWidth, sheetHeading, 12), parameter(16, 90, 105, u"cr17"_s),
-        text(23, 25, 19, u"1.基本入力"_s),          parameter(28, 30, 150, u"cr1"_s),
-        parameter(33, 30, 150, u"cr2"_s),           parameter(38, 30, 150, u"cr3"_s),
-        parameter(45, 30, 150, u"cr4"_s),           parameter(50, 30, 150, u"cr5"_s),
-        parameter(55, 30, 150, u"cr6"_s),           parameter(60, 30, 150, u"cr7"_s),
-        parameter(65, 30, 150, u"cr8"_s),           parameter(70, 30, 150, u"cr9"_s),
-        parameter(75, 30, 150, u"cr10"_s),          parameter(80, 30, 150, u"cr11"_s),
-        parameter(87, 30, 150, u"cr12"_s),          picture(87, 133, 50, 34, ReportPicture::A),
-        parameter(92, 30, 150, u"cr13"_s),          parameter(97, 30, 150, u"cr14"_s),
-        parameter(102, 30, 150, u"cr15"_s),         parameter(107, 30, 150, u"cr16"_s),
+        text(15, 20, titleWidth, sheetHeading, 12),
+        parameter(16, 90, 105, Sheet::title),
+        text(23, 25, 19, u"1.基本入力"_s),
+        parameter(28, 30, 150, Sheet::craneWeight),
+        parameter(33, 30, 150, Sheet::hoistWeight),
+        parameter(38, 30, 150, Sheet::liftedLoad),
+        parameter(45, 30, 150, Sheet::girderSpan),
+        parameter(50, 30, 150, Sheet::craneSpan),
+        parameter(55, 30, 150, Sheet::wheelBase),
+        parameter(60, 30, 150, Sheet::hookApproach),
+        parameter(65, 30, 150, Sheet::girder),
+        parameter(70, 30, 150, Sheet::rail),
+        parameter(75, 30, 150, Sheet::seismicCoefficient),
+        parameter(80, 30, 150, Sheet::bucklingLength),
+        parameter(87, 30, 150, Sheet::tableWheelLoad),
+        picture(87, 133, 50, 34, ReportPicture::A),
+        parameter(92, 30, 150, Sheet::impactFactor),
+        parameter(97, 30, 150, Sheet::brakingFactor),
+        parameter(102, 30, 150, Sheet::lateralFactor),
+        parameter(107, 30, 150, Sheet::deflectionLimit),
     };
 }
 
@@ -72,33 +84,33 @@ LayoutPage report1Page1()
     Items items = basicInputRows(57);
     append(items, {
                       text(117, 25, 36, u"2.最大車輪圧"_s),
-                      parameter(122, 35, 100, u"cr18"_s),
+                      parameter(122, 35, 100, Sheet::Pa),
                       picture(124, 138, 38, 29, ReportPicture::B),
-                      parameter(127, 35, 100, u"cr19"_s),
+                      parameter(127, 35, 100, Sheet::Pb),
                       text(137, 25, 52, u"3.最大モーメント及び反力"_s),
-                      parameter(142, 33, 100, u"cr20"_s),
-                      parameter(147, 35, 100, u"cr21"_s),
-                      parameter(152, 35, 100, u"cr22"_s),
+                      parameter(142, 33, 100, Sheet::momentCase),
+                      parameter(147, 35, 100, Sheet::Mmax),
+                      parameter(152, 35, 100, Sheet::Rmax),
                       picture(155, 138, 38, 29, ReportPicture::C),
                       text(162, 25, 88, u"4.走方向による水平方向曲げモーメント及び反力"_s),
                       text(167, 30, 89, u"走行方向力により支持柱に生ずる最大反力"_s),
-                      parameter(172, 35, 150, u"cr46"_s),
+                      parameter(172, 35, 150, Sheet::brakingRmax),
                       text(180, 30, 115, u"クレーン受梁の受ける走方向力（1車輪当り）"_s),
-                      parameter(185, 35, 150, u"cr47"_s),
+                      parameter(185, 35, 150, Sheet::brakingH),
                       text(195, 25, 88, u"5.直角方向による水平方向曲げモーメント及び反力"_s),
                       text(200, 30, 89, u"直角方向力により支持柱に生ずる最大反力"_s),
-                      parameter(205, 35, 150, u"cr23"_s),
+                      parameter(205, 35, 150, Sheet::lateralRmax),
                       text(213, 30, 115, u"クレーン受梁の受ける直角方向力（1車輪当り）"_s),
-                      parameter(218, 35, 150, u"cr24"_s),
-                      parameter(223, 33, 150, u"cr20"_s),
-                      parameter(228, 35, 150, u"cr25"_s),
+                      parameter(218, 35, 150, Sheet::lateralH),
+                      parameter(223, 33, 150, Sheet::momentCase),
+                      parameter(228, 35, 150, Sheet::lateralMy),
                       text(238, 25, 87, u"6.地震力による水平方向曲げモーメント及び反力"_s),
                       text(243, 30, 111, u"地震力により支持柱に生ずる最大反力"_s),
-                      parameter(248, 35, 150, u"cr26"_s),
-                      parameter(253, 35, 150, u"cr27"_s),
+                      parameter(248, 35, 150, Sheet::seismicRmax),
+                      parameter(253, 35, 150, Sheet::seismicH),
                       text(263, 30, 117, u"クレーン受梁の受ける地震力（1車輪当り）"_s),
-                      parameter(268, 33, 150, u"cr28"_s),
-                      parameter(273, 35, 150, u"cr29"_s),
+                      parameter(268, 33, 150, Sheet::seismicMomentCase),
+                      parameter(273, 35, 150, Sheet::seismicMy),
                       text(280, 107, 14, u"1"_s),
                   });
     return {items};
@@ -112,27 +124,27 @@ LayoutPage report2Page1()
     append(items, {
                       text(122, 25, 36, u"2.最大車輪圧"_s),
                       picture(124, 138, 38, 29, ReportPicture::B),
-                      parameter(127, 35, 100, u"cr18"_s),
-                      parameter(132, 35, 100, u"cr19"_s),
+                      parameter(127, 35, 100, Sheet::Pa),
+                      parameter(132, 35, 100, Sheet::Pb),
                       text(147, 25, 52, u"3.最大モーメント及び反力"_s),
-                      parameter(152, 33, 100, u"cr20"_s),
+                      parameter(152, 33, 100, Sheet::momentCase),
                       picture(155, 138, 38, 29, ReportPicture::C),
-                      parameter(157, 35, 100, u"cr21"_s),
-                      parameter(162, 35, 100, u"cr22"_s),
+                      parameter(157, 35, 100, Sheet::Mmax),
+                      parameter(162, 35, 100, Sheet::Rmax),
                       text(177, 25, 88, u"4.直角方向による水平方向曲げモーメント及び反力"_s),
                       text(182, 30, 89, u"直角方向力により支持柱に生ずる最大反力"_s),
-                      parameter(187, 35, 150, u"cr23"_s),
+                      parameter(187, 35, 150, Sheet::lateralRmax),
                       text(197, 30, 115, u"クレーン受梁の受ける直角方向力（1車輪当り）"_s),
-                      parameter(202, 35, 150, u"cr24"_s),
-                      parameter(207, 33, 150, u"cr20"_s),
-                      parameter(212, 35, 150, u"cr25"_s),
+                      parameter(202, 35, 150, Sheet::lateralH),
+                      parameter(207, 33, 150, Sheet::momentCase),
+                      parameter(212, 35, 150, Sheet::lateralMy),
                       text(227, 25, 87, u"5.地震力による水平方向曲げモーメント及び反力"_s),
                       text(232, 30, 111, u"地震力により支持柱に生ずる最大反力"_s),
-                      parameter(237, 35, 150, u"cr26"_s),
-                      parameter(242, 35, 150, u"cr27"_s),
+                      parameter(237, 35, 150, Sheet::seismicRmax),
+                      parameter(242, 35, 150, Sheet::seismicH),
                       text(252, 30, 117, u"クレーン受梁の受ける地震力（1車輪当り）"_s),
-                      parameter(257, 33, 150, u"cr28"_s),
-                      parameter(262, 35, 150, u"cr29"_s),
+                      parameter(257, 33, 150, Sheet::seismicMomentCase),
+                      parameter(262, 35, 150, Sheet::seismicMy),
                       text(280, 107, 14, u"1"_s),
                   });
     return {items};
@@ -144,25 +156,25 @@ LayoutPage page2(const QString &deflectionHeading, const QString &sectionHeading
 {
     return {{
         text(20, 25, 133, deflectionHeading),
-        parameter(27, 33, 150, u"cr30"_s),
-        parameter(34, 35, 150, u"cr31"_s),
-        parameter(41, 35, 150, u"cr32"_s),
-        parameter(50, 35, 150, u"cr33"_s, true),
+        parameter(27, 33, 150, Sheet::deflectionCase),
+        parameter(34, 35, 150, Sheet::delta1),
+        parameter(41, 35, 150, Sheet::delta2),
+        parameter(50, 35, 150, Sheet::deflection, true),
         picture(70, 140, 40, 32, ReportPicture::D),
         text(110, 25, 148, sectionHeading),
-        parameter(117, 30, 170, u"cr34"_s),
-        parameter(124, 30, 170, u"cr35"_s),
-        parameter(136, 32, 160, u"cr36"_s),
-        parameter(143, 35, 160, u"cr37"_s),
-        parameter(150, 35, 160, u"cr38"_s),
-        parameter(157, 35, 160, u"cr39"_s),
-        parameter(164, 35, 160, u"cr40"_s),
-        parameter(171, 35, 160, u"cr41"_s),
-        parameter(183, 35, 160, u"cr42"_s),
-        parameter(190, 35, 160, u"cr43"_s),
-        parameter(199, 35, 160, u"cr44"_s, true),
-        parameter(214, 35, 160, u"cr45"_s, true),
-        parameter(260, 125, 80, u"cr"_s),
+        parameter(117, 30, 170, Sheet::section),
+        parameter(124, 30, 170, Sheet::allowableStresses),
+        parameter(136, 32, 160, Sheet::bucklingCase),
+        parameter(143, 35, 160, Sheet::lambdaBa),
+        parameter(150, 35, 160, Sheet::fba),
+        parameter(157, 35, 160, Sheet::lambdaBb),
+        parameter(164, 35, 160, Sheet::fbb),
+        parameter(171, 35, 160, Sheet::fbLimitedToFt),
+        parameter(183, 35, 160, Sheet::sigmaX),
+        parameter(190, 35, 160, Sheet::sigmaY),
+        parameter(199, 35, 160, Sheet::bendingCheck, true),
+        parameter(214, 35, 160, Sheet::shearCheck, true),
+        parameter(260, 125, 80, Sheet::programAndDate),
         text(280, 107, 14, u"2"_s),
     }};
 }
@@ -227,8 +239,8 @@ GeneratedPage generatePage(const Layout &layout, int page, const ReportParameter
             break;
         case LayoutItem::Kind::Text:
         case LayoutItem::Kind::Parameter: {
-            const QString shown =
-                item.kind == LayoutItem::Kind::Text ? item.text : parameters.value(item.text);
+            const QString &shown =
+                item.kind == LayoutItem::Kind::Text ? item.text : parameters[item.parameter];
             if (!shown.isEmpty())
                 generated.texts.push_back(
                     {item.top, item.left, item.width, shown, item.pointSize, item.underlined});

@@ -42,11 +42,12 @@ QSize pictureBitmapSize(ReportPicture picture);
 struct LayoutItem {
     enum class Kind { Text, Parameter, Picture };
     Kind kind = Kind::Text;
-    int top = 0;    // mm
-    int left = 0;   // mm
-    int width = 0;  // mm
-    int height = 0; // mm, pictures only
-    QString text;   // the literal, or the parameter name ("cr17")
+    int top = 0;                                               // mm
+    int left = 0;                                              // mm
+    int width = 0;                                             // mm
+    int height = 0;                                            // mm, pictures only
+    QString text;                                              // the literal of a text
+    SheetParameter parameter = SheetParameter::programAndDate; // the text of a parameter
     int pointSize = 10;
     bool underlined = false;
     ReportPicture picture = ReportPicture::A;

@@ -64,15 +64,15 @@ const QColor resultFrame(0, 77, 77);
 const QColor staleOnWhite(150, 150, 150);
 const QColor staleOnTeal(110, 170, 170);
 
-bool isJudgement(int panel)
+bool isJudgement(Result field)
 {
-    return panel == results::deflectionJudgement || panel == results::bendingJudgement ||
-           panel == results::shearJudgement;
+    return field == Result::deflectionJudgement || field == Result::bendingJudgement ||
+           field == Result::shearJudgement;
 }
 
-bool isSign(int panel)
+bool isSign(Result field)
 {
-    return panel == results::deflectionSign || panel == results::bendingSign || panel == results::shearSign;
+    return field == Result::deflectionSign || field == Result::bendingSign || field == Result::shearSign;
 }
 
 int naturalWidth(const QFont &font, const QString &text)
@@ -192,12 +192,13 @@ protected:
 };
 
 // The controls of the input area in their tab order, at their designed
-// places. The title field (Edit13) stands in the band above and takes its
-// turn in the chain there.
+// places. The title field stands in the band above and takes its turn in the
+// chain there.
 struct InputControl {
     enum class Kind { edit, pickList, checkBox, button, title };
     Kind kind;
-    int n; // EditN, ComboBoxN, ButtonN
+    FieldRef field; // the field of an edit, a pick list, the check box or the title
+    int button = 0; // ButtonN
     QRect place;
     const char *caption = "";
 };
@@ -205,28 +206,44 @@ struct InputControl {
 namespace {
 
 using Kind = InputControl::Kind;
+
+InputControl edit(Input field, const QRect &place)
+{
+    return {Kind::edit, FieldRef::input(field), 0, place};
+}
+
+InputControl pickList(FieldRef list, const QRect &place)
+{
+    return {Kind::pickList, list, 0, place};
+}
+
+InputControl button(int n, const QRect &place, const char *caption)
+{
+    return {Kind::button, {}, n, place, caption};
+}
+
 const InputControl inputControls[] = {
-    {Kind::edit, inputs::craneWeight, {178, 66, 40, 21}},
-    {Kind::edit, inputs::hoistWeight, {178, 123, 40, 21}},
-    {Kind::edit, inputs::liftedLoad, {178, 148, 40, 21}},
-    {Kind::edit, inputs::craneSpan, {81, 176, 35, 21}},
-    {Kind::edit, inputs::hookApproach, {37, 147, 35, 21}},
-    {Kind::edit, inputs::girderSpan, {310, 176, 35, 21}},
-    {Kind::edit, inputs::bucklingLength, {310, 204, 35, 21}},
-    {Kind::edit, inputs::wheelBase, {308, 66, 35, 21}},
-    {Kind::pickList, 2, {405, 95, 120, 21}},  // rails
-    {Kind::pickList, 1, {405, 145, 120, 21}}, // girders
-    {Kind::edit, inputs::seismicCoefficient, {143, 232, 40, 21}},
-    {Kind::checkBox, 1, {29, 258, 175, 18}, "最大車輪圧を表より求める場合"},
-    {Kind::edit, inputs::tableWheelLoad, {210, 257, 40, 21}},
-    {Kind::button, 3, {460, 254, 70, 26}, "計算"},
-    {Kind::button, 4, {380, 254, 70, 26}, "クリア"},
-    {Kind::button, 2, {466, 38, 65, 26}, "ﾃﾞｰﾀ編集"},
-    {Kind::button, 1, {234, 66, 36, 21}, "表より"},
-    {Kind::edit, inputs::girderWeight, {440, 168, 44, 21}},
-    {Kind::edit, inputs::railWeight, {440, 117, 44, 21}},
-    {Kind::title, inputs::title, {}},
-    {Kind::button, 5, {320, 254, 50, 26}, "コピー"},
+    edit(Input::craneWeight, {178, 66, 40, 21}),
+    edit(Input::hoistWeight, {178, 123, 40, 21}),
+    edit(Input::liftedLoad, {178, 148, 40, 21}),
+    edit(Input::craneSpan, {81, 176, 35, 21}),
+    edit(Input::hookApproach, {37, 147, 35, 21}),
+    edit(Input::girderSpan, {310, 176, 35, 21}),
+    edit(Input::bucklingLength, {310, 204, 35, 21}),
+    edit(Input::wheelBase, {308, 66, 35, 21}),
+    pickList(FieldRef::railList(), {405, 95, 120, 21}),
+    pickList(FieldRef::girderList(), {405, 145, 120, 21}),
+    edit(Input::seismicCoefficient, {143, 232, 40, 21}),
+    {Kind::checkBox, FieldRef::tableBox(), 0, {29, 258, 175, 18}, "最大車輪圧を表より求める場合"},
+    edit(Input::tableWheelLoad, {210, 257, 40, 21}),
+    button(3, {460, 254, 70, 26}, "計算"),
+    button(4, {380, 254, 70, 26}, "クリア"),
+    button(2, {466, 38, 65, 26}, "ﾃﾞｰﾀ編集"),
+    button(1, {234, 66, 36, 21}, "表より"),
+    edit(Input::girderWeight, {440, 168, 44, 21}),
+    edit(Input::railWeight, {440, 117, 44, 21}),
+    {Kind::title, FieldRef::input(Input::title), 0, {}},
+    button(5, {320, 254, 50, 26}, "コピー"),
 };
 
 int rightOf(const QWidget *field)
@@ -360,12 +377,12 @@ void TForm1::createSectionWindow()
     });
 }
 
-QLineEdit *TForm1::createEdit(int n, const QRect &geometry, QWidget *parent)
+QLineEdit *TForm1::createEdit(Input field, const QRect &geometry, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent ? parent : this);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+    edit->setObjectName(controlName(field));
     edit->setGeometry(geometry);
-    edits_.at(static_cast<std::size_t>(n)) = edit;
+    inputEdits_.at(static_cast<std::size_t>(field)) = edit;
     return edit;
 }
 
@@ -396,16 +413,16 @@ CaptionLabel *TForm1::createCaption(int n, const QString &caption, int top)
     return label;
 }
 
-QLabel *TForm1::createPanel(int n, const QRect &geometry)
+QLabel *TForm1::createPanel(Result field, const QRect &geometry)
 {
     auto *panel = new QLabel(this);
-    panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+    panel->setObjectName(controlName(field));
     panel->setGeometry(geometry);
     panel->setAlignment(Qt::AlignCenter);
     setColours(panel, Qt::white, Qt::black);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(1);
-    panels_.at(static_cast<std::size_t>(n)) = panel;
+    resultPanels_.at(static_cast<std::size_t>(field)) = panel;
     return panel;
 }
 
@@ -435,20 +452,21 @@ QWidget *TForm1::createInputControl(const InputControl &control)
 {
     const QString caption = QString::fromUtf8(control.caption);
     switch (control.kind) {
-    case Kind::edit: return createEdit(control.n, control.place);
-    case Kind::title: return edits_.at(static_cast<std::size_t>(control.n));
-    case Kind::button: return createButton(control.n, caption, control.place);
+    case Kind::edit: return createEdit(control.field.inputField(), control.place);
+    case Kind::title: return inputEdit(control.field.inputField());
+    case Kind::button: return createButton(control.button, caption, control.place);
     case Kind::pickList: {
-        QComboBox *box = createPickList(QStringLiteral("ComboBox%1").arg(control.n), control.place);
-        (control.n == 1 ? comboBox1_ : comboBox2_) = box;
+        QComboBox *box = createPickList(controlName(control.field), control.place);
+        (control.field == FieldRef::girderList() ? girderPickBox_ : railPickBox_) = box;
         return box;
     }
     case Kind::checkBox:
-        checkBox1_ = new QCheckBox(caption, this);
-        checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-        checkBox1_->setGeometry(control.place);
-        checkBox1_->setAutoFillBackground(true); // covers Label12, which lies inside it
-        return checkBox1_;
+        wheelLoadFromTableBox_ = new QCheckBox(caption, this);
+        wheelLoadFromTableBox_->setObjectName(controlName(control.field));
+        wheelLoadFromTableBox_->setGeometry(control.place);
+        // It covers the caption before the field of P, which lies inside it.
+        wheelLoadFromTableBox_->setAutoFillBackground(true);
+        return wheelLoadFromTableBox_;
     }
     return nullptr;
 }
@@ -463,13 +481,12 @@ QAction *TForm1::createAction(const QString &name, const QString &caption)
 
 void TForm1::createTopBand()
 {
-    QLabel *panel5 = new QLabel(this);
-    panel5->setObjectName(QStringLiteral("Panel5"));
-    panel5->setGeometry(0, 0, clientWidth, 29);
-    setColours(panel5, moneyGreen, Qt::black);
-    panels_[results::band] = panel5;
+    band_ = new QLabel(this);
+    band_->setObjectName(toolbarBandObjectName);
+    band_->setGeometry(0, 0, clientWidth, 29);
+    setColours(band_, moneyGreen, Qt::black);
 
-    toolBar1_ = new QToolBar(panel5);
+    toolBar1_ = new QToolBar(band_);
     toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
     toolBar1_->setMovable(false);
     toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -499,10 +516,10 @@ void TForm1::createTopBand()
     // The caption of the title ends before its field. When the toolbar's
     // buttons reach into the caption (a wider font), the title field gives
     // up width on its left, its right edge staying where it was designed.
-    label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, panel5);
+    label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, band_);
     const int toolbarRight = toolBar1_->x() + toolBar1_->width();
     const int titleLeft = std::max(335, toolbarRight + 6 + label66_->width() + 2);
-    QLineEdit *title = createEdit(13, QRect(titleLeft, 4, 535 - titleLeft, 21), panel5);
+    QLineEdit *title = createEdit(Input::title, QRect(titleLeft, 4, 535 - titleLeft, 21), band_);
     label66_->move(std::max(toolbarRight + 6, std::min(290, title->x() - 2 - label66_->width())), 8);
 }
 
@@ -639,36 +656,34 @@ void TForm1::createInputArea()
 void TForm1::createInputCaptions()
 {
     captionColours_ = {palette().color(QPalette::Window), Qt::black};
-    const auto edit = [this](int n) { return edits_.at(static_cast<std::size_t>(n)); };
+    const auto edit = [this](Input field) { return inputEdit(field); };
     createCaption(1, QStringLiteral("ｸﾚｰﾝ自重G               kN"), 70)
-        ->setPlaces({lead(116, edit(inputs::craneWeight)), unitAfter(edit(inputs::craneWeight))}, 70,
+        ->setPlaces({lead(116, edit(Input::craneWeight)), unitAfter(edit(Input::craneWeight))}, 70,
                     labelHeight);
     createLabel(2, QStringLiteral("ﾎｲｽﾄ自重g"), {115, 128});
     createLabel(26, QStringLiteral("kN"), {220, 126});
     createLabel(3, QStringLiteral("吊荷荷重W"), {115, 150});
     createLabel(28, QStringLiteral("kN"), {220, 152});
     createCaption(8, QStringLiteral("l               m"), 180)
-        ->setPlaces({lead(74, edit(inputs::craneSpan)), unitAfter(edit(inputs::craneSpan))}, 180,
-                    labelHeight);
+        ->setPlaces({lead(74, edit(Input::craneSpan)), unitAfter(edit(Input::craneSpan))}, 180, labelHeight);
     createLabel(5, QStringLiteral("クレーンスパン"), {70, 202});
     createLabel(7, QStringLiteral("b"), {27, 151});
     createLabel(25, QStringLiteral("m"), {79, 152});
     createCaption(9, QStringLiteral("L               m"), 180)
-        ->setPlaces({lead(300, edit(inputs::girderSpan)), unitAfter(edit(inputs::girderSpan))}, 180,
+        ->setPlaces({lead(300, edit(Input::girderSpan)), unitAfter(edit(Input::girderSpan))}, 180,
                     labelHeight);
     createLabel(4, QStringLiteral("受梁の支持間距離"), {283, 161});
     createCaption(36, QStringLiteral("lb              m"), 208)
-        ->setPlaces({lead(300, edit(inputs::bucklingLength)), unitAfter(edit(inputs::bucklingLength))}, 208,
+        ->setPlaces({lead(300, edit(Input::bucklingLength)), unitAfter(edit(Input::bucklingLength))}, 208,
                     labelHeight);
     createCaption(6, QStringLiteral("a              m"), 70)
-        ->setPlaces({lead(298, edit(inputs::wheelBase)), unitAfter(edit(inputs::wheelBase))}, 70,
-                    labelHeight);
+        ->setPlaces({lead(298, edit(Input::wheelBase)), unitAfter(edit(Input::wheelBase))}, 70, labelHeight);
     createLabel(27, QStringLiteral("地震層せん断力係数Ci"), {27, 236});
-    // Label12 lies wholly inside CheckBox1, which covers it.
-    createCaption(12, QStringLiteral("P                   ｋN"), 260)
-        ->setPlaces({{126, 180, PiecePlace::Align::Left}, {180, 203, PiecePlace::Align::Right}}, 260,
-                    labelHeight);
-    createLabel(32, QStringLiteral("kN"), {253, 261});
+    // The caption of P lies wholly inside the check box, which covers it.
+    tableWheelLoadCaption_ = createCaption(12, QStringLiteral("P                   ｋN"), 260);
+    tableWheelLoadCaption_->setPlaces(
+        {{126, 180, PiecePlace::Align::Left}, {180, 203, PiecePlace::Align::Right}}, 260, labelHeight);
+    tableWheelLoadUnit_ = createLabel(32, QStringLiteral("kN"), {253, 261});
     createLabel(11, QStringLiteral("kN/m"), {488, 173});
     createLabel(10, QStringLiteral("kN/m"), {488, 121});
     createLabel(35, QStringLiteral("基本入力"), {12, 40});
@@ -683,7 +698,7 @@ void TForm1::createInputCaptions()
     createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
     createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
     createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
-    createLabel(40, QString(), {450, 71}); // nothing until a girder is picked
+    girderWebLabel_ = createLabel(40, QString(), {450, 71}); // nothing until a girder is picked
 }
 
 void TForm1::createResultArea()
@@ -693,25 +708,47 @@ void TForm1::createResultArea()
     shape3_->setGeometry(4, 300, 532, 350);
 
     const struct {
-        int n;
+        Result field;
         QRect geometry;
     } fields[] = {
-        {1, {84, 341, 40, 20}},   {2, {191, 342, 40, 20}},  {3, {88, 386, 40, 20}},
-        {4, {219, 386, 40, 20}},  {33, {87, 431, 40, 20}},  {34, {173, 431, 40, 20}},
-        {6, {288, 431, 40, 20}},  {7, {374, 431, 40, 20}},  {8, {468, 431, 40, 20}},
-        {9, {88, 476, 40, 20}},   {10, {190, 476, 40, 20}}, {25, {299, 476, 40, 20}},
-        {11, {110, 521, 40, 20}}, {12, {183, 521, 40, 20}}, {13, {255, 521, 40, 20}},
-        {14, {352, 521, 35, 20}}, {24, {392, 521, 21, 20}}, {15, {433, 521, 35, 20}},
-        {16, {490, 521, 35, 20}}, {17, {147, 566, 40, 20}}, {18, {147, 595, 40, 20}},
-        {19, {229, 566, 40, 20}}, {20, {229, 595, 40, 20}}, {21, {307, 579, 33, 20}},
-        {22, {347, 580, 22, 20}}, {23, {410, 579, 35, 20}}, {26, {111, 619, 40, 20}},
-        {27, {164, 619, 40, 20}}, {28, {213, 619, 40, 20}}, {29, {272, 619, 40, 20}},
-        {30, {351, 620, 22, 20}}, {31, {394, 619, 40, 20}}, {32, {490, 619, 35, 20}},
+        {Result::Pa, {84, 341, 40, 20}},
+        {Result::Pb, {191, 342, 40, 20}},
+        {Result::Mmax, {88, 386, 40, 20}},
+        {Result::Rmax, {219, 386, 40, 20}},
+        {Result::brakingRmax, {87, 431, 40, 20}},
+        {Result::brakingH, {173, 431, 40, 20}},
+        {Result::lateralRmax, {288, 431, 40, 20}},
+        {Result::lateralH, {374, 431, 40, 20}},
+        {Result::lateralMy, {468, 431, 40, 20}},
+        {Result::seismicRmax, {88, 476, 40, 20}},
+        {Result::seismicH, {190, 476, 40, 20}},
+        {Result::seismicMy, {299, 476, 40, 20}},
+        {Result::delta1, {110, 521, 40, 20}},
+        {Result::delta2, {183, 521, 40, 20}},
+        {Result::delta, {255, 521, 40, 20}},
+        {Result::spanRatio, {352, 521, 35, 20}},
+        {Result::deflectionSign, {392, 521, 21, 20}},
+        {Result::deflectionLimit, {433, 521, 35, 20}},
+        {Result::deflectionJudgement, {490, 521, 35, 20}},
+        {Result::sigmaX, {147, 566, 40, 20}},
+        {Result::fb, {147, 595, 40, 20}},
+        {Result::sigmaY, {229, 566, 40, 20}},
+        {Result::ft, {229, 595, 40, 20}},
+        {Result::stressRatio, {307, 579, 33, 20}},
+        {Result::bendingSign, {347, 580, 22, 20}},
+        {Result::bendingJudgement, {410, 579, 35, 20}},
+        {Result::shearQ, {111, 619, 40, 20}},
+        {Result::webThickness, {164, 619, 40, 20}},
+        {Result::webHeight, {213, 619, 40, 20}},
+        {Result::tau, {272, 619, 40, 20}},
+        {Result::shearSign, {351, 620, 22, 20}},
+        {Result::fs, {394, 619, 40, 20}},
+        {Result::shearJudgement, {490, 619, 35, 20}},
     };
-    for (const auto &field : fields)
-        createPanel(field.n, field.geometry);
-    for (int sign : {24, 22, 30}) {
-        QLabel *panel = panels_.at(static_cast<std::size_t>(sign));
+    for (const auto &[field, geometry] : fields)
+        createPanel(field, geometry);
+    for (const Result sign : {Result::deflectionSign, Result::bendingSign, Result::shearSign}) {
+        QLabel *panel = resultPanel(sign);
         panel->setFrameStyle(QFrame::NoFrame);
         setColours(panel, teal, Qt::white);
     }
@@ -727,41 +764,41 @@ void TForm1::createResultArea()
 void TForm1::createResultCaptions()
 {
     captionColours_ = {teal, Qt::white};
-    const auto panel = [this](int n) { return panels_.at(static_cast<std::size_t>(n)); };
+    const auto panel = [this](Result field) { return resultPanel(field); };
     const auto left = [](int x) { return PiecePlace{x, rightMargin, PiecePlace::Align::Left}; };
     createLabel(31, QStringLiteral("計算結果"), {10, 307});
     createLabel(13, QStringLiteral("①最大車輪圧"), {25, 325});
     createCaption(19, QStringLiteral("Pa=               kN          Pb=               kN"), 345)
-        ->setPlaces({lead(62, panel(results::Pa)), unitAfter(panel(results::Pa)), before(panel(results::Pb)),
-                     unitAfter(panel(results::Pb))},
+        ->setPlaces({lead(62, panel(Result::Pa)), unitAfter(panel(Result::Pa)), before(panel(Result::Pb)),
+                     unitAfter(panel(Result::Pb))},
                     345, labelHeight);
     createLabel(14, QStringLiteral("②2個の等しい大きさの移動荷重"), {25, 370});
     createCaption(20, QStringLiteral("Mmax=               kNm          Rmax=               kN"), 390)
-        ->setPlaces({lead(50, panel(results::Mmax)), unitAfter(panel(results::Mmax)),
-                     before(panel(results::Rmax)), unitAfter(panel(results::Rmax))},
+        ->setPlaces({lead(50, panel(Result::Mmax)), unitAfter(panel(Result::Mmax)),
+                     before(panel(Result::Rmax)), unitAfter(panel(Result::Rmax))},
                     390, labelHeight);
     createCaption(
         15, QStringLiteral("③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"),
         415)
         ->setPlaces({{24, 240, PiecePlace::Align::Left}, left(246)}, 415, labelHeight);
     createCaption(39, QStringLiteral("Rmax=               kN     H=               kN "), 435)
-        ->setPlaces({lead(49, panel(results::brakingRmax)), unitAfter(panel(results::brakingRmax)),
-                     before(panel(results::brakingH)), unitAfter(panel(results::brakingH))},
+        ->setPlaces({lead(49, panel(Result::brakingRmax)), unitAfter(panel(Result::brakingRmax)),
+                     before(panel(Result::brakingH)), unitAfter(panel(Result::brakingH))},
                     435, labelHeight);
     createCaption(
         21, QStringLiteral("Rmax=               kN     H=               kN     My=               kNm"), 435)
-        ->setPlaces({lead(250, panel(results::lateralRmax)), unitAfter(panel(results::lateralRmax)),
-                     before(panel(results::lateralH)), unitAfter(panel(results::lateralH)),
-                     before(panel(results::lateralMy)), unitAfter(panel(results::lateralMy))},
+        ->setPlaces({lead(250, panel(Result::lateralRmax)), unitAfter(panel(Result::lateralRmax)),
+                     before(panel(Result::lateralH)), unitAfter(panel(Result::lateralH)),
+                     before(panel(Result::lateralMy)), unitAfter(panel(Result::lateralMy))},
                     435, labelHeight);
     createLabel(16, QStringLiteral("⑤地震力により支持柱に生ずる最大応力"), {25, 460});
     createCaption(
         22,
         QStringLiteral("Rmax=               kN          H'=               kN          My=               kNm"),
         480)
-        ->setPlaces({lead(50, panel(results::seismicRmax)), unitAfter(panel(results::seismicRmax)),
-                     before(panel(results::seismicH)), unitAfter(panel(results::seismicH)),
-                     before(panel(results::seismicMy)), unitAfter(panel(results::seismicMy))},
+        ->setPlaces({lead(50, panel(Result::seismicRmax)), unitAfter(panel(Result::seismicRmax)),
+                     before(panel(Result::seismicH)), unitAfter(panel(Result::seismicH)),
+                     before(panel(Result::seismicMy)), unitAfter(panel(Result::seismicMy))},
                     480, labelHeight);
     createLabel(17, QStringLiteral("⑥たわみ"), {25, 505});
     createCaption(
@@ -769,12 +806,12 @@ void TForm1::createResultCaptions()
         QStringLiteral("δ = δ1 + δ2 =               cm  +               cm  =               cm         "
                        "L / δ = 1 /           1/               →"),
         525)
-        ->setPlaces({lead(40, panel(results::delta1)), unitAfter(panel(results::delta1)),
-                     afterPreviousBefore(panel(results::delta2)), unitAfter(panel(results::delta2)),
-                     afterPreviousBefore(panel(results::delta)), unitAfter(panel(results::delta)),
-                     afterPreviousBefore(panel(results::spanRatio)),
-                     between(panel(results::deflectionSign), panel(results::deflectionLimit)),
-                     between(panel(results::deflectionLimit), panel(results::deflectionJudgement))},
+        ->setPlaces({lead(40, panel(Result::delta1)), unitAfter(panel(Result::delta1)),
+                     afterPreviousBefore(panel(Result::delta2)), unitAfter(panel(Result::delta2)),
+                     afterPreviousBefore(panel(Result::delta)), unitAfter(panel(Result::delta)),
+                     afterPreviousBefore(panel(Result::spanRatio)),
+                     between(panel(Result::deflectionSign), panel(Result::deflectionLimit)),
+                     between(panel(Result::deflectionLimit), panel(Result::deflectionJudgement))},
                     525, labelHeight);
     createLabel(18, QStringLiteral("⑦断面算定"), {25, 550});
     const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
@@ -785,21 +822,21 @@ void TForm1::createResultCaptions()
         583)
         ->setPlaces({beforeTheBar,
                      between(shape1_, shape2_),
-                     between(shape2_, panel(results::stressRatio)),
-                     {rightOf(panel(results::bendingSign)) + 1, panel(results::bendingJudgement)->x() - 15,
+                     between(shape2_, panel(Result::stressRatio)),
+                     {rightOf(panel(Result::bendingSign)) + 1, panel(Result::bendingJudgement)->x() - 15,
                       PiecePlace::Align::Centre},
-                     before(panel(results::bendingJudgement))},
+                     before(panel(Result::bendingJudgement))},
                     583, labelHeight);
     createCaption(38,
                   QStringLiteral("τ = Q/(t×H) =               /(              ×              ) =       "
                                  "        kN/cm2         fs=              kN/cm2  →"),
                   623)
-        ->setPlaces({lead(40, panel(results::shearQ)),
-                     between(panel(results::shearQ), panel(results::webThickness)),
-                     between(panel(results::webThickness), panel(results::webHeight)),
-                     between(panel(results::webHeight), panel(results::tau)),
-                     unitBefore(panel(results::tau), panel(results::shearSign)), before(panel(results::fs)),
-                     unitAfter(panel(results::fs)), before(panel(results::shearJudgement))},
+        ->setPlaces({lead(40, panel(Result::shearQ)),
+                     between(panel(Result::shearQ), panel(Result::webThickness)),
+                     between(panel(Result::webThickness), panel(Result::webHeight)),
+                     between(panel(Result::webHeight), panel(Result::tau)),
+                     unitBefore(panel(Result::tau), panel(Result::shearSign)), before(panel(Result::fs)),
+                     unitAfter(panel(Result::fs)), before(panel(Result::shearJudgement))},
                     623, labelHeight);
 }
 
@@ -860,14 +897,14 @@ void TForm1::setStackingAndTabOrder()
     }
     for (QWidget *widget : tabChain_)
         widget->raise();
-    for (QLabel *panel : panels_) {
-        if (panel && panel != panels_[results::band])
+    for (QLabel *panel : resultPanels_) {
+        if (panel)
             panel->raise();
     }
     shape1_->raise();
     shape2_->raise();
     staleLine_->raise();
-    panels_[results::band]->raise();
+    band_->raise();
     // Below the client area; in the compact size it covers the hidden
     // result area.
     statusBar1_->raise();
@@ -877,34 +914,34 @@ void TForm1::setStackingAndTabOrder()
 
 void TForm1::connectControls()
 {
-    for (int n = 1; n <= 13; ++n) {
-        connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
-                [this, n](const QString &typed) {
-                    if (refreshing_)
-                        return;
-                    QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
-                    session_.main.edit(n) =
-                        numericInputs_.at(static_cast<std::size_t>(n)) ? halfWidthTyped(edit, typed) : typed;
-                    refreshMarks();
-                });
+    for (const Input field : allInputs) {
+        connect(inputEdit(field), &QLineEdit::textEdited, this, [this, field](const QString &typed) {
+            if (refreshing_)
+                return;
+            QLineEdit *edit = inputEdit(field);
+            session_.main.input(field) =
+                numericInputs_.at(static_cast<std::size_t>(field)) ? halfWidthTyped(edit, typed) : typed;
+            refreshMarks();
+        });
     }
-    connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(1, text); });
-    connect(comboBox2_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(2, text); });
+    connect(girderPickBox_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { pickListEdited(FieldRef::girderList(), text); });
+    connect(railPickBox_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { pickListEdited(FieldRef::railList(), text); });
     // An entry picked by mouse, arrow keys or wheel: the pick, then the whole
     // name marked and shown from its start.
-    connect(comboBox1_, &QComboBox::activated, this, [this](int position) {
+    connect(girderPickBox_, &QComboBox::activated, this, [this](int position) {
         if (position >= 0)
             ComboBox1Select(position);
-        markWholeName(comboBox1_->lineEdit());
+        markWholeName(girderPickBox_->lineEdit());
     });
-    connect(comboBox2_, &QComboBox::activated, this, [this](int position) {
+    connect(railPickBox_, &QComboBox::activated, this, [this](int position) {
         if (position >= 0)
             ComboBox2Select(position);
-        markWholeName(comboBox2_->lineEdit());
+        markWholeName(railPickBox_->lineEdit());
     });
-    connect(checkBox1_, &QCheckBox::clicked, this, [this](bool checked) { CheckBox1Click(checked); });
+    connect(wheelLoadFromTableBox_, &QCheckBox::clicked, this,
+            [this](bool checked) { CheckBox1Click(checked); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(buttons_[3], &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -926,30 +963,29 @@ void TForm1::refreshView()
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;
     const MainState &state = session_.main;
-    for (int n = 1; n <= 13; ++n) {
-        QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
-        if (edit->text() != state.edit(n))
-            edit->setText(state.edit(n));
+    for (const Input field : allInputs) {
+        QLineEdit *edit = inputEdit(field);
+        if (edit->text() != state.input(field))
+            edit->setText(state.input(field));
     }
-    for (int n = 1; n <= 34; ++n) {
-        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
-        if (n != 5 && panel->text() != state.panel(n))
-            panel->setText(state.panel(n));
+    for (const Result field : allResults) {
+        QLabel *panel = resultPanel(field);
+        if (panel->text() != state.result(field))
+            panel->setText(state.result(field));
     }
-    QLabel *label40 = labels_[40];
-    if (label40->text() != state.label40) {
-        label40->setText(state.label40);
-        label40->resize(naturalWidth(label40->font(), state.label40), labelHeight);
+    if (girderWebLabel_->text() != state.girderWebText) {
+        girderWebLabel_->setText(state.girderWebText);
+        girderWebLabel_->resize(naturalWidth(girderWebLabel_->font(), state.girderWebText), labelHeight);
     }
-    refreshPickList(comboBox1_, state.comboBox1);
-    refreshPickList(comboBox2_, state.comboBox2);
+    refreshPickList(girderPickBox_, state.girderPick);
+    refreshPickList(railPickBox_, state.railPick);
     {
-        const QSignalBlocker blocker(checkBox1_);
-        checkBox1_->setChecked(state.checkBox1);
+        const QSignalBlocker blocker(wheelLoadFromTableBox_);
+        wheelLoadFromTableBox_->setChecked(state.wheelLoadFromTable);
     }
-    edits_[inputs::tableWheelLoad]->setVisible(state.edit10Visible);
-    labels_[12]->setVisible(state.label12Visible);
-    labels_[32]->setVisible(state.label32Visible);
+    inputEdit(Input::tableWheelLoad)->setVisible(state.tableWheelLoadShown);
+    tableWheelLoadCaption_->setVisible(state.tableWheelLoadCaptionShown);
+    tableWheelLoadUnit_->setVisible(state.tableWheelLoadUnitShown);
     if (!sizeApplied_ || state.size != appliedSize_)
         applySize(state.size);
     refreshMarks();
@@ -968,14 +1004,12 @@ void TForm1::refreshMarks()
 
 void TForm1::refreshResultColours(bool stale)
 {
-    for (int n = 1; n <= results::count; ++n) {
-        if (n == results::band)
-            continue;
-        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
-        QColor text = isSign(n) ? QColor(Qt::white) : QColor(Qt::black);
+    for (const Result field : allResults) {
+        QLabel *panel = resultPanel(field);
+        QColor text = isSign(field) ? QColor(Qt::white) : QColor(Qt::black);
         if (stale)
-            text = isSign(n) ? staleOnTeal : staleOnWhite;
-        else if (isJudgement(n) && panel->text() == QStringLiteral("NG"))
+            text = isSign(field) ? staleOnTeal : staleOnWhite;
+        else if (isJudgement(field) && panel->text() == QStringLiteral("NG"))
             text = ngRed;
         if (panel->palette().color(QPalette::WindowText) != text) {
             QPalette palette = panel->palette();
@@ -1154,12 +1188,12 @@ void TForm1::forgetFailedField()
 
 QWidget *TForm1::mainWindowControl(FieldRef field) const
 {
-    switch (field.kind) {
-    case FieldKind::input: return edits_.at(static_cast<std::size_t>(field.number));
-    case FieldKind::result: return panels_.at(static_cast<std::size_t>(field.number));
-    case FieldKind::girderList: return comboBox1_;
-    case FieldKind::railList: return comboBox2_;
-    case FieldKind::tableBox: return checkBox1_;
+    switch (field.kind()) {
+    case FieldKind::input: return inputEdit(field.inputField());
+    case FieldKind::result: return resultPanel(field.resultField());
+    case FieldKind::girderList: return girderPickBox_;
+    case FieldKind::railList: return railPickBox_;
+    case FieldKind::tableBox: return wheelLoadFromTableBox_;
     default: return nullptr;
     }
 }
@@ -1167,11 +1201,11 @@ QWidget *TForm1::mainWindowControl(FieldRef field) const
 QString TForm1::fieldText(FieldRef field) const
 {
     const MainState &state = session_.main;
-    switch (field.kind) {
-    case FieldKind::input: return state.edit(field.number);
-    case FieldKind::girderList: return state.comboBox1.text;
-    case FieldKind::railList: return state.comboBox2.text;
-    case FieldKind::tableBox: return state.checkBox1 ? QStringLiteral("on") : QStringLiteral("off");
+    switch (field.kind()) {
+    case FieldKind::input: return state.input(field.inputField());
+    case FieldKind::girderList: return state.girderPick.text;
+    case FieldKind::railList: return state.railPick.text;
+    case FieldKind::tableBox: return state.wheelLoadFromTable ? QStringLiteral("on") : QStringLiteral("off");
     default: return {};
     }
 }
@@ -1185,8 +1219,8 @@ void TForm1::applyFieldNames()
         if (!control)
             continue;
         applyFieldName(control, field);
-        if (field.field.kind == FieldKind::input)
-            numericInputs_.at(static_cast<std::size_t>(field.field.number)) = field.numeric;
+        if (field.field.kind() == FieldKind::input)
+            numericInputs_.at(static_cast<std::size_t>(field.field.inputField())) = field.numeric;
     }
 }
 
@@ -1240,7 +1274,7 @@ void TForm1::Button5Click()
 void TForm1::CheckBox1Click(bool checked)
 {
     runCommand([this, checked] {
-        if (setCheckBox1(session_.main, checked)) {
+        if (setWheelLoadFromTable(session_.main, checked)) {
             refreshView();
             showWheelLoadWindow();
         }
@@ -1261,12 +1295,13 @@ void TForm1::ComboBox2Select(int position)
     });
 }
 
-void TForm1::pickListEdited(int which, const QString &text)
+void TForm1::pickListEdited(FieldRef list, const QString &text)
 {
     if (refreshing_)
         return;
-    PickList &pick = which == 1 ? session_.main.comboBox1 : session_.main.comboBox2;
-    QLineEdit *lineEdit = (which == 1 ? comboBox1_ : comboBox2_)->lineEdit();
+    const bool girders = list == FieldRef::girderList();
+    PickList &pick = girders ? session_.main.girderPick : session_.main.railPick;
+    QLineEdit *lineEdit = (girders ? girderPickBox_ : railPickBox_)->lineEdit();
     const int before = pick.index;
     const bool typing = !deletingInPickList_;
     deletingInPickList_ = false;
@@ -1274,7 +1309,7 @@ void TForm1::pickListEdited(int which, const QString &text)
     if (found >= 0) {
         // Complete to the entry, mark the completed rest and pick the entry.
         if (found != before) {
-            if (which == 1)
+            if (girders)
                 ComboBox1Select(found);
             else
                 ComboBox2Select(found);
@@ -1302,7 +1337,7 @@ void TForm1::pickListEdited(int which, const QString &text)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress &&
-        (watched == comboBox1_->lineEdit() || watched == comboBox2_->lineEdit())) {
+        (watched == girderPickBox_->lineEdit() || watched == railPickBox_->lineEdit())) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true; // Enter neither adds nor picks an entry
@@ -1344,7 +1379,7 @@ void TForm1::ExitActionExecute()
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    panels_[results::band]->resize(width(), panels_[results::band]->height());
+    band_->resize(width(), band_->height());
     placeStatusBar();
     QWidget::resizeEvent(event);
 }

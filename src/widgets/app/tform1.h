@@ -48,7 +48,8 @@ QString sheetWrittenMessage(const QString &path);
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
-// child widgets named after their form names (Edit1, Panel17, ComboBox1...).
+// child widgets named after their form names (Edit1, Panel17, ComboBox1...),
+// as the field table (calc/fieldnames.h) names them.
 // The caption names the project and marks unsaved work; the result area
 // greys its results and says so while they do not belong to the inputs, and
 // shows NG in red; a status line below the window tells what a command did.
@@ -133,11 +134,11 @@ private:
     void setStackingAndTabOrder();
     void connectControls();
 
-    QLineEdit *createEdit(int n, const QRect &geometry, QWidget *parent = nullptr);
+    QLineEdit *createEdit(Input field, const QRect &geometry, QWidget *parent = nullptr);
     QLabel *createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent = nullptr);
     QLabel *createLabel(int n, const QString &caption, QPoint place);
     CaptionLabel *createCaption(int n, const QString &caption, int top);
-    QLabel *createPanel(int n, const QRect &geometry);
+    QLabel *createPanel(Result field, const QRect &geometry);
     QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
     QComboBox *createPickList(const QString &name, const QRect &geometry);
     QAction *createAction(const QString &name, const QString &caption);
@@ -159,7 +160,7 @@ private:
     QString fieldText(FieldRef field) const;
     void applyFieldNames();
     void refreshPickList(QComboBox *box, const PickList &pick);
-    void pickListEdited(int which, const QString &text);
+    void pickListEdited(FieldRef list, const QString &text);
     void runCommand(const std::function<void()> &body);
     void showSecondary(QWidget *window);
     void showDiagram();
@@ -169,15 +170,23 @@ private:
     QPointer<QWidget> form3_;
     QPointer<QWidget> form4_;
 
-    std::array<QLineEdit *, 14> edits_{};
-    std::array<QLabel *, 35> panels_{};
+    QLineEdit *inputEdit(Input field) const { return inputEdits_.at(static_cast<std::size_t>(field)); }
+    QLabel *resultPanel(Result field) const { return resultPanels_.at(static_cast<std::size_t>(field)); }
+
+    // By the fields' numbers; the places that no field has stay empty.
+    std::array<QLineEdit *, 14> inputEdits_{};
+    std::array<QLabel *, 35> resultPanels_{};
+    QLabel *band_ = nullptr; // behind the toolbar and the title
     std::array<QLabel *, 41> labels_{};
+    QLabel *girderWebLabel_ = nullptr;              // the picked girder's web height and thickness
+    CaptionLabel *tableWheelLoadCaption_ = nullptr; // "P … kN" before the field of P
+    QLabel *tableWheelLoadUnit_ = nullptr;          // "kN" after it
     std::array<QPushButton *, 6> buttons_{};
     QLabel *label66_ = nullptr;
     QLabel *image1_ = nullptr;
-    QComboBox *comboBox1_ = nullptr;
-    QComboBox *comboBox2_ = nullptr;
-    QCheckBox *checkBox1_ = nullptr;
+    QComboBox *girderPickBox_ = nullptr;
+    QComboBox *railPickBox_ = nullptr;
+    QCheckBox *wheelLoadFromTableBox_ = nullptr;
     QToolBar *toolBar1_ = nullptr;
     QToolButton *toolButton1_ = nullptr;
     QToolButton *toolButton2_ = nullptr;
@@ -196,7 +205,7 @@ private:
     // its frame and the status line go once it holds another text.
     FieldRef failedField_;
     QString failedFieldText_;
-    // The inputs that take numbers (Edit1 to Edit13 at [1] to [13]).
+    // The inputs that take numbers, by the fields' numbers.
     std::array<bool, 14> numericInputs_{};
     QWidget *shape1_ = nullptr;
     QWidget *shape2_ = nullptr;

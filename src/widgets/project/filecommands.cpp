@@ -143,9 +143,9 @@ void openProjectFile(ProjectWindow &window, const QString &path)
     Session &session = window.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
-    const bool wasChecked = session.main.checkBox1;
+    const bool wasChecked = session.main.wheelLoadFromTable;
     const auto showWheelLoadWindowIfTurnedOn = [&] {
-        if (!wasChecked && session.main.checkBox1) {
+        if (!wasChecked && session.main.wheelLoadFromTable) {
             window.refreshView();
             window.showWheelLoadWindow();
         }

@@ -48,7 +48,7 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
-    session_.main.edit(inputs::craneWeight) = formatNumber(session_.pickedCraneWeight);
+    session_.main.input(Input::craneWeight) = formatNumber(session_.pickedCraneWeight);
     emit mainStateChanged();
     hide();
 }

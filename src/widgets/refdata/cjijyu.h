@@ -15,7 +15,7 @@ class StringGrid;
 
 // The crane self-weight window "クレーン自重Ｇ": a built-in table of crane
 // self weights (tf) by rated load and span. A picked value, turned into kN,
-// goes into the main window's Edit1 with OK. Created hidden; closing only
+// goes into the main window's field of G with OK. Created hidden; closing only
 // hides it, with its grid, current cell and edits kept.
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void StringGrid1Click();
     // キャンセル
     void Button1Click();
-    // ＯＫ: Edit1 := the picked value, then the window closes.
+    // ＯＫ: G := the picked value, then the window closes.
     void Button2Click();
 
 signals:

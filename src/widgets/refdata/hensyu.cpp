@@ -102,8 +102,10 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
                     {84, QStringLiteral("N/mm2")},
                     {128, QStringLiteral("ヤング係数")},
                     {234, QStringLiteral("kN/cm2")}});
-    edits_[5] = addEdit(this, QStringLiteral("Edit5"), QStringLiteral("235"), {147, 6, 30, 21});
-    edits_[6] = addEdit(this, QStringLiteral("Edit6"), QString(), {282, 6, 45, 21});
+    coefficientEdit(Coefficient::baseStrength) =
+        addEdit(this, controlName(Coefficient::baseStrength), QStringLiteral("235"), {147, 6, 30, 21});
+    coefficientEdit(Coefficient::youngModulus) =
+        addEdit(this, controlName(Coefficient::youngModulus), QString(), {282, 6, 45, 21});
 
     StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), this);
     StringGrid1->setGeometry(9, 30, 445, 150);
@@ -132,12 +134,13 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
     connect(StringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.railRows, item->row(), item->column(), item->text());
     });
-    for (int n = 1; n <= 6; ++n) {
+    for (const Coefficient line : allCoefficients) {
         // The six coefficients are numbers: named as the field table names them.
-        if (const FieldName *field = findFieldName(FieldRef::coefficient(n - 1)))
-            applyFieldName(edits_[n], *field);
-        connect(edits_[n], &QLineEdit::textEdited, this, [this, n](const QString &text) {
-            session_.editor.coefficientField(n) = halfWidthTyped(edits_[n], text);
+        QLineEdit *edit = coefficientEdit(line);
+        if (const FieldName *field = findFieldName(FieldRef::coefficient(line)))
+            applyFieldName(edit, *field);
+        connect(edit, &QLineEdit::textEdited, this, [this, line, edit](const QString &text) {
+            session_.editor.coefficientField(line) = halfWidthTyped(edit, text);
         });
     }
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -160,18 +163,22 @@ void TForm2::buildCoefficientArea()
     Shape1->setPalette(green);
 
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("衝撃係数"), {387, 195});
-    edits_[1] = addEdit(this, QStringLiteral("Edit1"), QStringLiteral("1.2"), {463, 192, 35, 21});
+    coefficientEdit(Coefficient::impactFactor) =
+        addEdit(this, controlName(Coefficient::impactFactor), QStringLiteral("1.2"), {463, 192, 35, 21});
     addLabel(this, QStringLiteral("Label2"), QStringLiteral("制動力係数"), {379, 219});
-    edits_[2] = addEdit(this, QStringLiteral("Edit2"), QStringLiteral("0.1"), {464, 215, 35, 21});
+    coefficientEdit(Coefficient::brakingFactor) =
+        addEdit(this, controlName(Coefficient::brakingFactor), QStringLiteral("0.1"), {464, 215, 35, 21});
     addLabel(this, QStringLiteral("Label3"), QStringLiteral("直角水平力係数"), {374, 244});
-    edits_[3] = addEdit(this, QStringLiteral("Edit3"), QStringLiteral("0.15"), {463, 239, 35, 21});
+    coefficientEdit(Coefficient::lateralFactor) =
+        addEdit(this, controlName(Coefficient::lateralFactor), QStringLiteral("0.15"), {463, 239, 35, 21});
     addCoefficientNote(this, QStringLiteral("BrakingFactorNote"),
                        QStringLiteral("Pa×係数＝走行方向\n規準3.3：制動輪15%"), 211, brakingNoteToolTip);
     addCoefficientNote(this, QStringLiteral("LateralFactorNote"),
                        QStringLiteral("Pa×係数＝直角方向\n規準3.3：車輪10%"), 238, lateralNoteToolTip);
     addGappedLabel(this, QStringLiteral("Label4"), {376, 266},
                    {{0, QStringLiteral("たわみδ=1/")}, {99, QStringLiteral("以下")}});
-    edits_[4] = addEdit(this, QStringLiteral("Edit4"), QStringLiteral("1200"), {437, 263, 35, 21});
+    coefficientEdit(Coefficient::deflectionLimit) =
+        addEdit(this, controlName(Coefficient::deflectionLimit), QStringLiteral("1200"), {437, 263, 35, 21});
 }
 
 // The grids, the pick lists and the coefficient fields come from the lists
@@ -186,8 +193,8 @@ void TForm2::refreshView()
 {
     showRows(StringGrid1, session_.editor.girderRows, girderHeadings, StringGrid1->currentRow());
     showRows(StringGrid2, session_.editor.railRows, railHeadings, StringGrid2->currentRow());
-    for (int n = 1; n <= 6; ++n)
-        edits_[n]->setText(session_.editor.coefficientField(n));
+    for (const Coefficient line : allCoefficients)
+        coefficientEdit(line)->setText(session_.editor.coefficientField(line));
 }
 
 void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,

@@ -60,9 +60,14 @@ private:
     void keepCell(QList<QStringList> &rows, int row, int column, const QString &text);
 
     Session &session_;
-    StringGrid *StringGrid1 = nullptr;   // girder grid
-    StringGrid *StringGrid2 = nullptr;   // rail grid
-    std::array<QLineEdit *, 7> edits_{}; // Edit1 to Edit6 at [1] to [6]
+    StringGrid *StringGrid1 = nullptr; // girder grid
+    StringGrid *StringGrid2 = nullptr; // rail grid
+    // The fields of the six coefficients, by their lines.
+    std::array<QLineEdit *, 6> coefficientEdits_{};
+    QLineEdit *&coefficientEdit(Coefficient line)
+    {
+        return coefficientEdits_.at(static_cast<std::size_t>(coefficientLine(line)));
+    }
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;

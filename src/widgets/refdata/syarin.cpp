@@ -120,7 +120,7 @@ void TForm4::Button1Click()
 
 void TForm4::Button2Click()
 {
-    session_.main.edit(inputs::tableWheelLoad) = formatNumber(session_.pickedWheelLoad);
+    session_.main.input(Input::tableWheelLoad) = formatNumber(session_.pickedWheelLoad);
     emit mainStateChanged();
     hide();
 }

@@ -18,7 +18,7 @@ class StringGrid;
 
 // The maximum wheel load window "最大車輪圧": the built-in wheel load tables
 // (tf) of the two crane types, chosen in RadioGroup1 "形式". A picked value,
-// turned into kN, goes into the main window's Edit10 with OK. Every
+// turned into kN, goes into the main window's field of P with OK. Every
 // activation gives the grid the table of the chosen type again. Created
 // hidden with "普通・低速形" chosen; closing only hides it.
 class TForm4 : public QWidget {
@@ -39,7 +39,7 @@ public:
     void StringGrid1Click();
     // キャンセル
     void Button1Click();
-    // ＯＫ: Edit10 := the picked value, then the window closes.
+    // ＯＫ: P := the picked value, then the window closes.
     void Button2Click();
 
 protected:

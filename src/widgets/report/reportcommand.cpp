@@ -16,7 +16,7 @@ std::optional<QString> RpActionExecute(QWidget *parent, const Session &session)
     runGuarded(parent, [&] {
         const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
         const std::vector<GeneratedPage> currentChecks = currentChecksPages(session, parameters);
-        const ReportDocument document{session.main.edit(inputs::title), projectFolder(session)};
+        const ReportDocument document{session.main.input(Input::title), projectFolder(session)};
         written = runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters,
                             &currentChecks, document);
     });

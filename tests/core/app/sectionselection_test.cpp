@@ -51,8 +51,8 @@ TEST_F(SectionSelectionTest, LeavesTheSessionExactlyAsItWas)
 TEST_F(SectionSelectionTest, EveryEntryByWeightWithTheLightestPassingMarked)
 {
     const SectionSelection selection = selectSections(session);
-    ASSERT_EQ(selection.rows.size(), std::size_t(session.main.comboBox1.items.size()));
-    EXPECT_EQ(selection.rail, session.main.comboBox2.text);
+    ASSERT_EQ(selection.rows.size(), std::size_t(session.main.girderPick.items.size()));
+    EXPECT_EQ(selection.rail, session.main.railPick.text);
 
     // H-300×305×15×15 (entry 4) and H-390×300×10×16 (entry 12) both weigh
     // 105 kg/m: list order decides.
@@ -123,7 +123,7 @@ TEST_F(SectionSelectionTest, AnotherMethodTakesItsOwnFbForTheBendingRatio)
 
 TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
 {
-    session.main.edit(3) = QStringLiteral("2000");
+    session.main.input(Input::liftedLoad) = QStringLiteral("2000");
     const SectionSelection selection = selectSections(session);
     EXPECT_FALSE(selection.everyEntryFailed());
     EXPECT_EQ(selection.lightest(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
 
 TEST_F(SectionSelectionTest, MissingInputFailsEveryEntryWithCalculatesMessage)
 {
-    session.main.edit(4).clear();
+    session.main.input(Input::girderSpan).clear();
     const SectionSelection selection = selectSections(session);
     EXPECT_TRUE(selection.everyEntryFailed());
     EXPECT_EQ(selection.lightest(), nullptr);

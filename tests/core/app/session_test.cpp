@@ -32,22 +32,22 @@ TEST_F(StartUp, FillsListsPickListsAndEditorFields)
     write(tefile,
           {QStringLiteral("1.3"), QStringLiteral("0.1"), QStringLiteral("0.15"), QStringLiteral("1000"),
            QStringLiteral("325"), QStringLiteral("20500"), QStringLiteral("kept")});
-    session.main.edit(4) = QStringLiteral("typed before");
+    session.main.input(Input::girderSpan) = QStringLiteral("typed before");
     EXPECT_TRUE(startUp(session, dir.path()).isEmpty());
     EXPECT_EQ(session.startDirectory, dir.path());
-    EXPECT_EQ(session.main.edit(4), QString());
-    EXPECT_EQ(session.main.comboBox1.items,
+    EXPECT_EQ(session.main.input(Input::girderSpan), QString());
+    EXPECT_EQ(session.main.girderPick.items,
               (QStringList{QStringLiteral("H-600×200×11×17"), QStringLiteral("H-400×200×8×13")}));
-    EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
-    EXPECT_EQ(session.main.comboBox1.index, -1);
-    EXPECT_EQ(session.main.comboBox2.items, QStringList{QStringLiteral("37kgA")});
+    EXPECT_EQ(session.main.girderPick.text, girderPrompt);
+    EXPECT_EQ(session.main.girderPick.index, -1);
+    EXPECT_EQ(session.main.railPick.items, QStringList{QStringLiteral("37kgA")});
     EXPECT_EQ(
         session.editor.girderRows.at(1),
         (QStringList{QStringLiteral("H-400×200×8×13"), QStringLiteral("65.4"), {}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
-    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
-    EXPECT_EQ(session.main.label40, QString()); // nothing until a girder is picked
-    EXPECT_FALSE(session.main.edit10Visible);
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.3"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QStringLiteral("20500"));
+    EXPECT_EQ(session.main.girderWebText, QString()); // nothing until a girder is picked
+    EXPECT_FALSE(session.main.tableWheelLoadShown);
     EXPECT_EQ(session.main.size, WindowSize::Compact);
     EXPECT_EQ(session.designCase, DesignCase{});
 }
@@ -62,10 +62,10 @@ TEST_F(StartUp, MissingGirderFileLeavesEveryListEmpty)
     // The editor then finds no coefficient line and keeps its start texts.
     EXPECT_EQ(messages.at(1), QStringLiteral("リストのインデックスが範囲を超えています (0)"));
     EXPECT_TRUE(session.lists.railList.isEmpty());
-    EXPECT_TRUE(session.main.comboBox2.items.isEmpty());
-    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.2"));
-    EXPECT_EQ(session.editor.coefficientField(5), QStringLiteral("235"));
-    EXPECT_EQ(session.editor.coefficientField(6), QString());
+    EXPECT_TRUE(session.main.railPick.items.isEmpty());
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.2"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::baseStrength), QStringLiteral("235"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QString());
 }
 
 TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
@@ -75,8 +75,8 @@ TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
     write(tefile, {QStringLiteral("1.5"), QStringLiteral("0.2"), QStringLiteral("0.1")});
     const QStringList messages = startUp(session, dir.path());
     EXPECT_EQ(messages, QStringList{QStringLiteral("リストのインデックスが範囲を超えています (3)")});
-    EXPECT_EQ(session.editor.coefficientField(3), QStringLiteral("0.1"));
-    EXPECT_EQ(session.editor.coefficientField(4), QStringLiteral("1200"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::lateralFactor), QStringLiteral("0.1"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::deflectionLimit), QStringLiteral("1200"));
     EXPECT_TRUE(session.editor.girderRows.isEmpty());
 }
 

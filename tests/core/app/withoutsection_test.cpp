@@ -6,6 +6,7 @@
 #include "project/projectfile.h"
 #include "refdata/dataeditorcommands.h"
 #include "refdata/memberpick.h"
+#include "support/fieldtext.h"
 #include "support/workedexample.h"
 
 #include <QDir>
@@ -39,8 +40,8 @@ struct StartedFolder {
 
     void typeWorkedExample()
     {
-        for (const auto &[edit, text] : testsupport::workedExampleInputs())
-            session.main.edit(edit) = text;
+        for (const auto &[field, text] : testsupport::workedExampleInputs())
+            session.main.input(field) = text;
     }
 
     // The worked example typed in, a girder and a rail picked and calculated,
@@ -88,14 +89,15 @@ TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
     EXPECT_EQ(result.failure.field, FieldRef::girderList());
     EXPECT_EQ(result.failure.values, u"Ix"_s);
     const MainState &main = f.session.main;
-    for (int judgement : {results::deflectionJudgement, results::bendingJudgement, results::shearJudgement})
-        EXPECT_EQ(main.panel(judgement), u"判定"_s) << "Panel" << judgement;
+    for (const Result judgement :
+         {Result::deflectionJudgement, Result::bendingJudgement, Result::shearJudgement})
+        EXPECT_EQ(main.result(judgement), u"判定"_s) << judgement;
     // The signs show what they showed (nothing, or what クリア leaves).
-    for (int sign : {results::deflectionSign, results::bendingSign, results::shearSign})
-        EXPECT_EQ(main.panel(sign), before.panel(sign)) << "Panel" << sign;
+    for (const Result sign : {Result::deflectionSign, Result::bendingSign, Result::shearSign})
+        EXPECT_EQ(main.result(sign), before.result(sign)) << sign;
     // Rows 1 to 5 are calculated as before.
-    EXPECT_EQ(main.panel(results::Pa), u"59.88"_s);
-    EXPECT_FALSE(main.panel(results::seismicMy).isEmpty());
+    EXPECT_EQ(main.result(Result::Pa), u"59.88"_s);
+    EXPECT_FALSE(main.result(Result::seismicMy).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](StartedFolder &f) {
                                readProjectFile(QDir(cliData).filePath(u"nosection.ktn"_s), f.session.main,
                                                f.session.designCase);
-                               ASSERT_EQ(f.session.main.comboBox1.text, u"H-600×200×11×17"_s);
+                               ASSERT_EQ(f.session.main.girderPick.text, u"H-600×200×11×17"_s);
                            }},
         WithoutSectionCase{"data editor row with an empty Zx",
                            [](StartedFolder &f) {

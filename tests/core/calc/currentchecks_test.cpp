@@ -35,7 +35,7 @@ struct CheckCase {
 
     CheckCase(const char *name, double Zx, double Zy, double lb)
     {
-        state.comboBox1.text = QString::fromUtf8(name);
+        state.girderPick.text = QString::fromUtf8(name);
         dc[Slot::Zx] = Zx;
         dc[Slot::Zy] = Zy;
         dc[Slot::bucklingLength] = lb;
@@ -53,7 +53,7 @@ struct CheckCase {
     // With the base strength F (N/mm², coefficient line 4).
     CheckCase &withStrength(const char *F)
     {
-        coefficientList[4] = QString::fromLatin1(F);
+        coefficientList[coefficientLine(Coefficient::baseStrength)] = QString::fromLatin1(F);
         return *this;
     }
 };
@@ -259,12 +259,15 @@ TEST(CurrentChecks, UseTheForcesOfACalculation)
 {
     MainState state;
     DesignCase dc;
-    const std::map<int, const char *> inputs{{1, "40"},  {2, "5"},    {3, "100"}, {4, "6"},
-                                             {5, "20"},  {6, "3"},    {7, "1"},   {8, "1"},
-                                             {9, "0.5"}, {11, "0.3"}, {12, "6"}};
-    for (const auto &[edit, text] : inputs)
-        state.edit(edit) = QString::fromUtf8(text);
-    state.comboBox1.text = QStringLiteral("H-600×200×11×17");
+    using enum Input;
+    const std::map<Input, const char *> inputs{
+        {craneWeight, "40"},         {hoistWeight, "5"},   {liftedLoad, "100"},
+        {girderSpan, "6"},           {craneSpan, "20"},    {wheelBase, "3"},
+        {hookApproach, "1"},         {girderWeight, "1"},  {railWeight, "0.5"},
+        {seismicCoefficient, "0.3"}, {bucklingLength, "6"}};
+    for (const auto &[field, text] : inputs)
+        state.input(field) = QString::fromUtf8(text);
+    state.girderPick.text = QStringLiteral("H-600×200×11×17");
     dc[Slot::Ix] = 75600;
     dc[Slot::Zx] = 2520;
     dc[Slot::Zy] = 227;
@@ -427,7 +430,7 @@ TEST_P(SlenderPlates, AreNgWithTheMessage)
     EXPECT_FALSE(w.passes());
     EXPECT_EQ(w.judgement(), u"NG");
 
-    check.state.panel(23) = QStringLiteral("OK");
+    check.state.result(Result::bendingJudgement) = QStringLiteral("OK");
     const ComparisonTable table = comparisonTable(check.state, check.dc, check.coefficientList);
     EXPECT_EQ(table.widthThicknessNote, widthThicknessExceededMessage);
     ASSERT_EQ(table.widthThickness.size(), 4u);
@@ -492,7 +495,7 @@ namespace {
 // The comparison of the window 規準比較, built from the same checks.
 ComparisonTable comparisonOf(CheckCase check, const char *judgement = "NG")
 {
-    check.state.panel(23) = QString::fromUtf8(judgement);
+    check.state.result(Result::bendingJudgement) = QString::fromUtf8(judgement);
     return comparisonTable(check.state, check.dc, coefficients);
 }
 

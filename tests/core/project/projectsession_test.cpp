@@ -1,6 +1,7 @@
 #include "app/sessionmarks.h"
 #include "calc/mainstate.h"
 #include "project/projectsession.h"
+#include "support/fieldtext.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(ProjectSession, OpenedResultsAreCurrentOnlyWhenTheInputsGiveThem)
     projectOpened(session, u"/projects/第1工場.ktn"_s);
     EXPECT_FALSE(resultsStale(session));
     // A file saved after an input changed: its results are not those of its inputs.
-    session.main.edit(inputs::craneWeight) = u"45"_s;
+    session.main.input(Input::craneWeight) = u"45"_s;
     projectOpened(session, u"/projects/第1工場.ktn"_s);
     EXPECT_TRUE(resultsStale(session));
 }
@@ -37,25 +38,25 @@ TEST(ProjectSession, ANewSessionIsUnmodifiedAndCaptionedWithTheProgramAlone)
     Session session;
     EXPECT_FALSE(projectModified(session));
     EXPECT_EQ(windowCaption(session), u"カルテノ"_s);
-    session.main.edit(inputs::craneWeight) = u"40"_s;
+    session.main.input(Input::craneWeight) = u"40"_s;
     EXPECT_TRUE(projectModified(session));
     EXPECT_EQ(windowCaption(session), u"無題* - カルテノ"_s);
-    session.main.edit(inputs::craneWeight).clear();
+    session.main.input(Input::craneWeight).clear();
     EXPECT_FALSE(projectModified(session));
 }
 
 TEST(ProjectSession, EverythingSaveWritesCountsButTheWindowSize)
 {
     const std::pair<const char *, std::function<void(Session &)>> changes[] = {
-        {"title", [](Session &s) { s.main.edit(inputs::title) = u"第2工場"_s; }},
-        {"pick", [](Session &s) { s.main.comboBox2.setIndex(0); }},
-        {"check box", [](Session &s) { setCheckBox1(s.main, true); }},
-        {"result field", [](Session &s) { s.main.panel(results::Pa) = u"1"_s; }},
+        {"title", [](Session &s) { s.main.input(Input::title) = u"第2工場"_s; }},
+        {"pick", [](Session &s) { s.main.railPick.setIndex(0); }},
+        {"check box", [](Session &s) { setWheelLoadFromTable(s.main, true); }},
+        {"result field", [](Session &s) { s.main.result(Result::Pa) = u"1"_s; }},
         {"design case", [](Session &s) { s.designCase[Slot::Ix] = 1; }},
     };
     for (const auto &[what, change] : changes) {
         Session session;
-        session.main.comboBox2.items = QStringList{u"37kgA"_s};
+        session.main.railPick.items = QStringList{u"37kgA"_s};
         markProjectUnmodified(session);
         change(session);
         EXPECT_TRUE(projectModified(session)) << what;
@@ -73,7 +74,7 @@ TEST(ProjectSession, SavingAndOpeningNameTheFileAndClearTheMark)
     projectSaved(session, u"/projects/第1工場.ktn"_s);
     EXPECT_FALSE(projectModified(session));
     EXPECT_EQ(windowCaption(session), u"第1工場.ktn - カルテノ"_s);
-    session.main.edit(inputs::liftedLoad) = u"120"_s;
+    session.main.input(Input::liftedLoad) = u"120"_s;
     EXPECT_EQ(windowCaption(session), u"第1工場.ktn* - カルテノ"_s);
     EXPECT_EQ(projectDisplayName(session), u"第1工場.ktn"_s);
 
@@ -84,15 +85,15 @@ TEST(ProjectSession, SavingAndOpeningNameTheFileAndClearTheMark)
 TEST(ProjectSession, NewStartsAnUntitledProjectWithoutResults)
 {
     Session session = calculatedExample();
-    session.main.label40 = u"600,11"_s;
+    session.main.girderWebText = u"600,11"_s;
     projectSaved(session, u"/projects/第1工場.ktn"_s);
     DesignCase kept = session.designCase;
     ASSERT_NE(kept[Slot::Ix], 0.0);
     startNewProject(session);
     EXPECT_FALSE(showsResults(session.main));
-    EXPECT_EQ(session.main.edit(inputs::craneWeight), QString());
-    EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
-    EXPECT_EQ(session.main.label40, QString());
+    EXPECT_EQ(session.main.input(Input::craneWeight), QString());
+    EXPECT_EQ(session.main.girderPick.text, girderPrompt);
+    EXPECT_EQ(session.main.girderWebText, QString());
     EXPECT_EQ(session.projectFileName, QString());
     // The design case keeps its numbers but for the section of the girder
     // that the list no longer shows.
@@ -105,7 +106,7 @@ TEST(ProjectSession, NewStartsAnUntitledProjectWithoutResults)
 struct OpenedGirderCase {
     const char *name;
     const char *girder;
-    const char *label40;
+    const char *girderWebText;
 };
 
 class OpenedGirder : public testing::TestWithParam<OpenedGirderCase> {};
@@ -113,10 +114,10 @@ class OpenedGirder : public testing::TestWithParam<OpenedGirderCase> {};
 TEST_P(OpenedGirder, Label40ShowsTheWebOfTheGirderTheFilePicks)
 {
     Session session;
-    session.main.label40 = u"400,8"_s; // the previous project's girder
-    session.main.comboBox1.text = QString::fromUtf8(GetParam().girder);
+    session.main.girderWebText = u"400,8"_s; // the previous project's girder
+    session.main.girderPick.text = QString::fromUtf8(GetParam().girder);
     projectOpened(session, u"case.ktn"_s);
-    EXPECT_EQ(session.main.label40, QString::fromUtf8(GetParam().label40));
+    EXPECT_EQ(session.main.girderWebText, QString::fromUtf8(GetParam().girderWebText));
 }
 
 // clang-format off

@@ -26,10 +26,10 @@ Session calculatedCase(const QString &girder = u"H-600×200×11×17"_s, double Z
                        const QString &lb = u"6"_s)
 {
     Session s = testsupport::workedExampleSession();
-    s.main.comboBox1.text = girder;
+    s.main.girderPick.text = girder;
     s.designCase[Slot::Zx] = Zx;
     s.designCase[Slot::Zy] = Zy;
-    s.main.edit(12) = lb;
+    s.main.input(Input::bucklingLength) = lb;
     calculate(s);
     return s;
 }
@@ -155,8 +155,8 @@ TEST(CurrentChecksPage, WritesTheWorkedExampleWithItsNumbers)
 TEST(CurrentChecksPage, StatesWhatTheCraneCoefficientsMultiply)
 {
     Session s = calculatedCase();
-    s.lists.coefficientList[1] = u"0.15"_s;
-    s.lists.coefficientList[2] = u"0.1"_s;
+    s.lists.coefficientList[coefficientLine(Coefficient::brakingFactor)] = u"0.15"_s;
+    s.lists.coefficientList[coefficientLine(Coefficient::lateralFactor)] = u"0.1"_s;
     calculate(s);
     const QStringList four = texts(appendixOf(s)[1]);
     for (
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrentChecksPageBranches, ::testing::Values(
 TEST(CurrentChecksPage, ShowsWhyTheChecksCannotBeMade)
 {
     Session noDimensions = calculatedCase();
-    noDimensions.main.comboBox1.text = u"特注材"_s;
+    noDimensions.main.girderPick.text = u"特注材"_s;
     Session noBucklingLength = calculatedCase();
     noBucklingLength.designCase[Slot::bucklingLength] = 0;
     Session noCoefficient = calculatedCase();
@@ -342,14 +342,15 @@ TEST(CurrentChecksPage, JoinsTheSheetAsPagesThreeAndFourOnly)
 TEST(CurrentChecksPage, CarryTheTitleAndTheDateLineOfTheSheet)
 {
     Session noChecks = calculatedCase();
-    noChecks.main.comboBox1.text = u"特注材"_s;
+    noChecks.main.girderPick.text = u"特注材"_s;
     Session untitled = calculatedCase();
-    untitled.main.edit(13).clear();
+    untitled.main.input(Input::title).clear();
     for (const Session &s : {calculatedCase(), noChecks, untitled}) {
         for (const QDateTime &clock :
              {testsupport::fixedMidnight, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58))}) {
             const ReportParameters parameters = buildReportParameters(s, clock, testsupport::japaneseLocale);
-            ASSERT_TRUE(parameters[0].startsWith(u"karteno03b   2024/"_s)) << parameters[0].toStdString();
+            ASSERT_TRUE(parameters[SheetParameter::programAndDate].startsWith(u"karteno03b   2024/"_s))
+                << parameters[SheetParameter::programAndDate].toStdString();
             const std::vector<GeneratedPage> appendix = currentChecksPages(s, parameters);
             for (const LayoutChoice choice : {LayoutChoice::report1, LayoutChoice::report2}) {
                 const Layout &layout = reportLayout(choice);
@@ -359,20 +360,20 @@ TEST(CurrentChecksPage, CarryTheTitleAndTheDateLineOfTheSheet)
                                                     [&](const PlacedText &t) { return t.text == text; });
                     return found == page.texts.end() ? std::optional<PlacedText>() : *found;
                 };
-                const auto pageTwoDate = placed(pages[1], parameters[0]);
+                const auto pageTwoDate = placed(pages[1], parameters[SheetParameter::programAndDate]);
                 ASSERT_TRUE(pageTwoDate);
-                const auto pageOneTitle = placed(pages[0], parameters[17]);
+                const auto pageOneTitle = placed(pages[0], parameters[SheetParameter::title]);
                 for (const std::size_t k : {2u, 3u}) {
-                    const auto date = placed(pages[k], parameters[0]);
+                    const auto date = placed(pages[k], parameters[SheetParameter::programAndDate]);
                     ASSERT_TRUE(date) << k;
                     EXPECT_EQ(date->top, pageTwoDate->top);
                     EXPECT_EQ(date->left, pageTwoDate->left);
                     EXPECT_EQ(date->pointSize, pageTwoDate->pointSize);
-                    const auto title = placed(pages[k], parameters[17]);
+                    const auto title = placed(pages[k], parameters[SheetParameter::title]);
                     EXPECT_EQ(title.has_value(), pageOneTitle.has_value()) << k;
                     if (title) {
                         EXPECT_EQ(title->top, pageOneTitle->top);
-                        EXPECT_EQ(parameters[17], u"　：第1工場 東側"_s);
+                        EXPECT_EQ(parameters[SheetParameter::title], u"　：第1工場 東側"_s);
                     }
                 }
             }

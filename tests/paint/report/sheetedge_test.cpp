@@ -63,12 +63,12 @@ std::vector<GeneratedPage> appendixPages()
     };
     for (const char *lb : {"6", "0.5", "20"}) {
         Session s = testsupport::workedExampleSession();
-        s.main.edit(12) = QString::fromLatin1(lb);
+        s.main.input(Input::bucklingLength) = QString::fromLatin1(lb);
         calculate(s);
         add(s);
     }
     Session slenderWeb = testsupport::workedExampleSession();
-    slenderWeb.main.comboBox1.text = u"H-900×300×10×28"_s;
+    slenderWeb.main.girderPick.text = u"H-900×300×10×28"_s;
     calculate(slenderWeb);
     add(slenderWeb);
     return pages;

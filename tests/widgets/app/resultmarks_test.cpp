@@ -100,8 +100,8 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QLineEdit *edit(int n) { return control<QLineEdit>(form.get(), u"Edit%1"_s.arg(n)); }
-    QLabel *panel(int n) { return control<QLabel>(form.get(), u"Panel%1"_s.arg(n)); }
+    QLineEdit *edit(Input field) { return control<QLineEdit>(form.get(), controlName(field)); }
+    QLabel *panel(Result field) { return control<QLabel>(form.get(), controlName(field)); }
     QLabel *staleLine() { return control<QLabel>(form.get(), u"StaleLine"_s); }
     QAction *action(const char *name) { return control<QAction>(form.get(), QString::fromLatin1(name)); }
     QColor textColour(QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
@@ -113,9 +113,9 @@ private:
         QTest::keyClicks(line, text);
     }
 
-    void pick(const char *box, const QString &name)
+    void pick(FieldRef list, const QString &name)
     {
-        auto *combo = control<QComboBox>(form.get(), QString::fromLatin1(box));
+        auto *combo = control<QComboBox>(form.get(), controlName(list));
         const int position = combo->findText(name);
         QVERIFY(position >= 0);
         combo->setCurrentIndex(position);
@@ -126,12 +126,15 @@ private:
     // the 50N rail, calculated.
     void calculateTheWorkedExample()
     {
-        const std::pair<int, const char *> inputs[] = {{1, "40"}, {2, "5"}, {3, "100"},  {4, "6"}, {5, "20"},
-                                                       {6, "3"},  {7, "1"}, {11, "0.3"}, {12, "6"}};
-        for (const auto &[n, text] : inputs)
-            type(edit(n), QString::fromLatin1(text));
-        pick("ComboBox1", u"H-600×200×11×17"_s);
-        pick("ComboBox2", u"50N"_s);
+        using enum Input;
+        const std::pair<Input, const char *> inputs[] = {
+            {craneWeight, "40"}, {hoistWeight, "5"},          {liftedLoad, "100"},
+            {girderSpan, "6"},   {craneSpan, "20"},           {wheelBase, "3"},
+            {hookApproach, "1"}, {seismicCoefficient, "0.3"}, {bucklingLength, "6"}};
+        for (const auto &[field, text] : inputs)
+            type(edit(field), QString::fromLatin1(text));
+        pick(FieldRef::girderList(), u"H-600×200×11×17"_s);
+        pick(FieldRef::railList(), u"50N"_s);
         control<QPushButton>(form.get(), u"Button3"_s)->click();
         QCOMPARE(messages, QStringList());
     }
@@ -139,8 +142,9 @@ private:
     void verifyStale(bool stale)
     {
         QCOMPARE(staleLine()->isVisible(), stale);
-        QCOMPARE(textColour(panel(1)) != QColor(Qt::black), stale);
-        QCOMPARE(textColour(panel(24)) != QColor(Qt::white), stale); // a sign field on teal
+        QCOMPARE(textColour(panel(Result::Pa)) != QColor(Qt::black), stale);
+        QCOMPARE(textColour(panel(Result::deflectionSign)) != QColor(Qt::white),
+                 stale); // a sign field on teal
     }
 
 private slots:
@@ -199,31 +203,31 @@ private slots:
     {
         QTest::addColumn<std::function<void(ResultMarksTest &)>>("change");
         QTest::addRow("an input typed") << std::function<void(ResultMarksTest &)>(
-            [](ResultMarksTest &t) { t.type(t.edit(3), u"120"_s); });
+            [](ResultMarksTest &t) { t.type(t.edit(Input::liftedLoad), u"120"_s); });
         QTest::addRow("another girder") << std::function<void(ResultMarksTest &)>(
-            [](ResultMarksTest &t) { t.pick("ComboBox1", u"H-400×200×8×13"_s); });
+            [](ResultMarksTest &t) { t.pick(FieldRef::girderList(), u"H-400×200×8×13"_s); });
         QTest::addRow("another rail") << std::function<void(ResultMarksTest &)>(
-            [](ResultMarksTest &t) { t.pick("ComboBox2", u"22kg"_s); });
+            [](ResultMarksTest &t) { t.pick(FieldRef::railList(), u"22kg"_s); });
         QTest::addRow("a coefficient in the data editor")
             << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
                    QWidget *editor = t.windows.form2;
                    editor->show();
-                   t.type(t.control<QLineEdit>(editor, u"Edit1"_s), u"1.3"_s);
+                   t.type(t.control<QLineEdit>(editor, controlName(Coefficient::impactFactor)), u"1.3"_s);
                    t.control<QPushButton>(editor, u"Button2"_s)->click();
                    // OK leaves nothing picked: the same girder and rail again.
-                   t.pick("ComboBox1", u"H-600×200×11×17"_s);
-                   t.pick("ComboBox2", u"50N"_s);
+                   t.pick(FieldRef::girderList(), u"H-600×200×11×17"_s);
+                   t.pick(FieldRef::railList(), u"50N"_s);
                });
         QTest::addRow("G from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
             auto *table = static_cast<TForm3 *>(t.windows.form3);
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, span 6 m: 70.6 kN
             table->StringGrid1Click();
             table->Button2Click();
-            QCOMPARE(t.edit(1)->text(), u"70.6"_s);
+            QCOMPARE(t.edit(Input::craneWeight)->text(), u"70.6"_s);
         });
         QTest::addRow("P from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
-            t.control<QCheckBox>(t.form.get(), u"CheckBox1"_s)->click();
-            t.type(t.edit(10), u"59.88"_s);
+            t.control<QCheckBox>(t.form.get(), controlName(FieldRef::tableBox()))->click();
+            t.type(t.edit(Input::tableWheelLoad), u"59.88"_s);
             t.control<QPushButton>(t.form.get(), u"Button3"_s)->click();
             t.verifyStale(false);
             auto *table = static_cast<TForm4 *>(t.windows.form4);
@@ -231,7 +235,7 @@ private slots:
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, 6 m: 31.4 kN
             table->StringGrid1Click();
             table->Button2Click();
-            QCOMPARE(t.edit(10)->text(), u"31.4"_s);
+            QCOMPARE(t.edit(Input::tableWheelLoad)->text(), u"31.4"_s);
         });
     }
 
@@ -241,7 +245,7 @@ private slots:
         change(*this);
         QCOMPARE(messages, QStringList());
         verifyStale(true);
-        QVERIFY2(textColour(panel(16)) != ngRed, "a stale NG is greyed, not red");
+        QVERIFY2(textColour(panel(Result::deflectionJudgement)) != ngRed, "a stale NG is greyed, not red");
     }
 
     void theMarkGoesWith_data()
@@ -260,7 +264,7 @@ private slots:
     void theMarkGoesWith()
     {
         QFETCH(std::function<void(ResultMarksTest &)>, command);
-        type(edit(3), u"120"_s);
+        type(edit(Input::liftedLoad), u"120"_s);
         verifyStale(true);
         command(*this);
         verifyStale(false);
@@ -269,7 +273,7 @@ private slots:
 
     void aFailedCalculateLeavesTheMark()
     {
-        type(edit(4), u"abc"_s);
+        type(edit(Input::girderSpan), u"abc"_s);
         control<QPushButton>(form.get(), u"Button3"_s)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         verifyStale(true);
@@ -278,18 +282,18 @@ private slots:
     void ngIsRedAndOkIsInTheNormalColour()
     {
         // The worked example: deflection and bending NG, shear OK.
-        QCOMPARE(panel(16)->text(), u"NG"_s);
-        QCOMPARE(panel(23)->text(), u"NG"_s);
-        QCOMPARE(panel(32)->text(), u"OK"_s);
-        QCOMPARE(textColour(panel(16)), ngRed);
-        QCOMPARE(textColour(panel(23)), ngRed);
-        QCOMPARE(textColour(panel(32)), QColor(Qt::black));
-        QCOMPARE(textColour(panel(1)), QColor(Qt::black));
+        QCOMPARE(panel(Result::deflectionJudgement)->text(), u"NG"_s);
+        QCOMPARE(panel(Result::bendingJudgement)->text(), u"NG"_s);
+        QCOMPARE(panel(Result::shearJudgement)->text(), u"OK"_s);
+        QCOMPARE(textColour(panel(Result::deflectionJudgement)), ngRed);
+        QCOMPARE(textColour(panel(Result::bendingJudgement)), ngRed);
+        QCOMPARE(textColour(panel(Result::shearJudgement)), QColor(Qt::black));
+        QCOMPARE(textColour(panel(Result::Pa)), QColor(Qt::black));
     }
 
     void printingStaleResultsAsksFirst()
     {
-        type(edit(3), u"120"_s);
+        type(edit(Input::liftedLoad), u"120"_s);
         answers = {Answer::cancel};
         action("RpAction")->trigger();
         QCOMPARE(questions.size(), 1);
@@ -301,7 +305,7 @@ private slots:
         QCOMPARE(questions.size(), 2);
         verifyStale(false);
         QCOMPARE(output.asked, 1);
-        QCOMPARE(session->main.edit(3), u"120"_s);
+        QCOMPARE(session->main.input(Input::liftedLoad), u"120"_s);
 
         // Current results go to the output without a question.
         action("RpAction")->trigger();
@@ -311,7 +315,7 @@ private slots:
 
     void aCalculationThatFailsBeforePrintingPrintsNothing()
     {
-        type(edit(4), u"abc"_s);
+        type(edit(Input::girderSpan), u"abc"_s);
         answers = {Answer::calculate};
         action("RpAction")->trigger();
         QCOMPARE(questions.size(), 1);
@@ -354,20 +358,20 @@ private slots:
         QFETCH(QKeySequence, key);
         QFETCH(QString, action);
         QSignalSpy triggered(control<QAction>(form.get(), action), &QAction::triggered);
-        edit(3)->setFocus();
-        QTest::keySequence(edit(3), key);
+        edit(Input::liftedLoad)->setFocus();
+        QTest::keySequence(edit(Input::liftedLoad), key);
         QCOMPARE(triggered.count(), 1);
     }
 
     void f9CalculatesFromAnyField()
     {
-        type(edit(3), u"120"_s);
-        QTest::keyClick(edit(3), Qt::Key_F9);
+        type(edit(Input::liftedLoad), u"120"_s);
+        QTest::keyClick(edit(Input::liftedLoad), Qt::Key_F9);
         verifyStale(false);
-        QCOMPARE(panel(1)->text().isEmpty(), false);
-        type(edit(3), u"100"_s);
-        QTest::keyClick(control<QComboBox>(form.get(), u"ComboBox1"_s)->lineEdit(), Qt::Key_Return,
-                        Qt::ControlModifier);
+        QCOMPARE(panel(Result::Pa)->text().isEmpty(), false);
+        type(edit(Input::liftedLoad), u"100"_s);
+        QTest::keyClick(control<QComboBox>(form.get(), controlName(FieldRef::girderList()))->lineEdit(),
+                        Qt::Key_Return, Qt::ControlModifier);
         verifyStale(false);
     }
 
@@ -417,16 +421,16 @@ private slots:
     // the text go once the field holds another text.
     void aFailedCalculatePointsAtItsField()
     {
-        type(edit(3), u"abc"_s);
+        type(edit(Input::liftedLoad), u"abc"_s);
         control<QPushButton>(form.get(), u"Button3"_s)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
-        QCOMPARE(QApplication::focusWidget(), edit(3));
+        QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
         auto *frame = control<QWidget>(form.get(), u"FailedFieldFrame"_s);
         QVERIFY(frame->isVisible());
-        QVERIFY(frame->geometry().contains(edit(3)->geometry()));
+        QVERIFY(frame->geometry().contains(edit(Input::liftedLoad)->geometry()));
         QCOMPARE(form->statusText(), u"吊荷荷重 W：「abc」は数値ではありません"_s);
 
-        type(edit(3), u"100"_s);
+        type(edit(Input::liftedLoad), u"100"_s);
         QVERIFY(!frame->isVisible());
         QCOMPARE(form->statusText(), QString());
     }
@@ -434,61 +438,65 @@ private slots:
     // A text that came from a project file, in full-width digits.
     void theStatusLineQuotesTheFieldsText()
     {
-        session->main.edit(inputs::liftedLoad) = u"４０"_s;
+        session->main.input(Input::liftedLoad) = u"４０"_s;
         form->refreshView();
         control<QPushButton>(form.get(), u"Button3"_s)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         QCOMPARE(form->statusText(), u"吊荷荷重 W：「４０」は数値ではありません"_s);
-        QCOMPARE(QApplication::focusWidget(), edit(3));
+        QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
     }
 
     void noGirderPointsAtTheGirderList()
     {
         control<QPushButton>(form.get(), u"Button4"_s)->click(); // クリア: no girder picked
-        const std::pair<int, const char *> inputs[] = {{1, "40"}, {3, "100"}, {4, "6"}, {5, "20"}, {6, "3"}};
-        for (const auto &[n, text] : inputs)
-            type(edit(n), QString::fromLatin1(text));
+        using enum Input;
+        const std::pair<Input, const char *> inputs[] = {
+            {craneWeight, "40"}, {liftedLoad, "100"}, {girderSpan, "6"}, {craneSpan, "20"}, {wheelBase, "3"}};
+        for (const auto &[field, text] : inputs)
+            type(edit(field), QString::fromLatin1(text));
         control<QPushButton>(form.get(), u"Button3"_s)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
-        auto *girders = control<QComboBox>(form.get(), u"ComboBox1"_s);
+        auto *girders = control<QComboBox>(form.get(), controlName(FieldRef::girderList()));
         QVERIFY(girders->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == girders);
         QVERIFY(
             control<QWidget>(form.get(), u"FailedFieldFrame"_s)->geometry().contains(girders->geometry()));
         QVERIFY2(form->statusText().startsWith(u"梁材："_s), qPrintable(form->statusText()));
-        QVERIFY2(textColour(panel(23)) != ngRed && panel(23)->text() != u"OK"_s,
+        QVERIFY2(textColour(panel(Result::bendingJudgement)) != ngRed &&
+                     panel(Result::bendingJudgement)->text() != u"OK"_s,
                  "no judgement without a section");
     }
 
     void numericFieldsTakeHalfWidthDigits()
     {
         // Typed through an input method: the committed text comes in full width.
-        edit(1)->setFocus();
-        edit(1)->selectAll();
+        edit(Input::craneWeight)->setFocus();
+        edit(Input::craneWeight)->selectAll();
         for (const QString &character : {u"４"_s, u"０"_s, u"．"_s, u"５"_s})
-            QTest::sendKeyEvent(QTest::Click, edit(1), Qt::Key_unknown, character, Qt::NoModifier);
-        QCOMPARE(edit(1)->text(), u"40.5"_s);
-        QCOMPARE(session->main.edit(inputs::craneWeight), u"40.5"_s);
-        QCOMPARE(edit(1)->cursorPosition(), 4);
+            QTest::sendKeyEvent(QTest::Click, edit(Input::craneWeight), Qt::Key_unknown, character,
+                                Qt::NoModifier);
+        QCOMPARE(edit(Input::craneWeight)->text(), u"40.5"_s);
+        QCOMPARE(session->main.input(Input::craneWeight), u"40.5"_s);
+        QCOMPARE(edit(Input::craneWeight)->cursorPosition(), 4);
 
         QGuiApplication::clipboard()->setText(u"－１２"_s);
-        edit(12)->setFocus();
-        edit(12)->selectAll();
-        QTest::keySequence(edit(12), QKeySequence::Paste);
-        QCOMPARE(session->main.edit(inputs::bucklingLength), u"-12"_s);
+        edit(Input::bucklingLength)->setFocus();
+        edit(Input::bucklingLength)->selectAll();
+        QTest::keySequence(edit(Input::bucklingLength), QKeySequence::Paste);
+        QCOMPARE(session->main.input(Input::bucklingLength), u"-12"_s);
 
         // The title is no number: it keeps what was typed.
-        edit(13)->setFocus();
-        QTest::sendKeyEvent(QTest::Click, edit(13), Qt::Key_unknown, u"４"_s, Qt::NoModifier);
-        QVERIFY(session->main.edit(inputs::title).endsWith(u"４"_s));
+        edit(Input::title)->setFocus();
+        QTest::sendKeyEvent(QTest::Click, edit(Input::title), Qt::Key_unknown, u"４"_s, Qt::NoModifier);
+        QVERIFY(session->main.input(Input::title).endsWith(u"４"_s));
 
-        QVERIFY(edit(3)->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
-        QVERIFY(!(edit(13)->inputMethodHints() & Qt::ImhFormattedNumbersOnly));
-        auto *coefficient = control<QLineEdit>(windows.form2, u"Edit5"_s);
+        QVERIFY(edit(Input::liftedLoad)->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+        QVERIFY(!(edit(Input::title)->inputMethodHints() & Qt::ImhFormattedNumbersOnly));
+        auto *coefficient = control<QLineEdit>(windows.form2, controlName(Coefficient::baseStrength));
         QVERIFY(coefficient->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
         coefficient->setFocus();
         coefficient->selectAll();
         QTest::sendKeyEvent(QTest::Click, coefficient, Qt::Key_unknown, u"３"_s, Qt::NoModifier);
-        QCOMPARE(session->editor.coefficientField(5), u"3"_s);
+        QCOMPARE(session->editor.coefficientField(Coefficient::baseStrength), u"3"_s);
     }
 
     // Every input field, pick list, the check box and every result field: a
@@ -507,10 +515,10 @@ private slots:
             QVERIFY2(!control->toolTip().isEmpty(), qPrintable(name));
             QCOMPARE(control->accessibleName(), control->toolTip());
         }
-        QCOMPARE(edit(3)->toolTip(), u"吊荷荷重 W [kN]"_s);
-        QCOMPARE(edit(11)->toolTip(), u"地震層せん断力係数 Ci"_s);
-        QCOMPARE(panel(21)->toolTip(), u"σx/fb+σy/ft"_s);
-        QCOMPARE(panel(1)->toolTip(), u"Pa [kN]"_s);
+        QCOMPARE(edit(Input::liftedLoad)->toolTip(), u"吊荷荷重 W [kN]"_s);
+        QCOMPARE(edit(Input::seismicCoefficient)->toolTip(), u"地震層せん断力係数 Ci"_s);
+        QCOMPARE(panel(Result::stressRatio)->toolTip(), u"σx/fb+σy/ft"_s);
+        QCOMPARE(panel(Result::Pa)->toolTip(), u"Pa [kN]"_s);
         QCOMPARE(control<QLineEdit>(windows.form2, u"Edit5"_s)->toolTip(), u"基準強度 F [N/mm2]"_s);
     }
 

@@ -44,16 +44,18 @@ void pick(TForm1 &form, const QString &box, const QString &name)
 
 void enterExample(TForm1 &form)
 {
-    const std::map<int, const char *> inputs{
-        {1, "40"}, {2, "5"}, {3, "100"},  {4, "6"},  {5, "20"},
-        {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
-    for (const auto &[n, text] : inputs) {
-        auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
+    using enum Input;
+    const std::map<Input, const char *> inputs{
+        {craneWeight, "40"},   {hoistWeight, "5"},           {liftedLoad, "100"}, {girderSpan, "6"},
+        {craneSpan, "20"},     {hookApproach, "1"},          {wheelBase, "3"},    {seismicCoefficient, "0.3"},
+        {bucklingLength, "6"}, {title, "A棟 クレーン走行梁"}};
+    for (const auto &[field, text] : inputs) {
+        auto *edit = form.findChild<QLineEdit *>(controlName(field));
         edit->setText(QString::fromUtf8(text));
         emit edit->textEdited(edit->text());
     }
-    pick(form, QStringLiteral("ComboBox1"), QStringLiteral("H-600×200×11×17"));
-    pick(form, QStringLiteral("ComboBox2"), QStringLiteral("37kgA"));
+    pick(form, controlName(FieldRef::girderList()), QStringLiteral("H-600×200×11×17"));
+    pick(form, controlName(FieldRef::railList()), QStringLiteral("37kgA"));
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
 }
 
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
     if (application.arguments().contains(QStringLiteral("stale"))) {
-        auto *edit = form1.findChild<QLineEdit *>(QStringLiteral("Edit3"));
+        auto *edit = form1.findChild<QLineEdit *>(controlName(Input::liftedLoad));
         edit->setText(QStringLiteral("120"));
         emit edit->textEdited(edit->text());
     }
@@ -107,7 +109,7 @@ int main(int argc, char *argv[])
         // W as a project file may hold it, in full-width digits; the message
         // box is left out of the picture.
         setMessageHandler([](QWidget *, MessageKind, const QString &) {});
-        form1.session().main.edit(3) = QStringLiteral("４０");
+        form1.session().main.input(Input::liftedLoad) = QStringLiteral("４０");
         form1.refreshView();
         form1.Button3Click();
     }

@@ -190,7 +190,7 @@ void StartUpOpenTest::opensTheProjectWithItsPicks()
 {
     const ProgramState opened = start([](TForm1 &form1) {
         openProjectFileAtStartUp(form1, QStringLiteral("case.ktn"));
-        const auto *girders = form1.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        const auto *girders = form1.findChild<QComboBox *>(controlName(FieldRef::girderList()));
         QVERIFY(girders);
         QVERIFY(girders->count() > 0);
         QCOMPARE(girders->currentIndex(), 0);
@@ -198,8 +198,8 @@ void StartUpOpenTest::opensTheProjectWithItsPicks()
     });
     QCOMPARE(opened.messages, QStringList());
     QCOMPARE(opened.projectFileName, folder.filePath("case.ktn"));
-    QCOMPARE(opened.main.edit(1), QStringLiteral("40"));
-    QCOMPARE(opened.main.comboBox2.index, 1);
+    QCOMPARE(opened.main.input(Input::craneWeight), QStringLiteral("40"));
+    QCOMPARE(opened.main.railPick.index, 1);
     QVERIFY(!opened.wheelLoadWindowShown);
 }
 

@@ -259,14 +259,17 @@ private:
 
     void enterWorkedExample()
     {
-        const std::map<int, QString> inputs{
-            {1, u"40"_s}, {2, u"5"_s}, {3, u"100"_s},  {4, u"6"_s},  {5, u"20"_s},
-            {7, u"1"_s},  {6, u"3"_s}, {11, u"0.3"_s}, {12, u"6"_s}, {13, u"A棟 クレーン走行梁"_s}};
-        for (const auto &[n, text] : inputs)
-            session.main.edit(n) = text;
+        using enum Input;
+        const std::map<Input, QString> inputs{{craneWeight, u"40"_s},   {hoistWeight, u"5"_s},
+                                              {liftedLoad, u"100"_s},   {girderSpan, u"6"_s},
+                                              {craneSpan, u"20"_s},     {hookApproach, u"1"_s},
+                                              {wheelBase, u"3"_s},      {seismicCoefficient, u"0.3"_s},
+                                              {bucklingLength, u"6"_s}, {title, u"A棟 クレーン走行梁"_s}};
+        for (const auto &[field, text] : inputs)
+            session.main.input(field) = text;
         form1->refreshView();
-        form1->ComboBox1Select(static_cast<int>(session.main.comboBox1.items.indexOf(u"H-600×200×11×17"_s)));
-        form1->ComboBox2Select(static_cast<int>(session.main.comboBox2.items.indexOf(u"37kgA"_s)));
+        form1->ComboBox1Select(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
+        form1->ComboBox2Select(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
         form1->Button3Click();
     }
 
@@ -288,7 +291,8 @@ private slots:
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
         enterWorkedExample();
-        QVERIFY2(session.main.panel(23) == u"NG"_s, "the worked example was calculated");
+        QVERIFY2(session.main.result(Result::bendingJudgement) == u"NG"_s,
+                 "the worked example was calculated");
     }
 
     void designFontIsTheExpectedFamily()
@@ -306,7 +310,7 @@ private slots:
     // The line over stale results, and a status line naming a deep path.
     void mainWindowMarksFit()
     {
-        session.main.edit(3) = u"120"_s;
+        session.main.input(Input::liftedLoad) = u"120"_s;
         form1->refreshView();
         QVERIFY(form1->findChild<QLabel *>(u"StaleLine"_s)->isVisible());
         checkAndReport(u"Form1"_s);
@@ -317,7 +321,7 @@ private slots:
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
                  qPrintable(status->currentMessage()));
         QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
-        session.main.edit(3) = u"100"_s;
+        session.main.input(Input::liftedLoad) = u"100"_s;
         form1->Button3Click();
     }
 

@@ -44,14 +44,13 @@ struct Program {
     {
         startUp(session, folder);
         form = std::make_unique<TForm1>(session);
-        for (const auto &[n, text] : testsupport::workedExampleInputs())
-            if (n != 8 && n != 9) // the picks give these
-                session.main.edit(n) = text;
+        for (const auto &[field, text] : testsupport::workedExampleInputs())
+            if (field != Input::girderWeight && field != Input::railWeight) // the picks give these
+                session.main.input(field) = text;
         form->refreshView();
-        form->ComboBox2Select(
-            static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));
+        form->ComboBox2Select(static_cast<int>(session.main.railPick.items.indexOf(QStringLiteral("37kgA"))));
         form->ComboBox1Select(
-            static_cast<int>(session.main.comboBox1.items.indexOf(QStringLiteral("H-600×200×11×17"))));
+            static_cast<int>(session.main.girderPick.items.indexOf(QStringLiteral("H-600×200×11×17"))));
         form->Button3Click();
     }
 
@@ -144,15 +143,15 @@ private slots:
         QVERIFY(!chosen.window()->isVisible());
 
         Program manual;
-        manual.form->ComboBox1Select(
-            static_cast<int>(manual.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        manual.form->ComboBox1Select(static_cast<int>(
+            manual.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
         manual.form->Button3Click();
 
-        QCOMPARE(chosen.session.main.comboBox1.text, QStringLiteral("H-482×300×11×15"));
-        QCOMPARE(chosen.session.main.panel(23), QStringLiteral("OK"));
+        QCOMPARE(chosen.session.main.girderPick.text, QStringLiteral("H-482×300×11×15"));
+        QCOMPARE(chosen.session.main.result(Result::bendingJudgement), QStringLiteral("OK"));
         QVERIFY(chosen.session.main == manual.session.main);
         QVERIFY(chosen.session.designCase == manual.session.designCase);
-        QCOMPARE(chosen.form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText(),
+        QCOMPARE(chosen.form->findChild<QComboBox *>(controlName(FieldRef::girderList()))->currentText(),
                  QStringLiteral("H-482×300×11×15"));
         QCOMPARE(messages.size(), 0);
     }
@@ -166,7 +165,7 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(!program.window()->isVisible());
-        QCOMPARE(program.session.main.comboBox1.text, program.window()->selection().rows.front().name);
+        QCOMPARE(program.session.main.girderPick.text, program.window()->selection().rows.front().name);
     }
 
     void closeLeavesTheMainWindowAsItWas()
@@ -185,7 +184,7 @@ private slots:
     void missingInputShowsCalculatesBoxAndDoesNotOpen()
     {
         Program program;
-        program.session.main.edit(4).clear();
+        program.session.main.input(Input::girderSpan).clear();
         program.form->refreshView();
         program.open();
         QVERIFY(!program.window()->isVisible());
@@ -200,7 +199,7 @@ private slots:
         program.open();
         const QString lightest = program.currentName();
         program.window()->hide();
-        program.session.main.edit(3) = QStringLiteral("200"); // W: a 20 t crane
+        program.session.main.input(Input::liftedLoad) = QStringLiteral("200"); // W: a 20 t crane
         program.form->refreshView();
         program.open();
         QVERIFY(program.currentName() != lightest);
@@ -279,7 +278,7 @@ private slots:
 
         // An open comparison follows the next calculation.
         program.form->ComboBox1Select(static_cast<int>(
-            program.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+            program.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
         program.form->Button3Click();
         QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
         QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
@@ -301,7 +300,7 @@ private slots:
         QVERIFY(!note->isVisible());
 
         // The same forces on a section whose web is too slender.
-        program.session.main.comboBox1.text = QStringLiteral("H-900×300×10×28");
+        program.session.main.girderPick.text = QStringLiteral("H-900×300×10×28");
         static_cast<StandardsComparisonWindow *>(program.comparison())->refresh();
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), widthThicknessExceededMessage);

@@ -124,9 +124,12 @@ private:
     void trigger(const char *action);
     QString path(const QString &name) const { return folder->filePath(name); }
     QString copyOfFixture(const QString &name);
-    QLineEdit *edit(int n) const { return form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n)); }
+    QLineEdit *edit(Input field) const { return form->findChild<QLineEdit *>(controlName(field)); }
     QLabel *label(int n) const { return form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); }
-    QCheckBox *checkBox1() const { return form->findChild<QCheckBox *>(QStringLiteral("CheckBox1")); }
+    QCheckBox *wheelLoadFromTable() const
+    {
+        return form->findChild<QCheckBox *>(controlName(FieldRef::tableBox()));
+    }
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<Session> session;
@@ -227,12 +230,12 @@ void FileCommandsTest::openThenSaveReplacesWithoutADialog()
     trigger("OpenAction");
     QCOMPARE(messages, QStringList());
     QCOMPARE(session->projectFileName, file);
-    QCOMPARE(edit(1)->text(), QStringLiteral("40"));
-    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場"));
-    QCOMPARE(session->main.comboBox1.text, QStringLiteral("H-600×200×11×17"));
+    QCOMPARE(edit(Input::craneWeight)->text(), QStringLiteral("40"));
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場"));
+    QCOMPARE(session->main.girderPick.text, QStringLiteral("H-600×200×11×17"));
     QCOMPARE(session->designCase[Slot::Ix], 75600.0);
 
-    session->main.edit(13) = QStringLiteral("第2工場 クレーン \"A\"");
+    session->main.input(Input::title) = QStringLiteral("第2工場 クレーン \"A\"");
     form->refreshView();
     trigger("SaveAction");
     QCOMPARE(dialogs->openCount, 1);
@@ -277,12 +280,12 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
     trigger("NewAction");
     QCOMPARE(questions.size(), 1);
     QCOMPARE(session->main.size, WindowSize::Compact);
-    QCOMPARE(edit(1)->text(), QString());
-    QCOMPARE(session->main.comboBox1.index, -1);
-    QCOMPARE(session->main.comboBox1.text, girderPrompt);
-    QCOMPARE(session->main.comboBox2.text, railPrompt);
-    QCOMPARE(session->main.panel(1), QString()); // no results of the last project
-    QCOMPARE(session->main.panel(23), QStringLiteral("判定"));
+    QCOMPARE(edit(Input::craneWeight)->text(), QString());
+    QCOMPARE(session->main.girderPick.index, -1);
+    QCOMPARE(session->main.girderPick.text, girderPrompt);
+    QCOMPARE(session->main.railPick.text, railPrompt);
+    QCOMPARE(session->main.result(Result::Pa), QString()); // no results of the last project
+    QCOMPARE(session->main.result(Result::bendingJudgement), QStringLiteral("判定"));
     QCOMPARE(label(40)->text(), QString());
     QCOMPARE(session->projectFileName, QString());
     QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
@@ -325,9 +328,9 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
     dialogs->answers = {file};
     trigger("OpenAction");
     const QByteArray opened = fileBytes(file);
-    edit(13)->setFocus();
-    edit(13)->selectAll();
-    QTest::keyClicks(edit(13), QStringLiteral("changed"));
+    edit(Input::title)->setFocus();
+    edit(Input::title)->selectAll();
+    QTest::keyClicks(edit(Input::title), QStringLiteral("changed"));
     const MainState changed = session->main;
 
     answers = {answer};
@@ -356,7 +359,7 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
         return;
     }
     if (command == QStringLiteral("New"))
-        QCOMPARE(edit(13)->text(), QString());
+        QCOMPARE(edit(Input::title)->text(), QString());
     else if (command == QStringLiteral("Open"))
         QCOMPARE(session->projectFileName, other);
     else
@@ -376,8 +379,8 @@ void FileCommandsTest::unmodifiedWorkGoesWithoutAQuestion()
 
 void FileCommandsTest::saveOfANewProjectAsksForItsName()
 {
-    edit(1)->setFocus();
-    QTest::keyClicks(edit(1), QStringLiteral("40"));
+    edit(Input::craneWeight)->setFocus();
+    QTest::keyClicks(edit(Input::craneWeight), QStringLiteral("40"));
     QCOMPARE(form->windowTitle(), QStringLiteral("無題* - カルテノ"));
 
     // The Save As dialog cancelled: the close is cancelled too.
@@ -385,7 +388,7 @@ void FileCommandsTest::saveOfANewProjectAsksForItsName()
     QVERIFY(!form->close());
     QCOMPARE(questions, QStringList{QStringLiteral("無題 への変更を保存しますか？")});
     QCOMPARE(dialogs->saveCount, 1);
-    QCOMPARE(session->main.edit(1), QStringLiteral("40"));
+    QCOMPARE(session->main.input(Input::craneWeight), QStringLiteral("40"));
 
     answers = {Answer::save};
     dialogs->answers = {path("named.ktn")};
@@ -403,7 +406,7 @@ void FileCommandsTest::aFailedSaveKeepsTheWork()
     dialogs->answers = {file};
     trigger("OpenAction");
     const QByteArray old = fileBytes(file);
-    session->main.edit(13) = QStringLiteral("changed");
+    session->main.input(Input::title) = QStringLiteral("changed");
     form->refreshView();
 
     ignoreFileSizeSignal();
@@ -420,7 +423,7 @@ void FileCommandsTest::aFailedSaveKeepsTheWork()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
     QCOMPARE(fileBytes(file), old);
-    QCOMPARE(session->main.edit(13), QStringLiteral("changed"));
+    QCOMPARE(session->main.input(Input::title), QStringLiteral("changed"));
     QCOMPARE(session->projectFileName, file);
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
 }
@@ -432,9 +435,9 @@ void FileCommandsTest::captionNamesTheFileAndMarksUnsavedWork()
     dialogs->answers = {file};
     trigger("OpenAction");
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
-    edit(3)->setFocus();
-    edit(3)->selectAll();
-    QTest::keyClicks(edit(3), QStringLiteral("120"));
+    edit(Input::liftedLoad)->setFocus();
+    edit(Input::liftedLoad)->selectAll();
+    QTest::keyClicks(edit(Input::liftedLoad), QStringLiteral("120"));
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
     trigger("SaveAction");
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
@@ -477,7 +480,7 @@ void FileCommandsTest::recentFilesSurviveARestart()
              QStringLiteral("&2 case.ktn  ") + QDir::toNativeSeparators(folder->path()));
     recent->actions().at(1)->trigger();
     QCOMPARE(session->projectFileName, first);
-    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場"));
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場"));
     QCOMPARE(messages, QStringList());
 }
 
@@ -501,14 +504,14 @@ void FileCommandsTest::aRecentFileThatIsGoneLeavesTheList()
 
 void FileCommandsTest::newWhileTheBoxIsCheckedHidesTheWheelLoadField()
 {
-    checkBox1()->click();
-    QVERIFY(session->main.checkBox1);
-    QVERIFY(!edit(10)->isHidden());
+    wheelLoadFromTable()->click();
+    QVERIFY(session->main.wheelLoadFromTable);
+    QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
     answers = {Answer::discard}; // the box is saved in the project
     trigger("NewAction");
-    QVERIFY(!checkBox1()->isChecked());
-    QVERIFY(!session->main.checkBox1);
-    QVERIFY(edit(10)->isHidden());
+    QVERIFY(!wheelLoadFromTable()->isChecked());
+    QVERIFY(!session->main.wheelLoadFromTable);
+    QVERIFY(edit(Input::tableWheelLoad)->isHidden());
     QVERIFY(label(12)->isHidden());
     QVERIFY(label(32)->isHidden());
 }
@@ -524,9 +527,9 @@ void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
     dialogs->answers = {path("box.ktn")};
     trigger("OpenAction");
     QCOMPARE(messages, QStringList());
-    QVERIFY(checkBox1()->isChecked());
-    QVERIFY(!edit(10)->isHidden());
-    QCOMPARE(edit(10)->text(), QStringLiteral("59.875"));
+    QVERIFY(wheelLoadFromTable()->isChecked());
+    QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
+    QCOMPARE(edit(Input::tableWheelLoad)->text(), QStringLiteral("59.875"));
     QVERIFY(!label(12)->isHidden());
     QVERIFY(!label(32)->isHidden());
     QVERIFY(form4->isVisible());
@@ -549,7 +552,7 @@ void FileCommandsTest::openOfABadFileKeepsWhatWasReadBeforeTheBadLine()
     dialogs->answers = {path("bad.ktn")};
     trigger("OpenAction");
     QCOMPARE(messages, QStringList{QStringLiteral("'abc' は浮動小数点数ではありません")});
-    QCOMPARE(edit(13)->text(), QStringLiteral("bad"));
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("bad"));
     QCOMPARE(session->designCase[Slot::Zx], 2520.0);
     QCOMPARE(session->main.size, WindowSize::Expanded);
     QCOMPARE(form->outerHeight(), height);
@@ -586,7 +589,7 @@ void FileCommandsTest::cancelledOpenChangesNothing()
 void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
 {
     const QString existing = copyOfFixture("case.ktn");
-    session->main.edit(13) = QStringLiteral("replaced");
+    session->main.input(Input::title) = QStringLiteral("replaced");
     form->refreshView();
     dialogs->answers = {existing, path("abc")};
     trigger("SaveAsAction");
@@ -653,7 +656,7 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
 // the characters.
 void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
 {
-    session->main.edit(13) = QStringLiteral("第2工場é€😀");
+    session->main.input(Input::title) = QStringLiteral("第2工場é€😀");
     form->refreshView();
     dialogs->answers = {path("title.ktn")};
     trigger("SaveAsAction");
@@ -664,7 +667,7 @@ void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
     const std::optional<QString> text = testing::decodeWithIconv(fileBytes(path("title.ktn")));
     QVERIFY2(text.has_value(), "not code page 932");
     QCOMPARE(text->section(QStringLiteral("\r\n"), 0, 0), QString(12, u',') + QStringLiteral("第2工場???"));
-    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
 }
 
 void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()

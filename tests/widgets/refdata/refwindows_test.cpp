@@ -274,19 +274,20 @@ void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
     auto *girders = control<StringGrid>(form2, "StringGrid1");
     typeIntoCell(girders, 0, 1, QStringLiteral("36.70"));
     QTest::keyClicks(control<QLineEdit>(form2, "Edit3"), QStringLiteral("5"));
-    session_->main.comboBox1.setIndex(0);
+    session_->main.girderPick.setIndex(0);
     control<QPushButton>(form2, "Button2")->click(); // the open editor is committed first
 
     QVERIFY(messages_.isEmpty());
     QVERIFY(form2->isHidden());
     QCOMPARE(session_->lists.girderList.at(0),
              QStringLiteral("H-300×150×6.5×9,36.70,7210,481,67.7,3.87,8.61,4.6"));
-    QCOMPARE(session_->lists.coefficientList.at(2), QStringLiteral("0.155"));
+    QCOMPARE(session_->lists.coefficientList.at(coefficientLine(Coefficient::lateralFactor)),
+             QStringLiteral("0.155"));
     QCOMPARE(fileBytes(dataPath("cg.txt")), encodeLines(session_->lists.girderList));
     QCOMPARE(fileBytes(dataPath("te.txt")), encodeLines(session_->lists.coefficientList));
-    QCOMPARE(session_->main.comboBox1.index, -1);
-    QCOMPARE(session_->main.comboBox1.text, QStringLiteral("梁材選択"));
-    QCOMPARE(session_->main.comboBox2.text, QStringLiteral("ﾚｰﾙ材選択"));
+    QCOMPARE(session_->main.girderPick.index, -1);
+    QCOMPARE(session_->main.girderPick.text, QStringLiteral("梁材選択"));
+    QCOMPARE(session_->main.railPick.text, QStringLiteral("ﾚｰﾙ材選択"));
 }
 
 void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
@@ -308,7 +309,7 @@ void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
     QCOMPARE(rails->text(1, 0), QStringLiteral("CR73"));
     QCOMPARE(session_->editor.railRows.at(1).at(0), QStringLiteral("CR73"));
     QCOMPARE(session_->lists, listsBefore);
-    QCOMPARE(session_->main.comboBox2.items.at(1), QStringLiteral("37kgA"));
+    QCOMPARE(session_->main.railPick.items.at(1), QStringLiteral("37kgA"));
 }
 
 // A name pasted with characters that code page 932 lacks: written as "?",
@@ -341,7 +342,7 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
     auto *edit1 = control<QLineEdit>(form2, "Edit1");
     edit1->clear();
     QTest::keyClicks(edit1, QStringLiteral("9.9"));
-    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("9.9"));
+    QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("9.9"));
     girders->setCurrentCell(1, 0);
     control<QPushButton>(form2, "Button3")->click();
     QCOMPARE(girders->rowCount(), 4);
@@ -351,8 +352,8 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
     QCOMPARE(edit1->text(), QStringLiteral("1.2"));
     QCOMPARE(girders->rowCount(), 3);
     QCOMPARE(girders->text(2, 0), QStringLiteral("H-600×200×11×17"));
-    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("1.2"));
-    QCOMPARE(session_->main.comboBox1.items.size(), 3);
+    QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.2"));
+    QCOMPARE(session_->main.girderPick.items.size(), 3);
 }
 
 void RefWindowsTest::editorCloseBoxKeepsTheEdits()
@@ -450,18 +451,18 @@ void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
     QVERIFY(messages_.isEmpty());
 
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
     QVERIFY(form3->isHidden());
 
     // Cancel keeps the pick; reopening and OK writes it again.
-    session_->main.edit(1).clear();
+    session_->main.input(Input::craneWeight).clear();
     form3->show();
     control<QPushButton>(form3, "Button1")->click();
     QVERIFY(form3->isHidden());
-    QCOMPARE(session_->main.edit(1), QString());
+    QCOMPARE(session_->main.input(Input::craneWeight), QString());
     form3->show();
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
 }
 
 void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
@@ -480,7 +481,7 @@ void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
     QCOMPARE(messages_.size(), 2);
     QVERIFY(form3->isVisible());
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("88.3"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("88.3"));
 }
 
 void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
@@ -602,7 +603,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     form4->setRadioGroup1ItemIndex(0);
     QCOMPARE(session_->pickedWheelLoad, 103.0);
     control<QPushButton>(form4, "Button2")->click();
-    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+    QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
     QVERIFY(form4->isHidden());
 
     activate(form1_.get()); // back from the main window, where the window was opened again
@@ -611,7 +612,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     QCOMPARE(session_->pickedWheelLoad, 415.8);
     control<QPushButton>(form4, "Button1")->click();
     QVERIFY(form4->isHidden());
-    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+    QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
 }
 
 QTEST_MAIN(RefWindowsTest)

@@ -144,9 +144,9 @@ ReportParameters fullParameters()
 std::vector<GeneratedPage> appendix(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
 {
     Session s = testsupport::workedExampleSession();
-    s.main.edit(12) = lb;
+    s.main.input(Input::bucklingLength) = lb;
     calculate(s);
-    s.main.comboBox1.text = girder;
+    s.main.girderPick.text = girder;
     return testsupport::appendixPages(s);
 }
 
@@ -811,7 +811,7 @@ private slots:
     void reportCommandChoosesTheLayoutAndShowsErrors()
     {
         Session s = testsupport::workedExampleSession();
-        s.main.edit(6) = u"4"_s; // 0.65 × 6 = 3.9 < 4
+        s.main.input(Input::wheelBase) = u"4"_s; // 0.65 × 6 = 3.9 < 4
         calculate(s);
         QStringList errors;
         const MessageHandler previous =
