@@ -77,11 +77,17 @@ bool setWheelLoadFromTable(MainState &state, bool fromTable)
     return fromTable;
 }
 
+void unpickGirder(MainState &state, DesignCase &designCase)
+{
+    state.girderPick.reset(girderPrompt);
+    state.girderWebText.clear();
+    forgetGirderSection(designCase);
+}
+
 void resetInputs(MainState &state, DesignCase &designCase)
 {
     emptyInputFields(state);
-    forgetGirderSection(designCase);
-    state.girderPick.reset(girderPrompt);
+    unpickGirder(state, designCase);
     state.railPick.reset(railPrompt);
     setWheelLoadFromTable(state, false);
     state.tableWheelLoadShown = false;

@@ -91,9 +91,15 @@ namespace karteno {
 bool setWheelLoadFromTable(MainState &state, bool fromTable);
 
 // The inputs as New and Clear leave them: the input fields empty, both pick
-// lists back at their prompts (and the section values of the girder that was
-// picked forgotten), the check box off with the field of P and its caption
+// lists back at their prompts (the girder unpicked as unpickGirder does), the
+// check box off with the field of P and its caption
 // hidden. The size of the window is the caller's.
 void resetInputs(MainState &state, DesignCase &designCase);
+
+// Nothing picked in the girder list, its prompt shown, no web height and
+// thickness beside it, and the section values of the girder that was picked
+// forgotten, so that checks 6 and 7 cannot judge a girder the list no longer
+// shows.
+void unpickGirder(MainState &state, DesignCase &designCase);
 
 } // namespace karteno

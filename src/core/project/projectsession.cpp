@@ -82,7 +82,6 @@ void startNewProject(Session &session)
 {
     resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
-    session.main.girderWebText.clear();
     session.projectFileName.clear();
     markProjectUnmodified(session);
 }

@@ -173,8 +173,7 @@ QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditor
     });
     lists = std::move(written);
     state.girderPick.items = firstCells(editor.girderRows);
-    state.girderPick.reset(girderPrompt);
-    forgetGirderSection(designCase);
+    unpickGirder(state, designCase);
     state.railPick.items = firstCells(editor.railRows);
     state.railPick.reset(railPrompt);
     return replaced;

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](StartedFolder &f) {
                                f.calculateWithAGirder();
                                resetInputs(f.session.main, f.session.designCase);
+                               EXPECT_EQ(f.session.main.girderWebText, QString());
                                clearResultFields(f.session.main);
                                f.typeWorkedExample();
                            }},
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                f.calculateWithAGirder();
                                Session &s = f.session;
                                acceptDataEditor(s.startDirectory, s.editor, s.lists, s.main, s.designCase);
+                               EXPECT_EQ(s.main.girderWebText, QString());
                                clearResultFields(s.main);
                            }}),
     karteno::casenames::CaseName());

@@ -459,7 +459,7 @@ private slots:
         QVERIFY(edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(label(12)->isHidden());
         QVERIFY(label(32)->isHidden());
-        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(label(40)->text(), QString()); // no girder picked, no web
         QCOMPARE(session->main.size, WindowSize::Compact);
         QVERIFY(control<QStatusBar>(QStringLiteral("StatusBar1"))->y() < 300);
         // The numbers stay but for the section of the girder no longer picked.
