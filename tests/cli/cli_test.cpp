@@ -12,6 +12,7 @@
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/specialfiles.h"
+#include "support/workedexample.h"
 
 #include "support/clirun.h"
 
@@ -26,6 +27,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +54,19 @@ CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
 QStringList lines(const QByteArray &bytes)
 {
     return splitLines(decodeText(bytes));
+}
+
+// The worked example's texts of `fields`, joined by commas as a line of the
+// project file joins them. case.ktn and nosection.ktn store the worked
+// example's loads with the girder and rail weights 0.928 + 0.572 kN/m, the
+// 1.5 kN/m of the typed example: Pa, Pb, Mmax, Rmax, Q, t, H, τ and fs are
+// the example's (their section and Ci are not).
+QString exampleTexts(std::initializer_list<Result> fields)
+{
+    QStringList texts;
+    for (const Result field : fields)
+        texts.append(testsupport::workedExampleResults().at(field));
+    return texts.join(u',');
 }
 
 // What the engine makes of a fixture: start-up in the fixture folder (or
@@ -90,10 +105,11 @@ TEST_F(CalcCommandTest, CalculatesTheOpenedCaseIntoTheOutputFile)
     EXPECT_EQ(written[1], QStringLiteral("0"));
     EXPECT_EQ(written[2], QStringLiteral("1"));
     // Pa, Pb, Mmax, Rmax of the worked example.
-    EXPECT_TRUE(written[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")))
-        << written[4].toStdString();
+    using enum Result;
+    EXPECT_TRUE(written[4].startsWith(exampleTexts({Pa, Pb, Mmax, Rmax}) + u',')) << written[4].toStdString();
     // The girder name of the stored pick gives t and H of the shear check.
-    EXPECT_TRUE(written[6].startsWith(QStringLiteral("112.28,1.1,60,"))) << written[6].toStdString();
+    EXPECT_TRUE(written[6].startsWith(exampleTexts({shearQ, webThickness, webHeight}) + u','))
+        << written[6].toStdString();
     EXPECT_EQ(written[67], QStringLiteral("680"));
 }
 
@@ -149,11 +165,12 @@ TEST_F(CalcCommandTest, AFileWithoutSectionValuesFailsBeforeTheDeflection)
     EXPECT_EQ(bytes, engineResult("nosection.ktn"));
     const QStringList written = lines(bytes);
     ASSERT_EQ(written.size(), 68);
-    EXPECT_TRUE(written[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")))
-        << written[4].toStdString();
-    // No sign and no judgement in checks 6 and 7.
+    using enum Result;
+    EXPECT_TRUE(written[4].startsWith(exampleTexts({Pa, Pb, Mmax, Rmax}) + u',')) << written[4].toStdString();
+    // No sign and no judgement in checks 6 and 7: Q, t, H, no τ, no sign, fs.
     EXPECT_EQ(written[5], QStringLiteral("δ1,δ2,,,,1200,判定,σx,fb,σy,15.667,,,判定"));
-    EXPECT_EQ(written[6], QStringLiteral("112.28,1.1,60,,,9.045,判定"));
+    EXPECT_EQ(written[6], exampleTexts({shearQ, webThickness, webHeight}) + QStringLiteral(",,,") +
+                              exampleTexts({fs}) + QStringLiteral(",判定"));
 }
 
 TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
@@ -662,10 +679,10 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
         {"tau_web", "1.803"},
         {"shear_ratio_web", "0.2"},
         {"shear_judgement_web", "OK"},
-        {"tau_old", "1.701"},
     };
     for (const auto &[name, value] : expected)
         EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
+    EXPECT_EQ(printed[QStringLiteral("tau_old")], exampleTexts({Result::tau}));
 
     // The width-thickness ratios come last, unrounded: b/tf = 10/1.7 and
     // d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4 times √(20500/23.5).

@@ -231,7 +231,8 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
     pdfText.start(u"pdftotext"_s, {path(u"sheet.pdf"_s), u"-"_s});
     ASSERT_TRUE(pdfText.waitForFinished(60000));
     const QString sheet = QString::fromUtf8(pdfText.readAllStandardOutput());
-    EXPECT_TRUE(sheet.contains(u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s)) << sheet.toStdString();
+    // The wheel load does not depend on the weights of this folder's girder and rail.
+    EXPECT_TRUE(sheet.contains(testsupport::workedExampleSheet()[SheetParameter::Pa])) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"8.断面算定"_s));
 }
 

@@ -96,7 +96,7 @@ TEST_P(CalculateWithoutASection, JudgesNothingInTheDeflectionAndSectionChecks)
     for (const Result sign : {Result::deflectionSign, Result::bendingSign, Result::shearSign})
         EXPECT_EQ(main.result(sign), before.result(sign)) << sign;
     // Rows 1 to 5 are calculated as before.
-    EXPECT_EQ(main.result(Result::Pa), u"59.88"_s);
+    EXPECT_EQ(main.result(Result::Pa), testsupport::workedExampleResults().at(Result::Pa));
     EXPECT_FALSE(main.result(Result::seismicMy).isEmpty());
 }
 

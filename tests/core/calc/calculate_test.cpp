@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace karteno;
 using namespace Qt::StringLiterals;
 
@@ -30,44 +28,9 @@ struct WorkedExample : testing::Test, Example {};
 TEST_F(WorkedExample, GivesEveryResultOfTheSevenChecks)
 {
     ASSERT_TRUE(run());
-    using enum Result;
-    const std::map<Result, const char *> expected{
-        {Pa, "59.88"},
-        {Pb, "12.62"},
-        {Mmax, "128.01"},
-        {Rmax, "112.28"},
-        {shearQ, "112.28"},
-        {brakingRmax, "8.98"},
-        {brakingH, "5.99"},
-        {lateralRmax, "13.47"},
-        {lateralH, "8.98"},
-        {lateralMy, "15.15"},
-        {seismicRmax, "5.57"},
-        {seismicH, "3.71"},
-        {seismicMy, "6.26"},
-        {delta1, "0.904"},
-        {delta2, "0.062"},
-        {delta, "0.966"},
-        {spanRatio, "621"},
-        {deflectionSign, "＞"},
-        {deflectionLimit, "1200"},
-        {deflectionJudgement, "NG"},
-        {sigmaX, "8.534"},
-        {fb, "15.667"},
-        {sigmaY, "10.1"},
-        {ft, "15.667"},
-        {stressRatio, "1.19"},
-        {bendingSign, "＞"},
-        {bendingJudgement, "NG"},
-        {webThickness, "1.1"},
-        {webHeight, "60"},
-        {tau, "1.701"},
-        {shearSign, "≦"},
-        {fs, "9.045"},
-        {shearJudgement, "OK"},
-    };
-    for (const auto &[field, text] : expected)
-        EXPECT_EQ(state.result(field), QString::fromUtf8(text)) << field;
+    ASSERT_EQ(testsupport::workedExampleResults().size(), allResults.size()); // every result field
+    for (const auto &[field, text] : testsupport::workedExampleResults())
+        EXPECT_EQ(state.result(field), text) << field;
     EXPECT_EQ(state.girderWebText, QStringLiteral("600,11"));
     EXPECT_EQ(state.input(Input::hoistWeight), QStringLiteral("5"));
     EXPECT_EQ(state.input(Input::tableWheelLoad), QString());
@@ -494,13 +457,15 @@ TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 TEST(CalculateFailures, DivisionsThatNoGuardProtects)
 {
     using Run = Example;
+    const testsupport::ResultTexts &example =
+        testsupport::workedExampleResults(); // rows done before the failure
     {
         Run f; // E = 0 with a section: the wheel-load deflection divides by E
         QStringList zeroE = coefficients;
         zeroE[5] = QStringLiteral("0");
         f.state.result(Result::delta1) = QStringLiteral("old");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroE));
-        EXPECT_EQ(f.state.result(Result::seismicMy), QStringLiteral("6.26"));
+        EXPECT_EQ(f.state.result(Result::seismicMy), example.at(Result::seismicMy));
         EXPECT_EQ(f.state.result(Result::delta1), QStringLiteral("old"));
     }
     {
@@ -508,7 +473,7 @@ TEST(CalculateFailures, DivisionsThatNoGuardProtects)
         QStringList zeroF = coefficients;
         zeroF[4] = QStringLiteral("0");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
-        EXPECT_EQ(f.state.result(Result::spanRatio), QStringLiteral("621"));
+        EXPECT_EQ(f.state.result(Result::spanRatio), example.at(Result::spanRatio));
         EXPECT_EQ(f.dc[Slot::lambdaBa], 120);
     }
     {
@@ -518,7 +483,7 @@ TEST(CalculateFailures, DivisionsThatNoGuardProtects)
         f.state.input(Input::bucklingLength) = QStringLiteral("2");
         f.state.result(Result::stressRatio) = QStringLiteral("old");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
-        EXPECT_EQ(f.state.result(Result::sigmaY), QStringLiteral("10.1"));
+        EXPECT_EQ(f.state.result(Result::sigmaY), example.at(Result::sigmaY));
         EXPECT_EQ(f.state.result(Result::stressRatio), QStringLiteral("old"));
     }
 }

@@ -19,8 +19,8 @@ namespace {
 
 using Sheet = SheetParameter;
 
-const QDateTime midnight(QDate(2024, 3, 5), QTime(0, 0));
-const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+const QDateTime &midnight = testsupport::fixedMidnight;
+const QLocale &japanese = testsupport::japaneseLocale;
 
 Session workedExample()
 {
@@ -34,60 +34,9 @@ TEST(ReportParameters, WorkedExampleGivesEveryFormulaLine)
     const Session before = s;
     const ReportParameters p = buildReportParameters(s, midnight, japanese);
 
-    const QStringList expected = {
-        u"karteno03b   2024/03/05"_s,
-        u"クレーン自重Ｇ：40 kN"_s,
-        u"ホイスト自重ｇ：5 kN"_s,
-        u"吊荷荷重ｗ：100 kN   Ｑ：5+100=105 kN"_s,
-        u"受梁の支持間距離Ｌ：6 m"_s,
-        u"クレーンスパンｌ：20 m"_s,
-        u"サドルのホイルベースａ：3 m"_s,
-        u"フックの寄りｂ：1 m"_s,
-        u"受　梁：H-600×200×11×17　1.01 kN/m"_s,
-        u"レール：50kgレール　0.49 kN/m、W=(1.01+0.49)×6=9 kN"_s,
-        u"地震層せん断力係数ｃｉ：0.3"_s,
-        u"横座屈長さ：6 m"_s,
-        QString(),
-        u"衝撃係数：1.2"_s,
-        u"制動力係数：0.1"_s,
-        u"直角水平力係数：0.15"_s,
-        u"たわみは、スパンの：1/1200 以下とする"_s,
-        u"　：第1工場 東側"_s,
-        u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s,
-        u"PB=(40+105)/2-59.88=12.62 kN"_s,
-        u"a≦0.586Lのとき"_s,
-        u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=128.01 kNm"_s,
-        u"Rmax=59.88×1.2×(2-3/6)+9/2=112.28 kN"_s,
-        u"Rmax=59.88×(2-3/6)×0.15=13.47 kN"_s,
-        u"H=59.88×0.15=8.98 kN"_s,
-        u"My=8.98/2/6×(6-3/2)^2=15.15 kNm"_s,
-        u"Rmax={40/4+(20-1)/2/20×5}×0.3×(2-3/6)=5.57 kN"_s,
-        u"H'={40/4+(20-1)/2/20×5}×0.3=3.71 kN"_s,
-        u"a≦0.586Lのとき"_s,
-        u"My=3.71/2/6×(6-3/2)^2=6.26 kNm"_s,
-        u"a≦0.65Lのとき"_s,
-        u"δ1=59.88/48/20500/20000×(6-3)×{3×6^2-(6-3)^2}×10^6=0.904 cm"_s,
-        u"δ2=5/384×9×6^3/20500/20000×10^6=0.062 cm"_s,
-        u"δ=δ1+δ2=0.904+0.062=0.966 cm　　　0.966/600=1/621 ＞ 1/1200 → NG"_s,
-        u"H-600×200×11×17、Ix=20000 cm4、Zx=1500cm3、Zy=300 cm3、ib=5、η=3、maxlb=3 m"_s,
-        u"F=235 N/mm2、ft=F/1.5/10=235/1.5/10=15.667 kN/cm2、fs=F/1.5/10/√3=235/1.5/10/√3=9.045 kN/cm2"_s,
-        u"lb＞maxlb"_s,
-        u"λba=6×100/5=120、Λ^2=π^2×20500/0.9/15.667=14349.12"_s,
-        u"fba=(1-0.4×120^2/14349.12)×15.667=9.378 kN/cm2"_s,
-        u"λbb=6/5×3×10=36"_s,
-        u"fbb=90/36×9.80665=24.517kN/cm2　　　fb=max(fba,fbb)=24.517 kN/cm2"_s,
-        u"ft＜fbより fb=15.667 kN/cm2"_s,
-        u"σx=Mx/Zx=128.01×100/1500=8.534 kN/cm2"_s,
-        u"σy=My/Zy=15.15×100/(300/2)=10.1 kN/cm2"_s,
-        u"σx/fb+σy/ft=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s,
-        u"τ=Q/(tH)=112.28/(1.1×60)=1.701 kN/cm2 ≦ fs=9.045 kN/cm2 → OK"_s,
-        u"Rmax=59.88×(2-3/6)×0.1=8.98 kN"_s,
-        u"H=59.88×0.1=5.99 kN"_s,
-    };
-    ASSERT_EQ(expected.size(), ReportParameters::count);
+    const ReportParameters &expected = testsupport::workedExampleSheet();
     for (const SheetParameter line : allSheetParameters)
-        EXPECT_EQ(p[line], expected.at(static_cast<qsizetype>(line)))
-            << ReportParameters::name(line).toStdString();
+        EXPECT_EQ(p[line], expected[line]) << ReportParameters::name(line).toStdString();
     EXPECT_EQ(chooseLayout(s.designCase), LayoutChoice::report1);
     EXPECT_TRUE(s.main == before.main && s.designCase == before.designCase && s.editor == before.editor)
         << "the report only reads";

@@ -24,7 +24,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 using namespace karteno;
@@ -340,51 +339,15 @@ private slots:
     void workedExampleCalculatesEveryRow()
     {
         enterWorkedExample();
-        QCOMPARE(edit(Input::girderWeight)->text(), QStringLiteral("0.928"));
-        QCOMPARE(edit(Input::railWeight)->text(), QStringLiteral("0.49"));
+        QCOMPARE(edit(Input::girderWeight)->text(), testsupport::pickedGirderWeight);
+        QCOMPARE(edit(Input::railWeight)->text(), workedExampleInput(Input::railWeight));
         QCOMPARE(railPickBox()->currentIndex(), 1);
         clickCalculate();
 
         QCOMPARE(messages.size(), 0);
         // The girder and rail picks give 0.928 + 0.49 kN/m of dead load.
-        using enum Result;
-        const std::map<Result, const char *> expected{
-            {Pa, "59.88"},
-            {Pb, "12.62"},
-            {Mmax, "127.64"},
-            {Rmax, "112.04"},
-            {brakingRmax, "8.98"},
-            {brakingH, "5.99"},
-            {lateralRmax, "13.47"},
-            {lateralH, "8.98"},
-            {lateralMy, "15.15"},
-            {seismicRmax, "5.57"},
-            {seismicH, "3.71"},
-            {seismicMy, "6.26"},
-            {delta1, "0.904"},
-            {delta2, "0.058"},
-            {delta, "0.962"},
-            {spanRatio, "624"},
-            {deflectionSign, "＞"},
-            {deflectionLimit, "1200"},
-            {deflectionJudgement, "NG"},
-            {sigmaX, "8.509"},
-            {fb, "15.667"},
-            {sigmaY, "10.1"},
-            {ft, "15.667"},
-            {stressRatio, "1.19"},
-            {bendingSign, "＞"},
-            {bendingJudgement, "NG"},
-            {shearQ, "112.04"},
-            {webThickness, "1.1"},
-            {webHeight, "60"},
-            {tau, "1.698"},
-            {shearSign, "≦"},
-            {fs, "9.045"},
-            {shearJudgement, "OK"},
-        };
-        for (const auto &[field, text] : expected)
-            QVERIFY2(panel(field)->text() == QString::fromUtf8(text),
+        for (const auto &[field, text] : testsupport::workedExamplePickedResults())
+            QVERIFY2(panel(field)->text() == text,
                      qPrintable(QStringLiteral("%1 shows %2").arg(controlName(field), panel(field)->text())));
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
         QCOMPARE(edit(Input::hoistWeight)->text(), QStringLiteral("5"));
@@ -413,9 +376,10 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).kind, MessageKind::Information);
         QCOMPARE(messages.at(0).text, QStringLiteral("未記入のものがあります"));
-        QCOMPARE(panel(Result::Pa)->text(), QStringLiteral("59.88"));
-        QCOMPARE(panel(Result::tau)->text(), QStringLiteral("1.698"));
-        QCOMPARE(panel(Result::shearJudgement)->text(), QStringLiteral("OK"));
+        const testsupport::ResultTexts &results = testsupport::workedExamplePickedResults();
+        QCOMPARE(panel(Result::Pa)->text(), results.at(Result::Pa));
+        QCOMPARE(panel(Result::tau)->text(), results.at(Result::tau));
+        QCOMPARE(panel(Result::shearJudgement)->text(), results.at(Result::shearJudgement));
         QCOMPARE(edit(Input::girderSpan)->text(), QStringLiteral("abc"));
         QCOMPARE(form->diagramPicture(), calculated);
     }
@@ -536,7 +500,7 @@ private slots:
         QCOMPARE(line->text(), QStringLiteral("H-600×200×11×17"));
         QCOMPARE(line->selectedText(), QStringLiteral("00×200×11×17"));
         QCOMPARE(session->main.girderPick.index, 1);
-        QCOMPARE(edit(Input::girderWeight)->text(), QStringLiteral("0.928"));
+        QCOMPARE(edit(Input::girderWeight)->text(), testsupport::pickedGirderWeight);
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
         QCOMPARE(panel(Result::webThickness)->text(), QStringLiteral("1.1"));
         QCOMPARE(session->designCase[Slot::Ix], 20000.0);

@@ -10,6 +10,7 @@
 #include "refdata/safefile.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
+#include "support/workedexample.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -272,7 +273,7 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
     form->findChild<QPushButton *>(QStringLiteral("Button3"))->click(); // 計算
     QCOMPARE(messages, QStringList());
     const QString pa = formatNumber(session->designCase[Slot::Pa]);
-    QCOMPARE(pa, QStringLiteral("59.88"));
+    QCOMPARE(pa, testsupport::workedExampleResults().at(Result::Pa)); // case.ktn holds the example's loads
     QCOMPARE(session->main.size, WindowSize::Expanded);
     const QByteArray opened = fileBytes(file);
 

@@ -373,10 +373,10 @@ private slots:
             QVERIFY2(columns.size() > 5 && columns.at(columns.size() - 5) == u"yes"_s, qPrintable(line));
         }
         const QString text = *poppler(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        const ReportParameters &sheet = testsupport::workedExampleSheet();
         for (const QString &line :
-             {u"天井走行クレーン計算"_s, u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s,
-              u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=128.01 kNm"_s, u"7.たわみの計算"_s,
-              u"σx/fb+σy/ft=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s, u"karteno03b"_s})
+             {u"天井走行クレーン計算"_s, sheet[SheetParameter::Pa], sheet[SheetParameter::Mmax],
+              u"7.たわみの計算"_s, sheet[SheetParameter::bendingCheck], u"karteno03b"_s})
             QVERIFY2(text.contains(line), qPrintable(line));
         QVERIFY(text.indexOf(u"7.たわみの計算"_s) > text.indexOf(u'\f'));
     }
