@@ -2,11 +2,14 @@
 
 #include "app/captionlabel.h"
 #include "app/comparisonwindow.h"
+#include "app/failedfieldframe.h"
 #include "app/fonts.h"
 #include "app/helpwindow.h"
 #include "app/inputdiagram.h"
+#include "app/menubutton.h"
 #include "app/sectionwindow.h"
 #include "app/sessionmarks.h"
+#include "app/shapewidget.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "common/messages.h"
@@ -89,107 +92,7 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
-// A filled rectangle with an optional frame of its own colour (Shape1 to Shape3).
-class ShapeWidget : public QWidget {
-public:
-    ShapeWidget(const QColor &fill, const QColor &frame, int frameWidth, QWidget *parent)
-        : QWidget(parent), fill_(fill), frame_(frame), frameWidth_(frameWidth)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), frameWidth_ > 0 ? frame_ : fill_);
-        if (frameWidth_ > 0)
-            painter.fillRect(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_), fill_);
-    }
-
-private:
-    QColor fill_;
-    QColor frame_;
-    int frameWidth_;
-};
-
-// A menu button of the toolbar: its white caption on a teal button, darker
-// under the mouse and while pressed or its menu is open, so that the caption
-// stays readable on the money-green band in every state.
-class MenuButton : public QToolButton {
-public:
-    // A button that opens a menu carries the drop-down arrow; a command
-    // button has none.
-    MenuButton(QWidget *parent, bool opensMenu) : QToolButton(parent), arrowWidth_(opensMenu ? 8 : 0)
-    {
-        setAttribute(Qt::WA_Hover);
-    }
-
-    QSize sizeHint() const override
-    {
-        const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
-        return {caption + 2 * padding + arrowWidth_, 21};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
-        const bool hovered = option.state & QStyle::State_MouseOver;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(resultFrame);
-        painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth_, 0);
-        painter.setPen(Qt::white);
-        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-        if (arrowWidth_ == 0)
-            return;
-        // The drop-down arrow.
-        const QPointF tip(width() - padding - arrowWidth_ / 2.0, height() / 2.0 + 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
-    }
-
-private:
-    static constexpr int padding = 4;
-    const int arrowWidth_;
-    inline static const QColor hoverTeal{0, 102, 102};
-};
-
 } // namespace
-
-// The red frame around the field that made Calculate fail: drawn over the
-// field's edge without changing the field's own look; clicks go through.
-class FailedFieldFrame : public QWidget {
-public:
-    explicit FailedFieldFrame(QWidget *parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-    // Around the field, on its edge and a pixel outside.
-    void surround(const QWidget *field)
-    {
-        setGeometry(field->geometry().adjusted(-1, -1, 1, 1));
-        raise();
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(ngRed, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
 
 // The controls of the input area in their tab order, at their designed
 // places. The title field stands in the band above and takes its turn in the
@@ -494,7 +397,7 @@ void TForm1::createTopBand()
         QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
 
     auto makeToolButton = [&](const QString &name, const QString &caption, bool opensMenu = true) {
-        auto *button = new MenuButton(toolBar1_, opensMenu);
+        auto *button = new MenuButton(toolBar1_, opensMenu, {teal, QColor(0, 102, 102), resultFrame});
         button->setObjectName(name);
         button->setText(caption);
         button->setFont(designFont(11));
