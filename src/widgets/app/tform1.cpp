@@ -7,6 +7,7 @@
 #include "app/helpwindow.h"
 #include "app/inputdiagram.h"
 #include "app/menubutton.h"
+#include "app/picklistbox.h"
 #include "app/sectionwindow.h"
 #include "app/sessionmarks.h"
 #include "app/shapewidget.h"
@@ -31,7 +32,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,24 +191,6 @@ PiecePlace afterPreviousBefore(const QWidget *field)
     return {0, field->x() - 1, PiecePlace::Align::Centre, true};
 }
 
-void markWholeName(QLineEdit *line)
-{
-    const int length = static_cast<int>(line->text().size());
-    if (line->hasFocus())
-        line->setSelection(length, -length);
-    else
-        line->setCursorPosition(0);
-}
-
-int firstEntryBeginningWith(const QStringList &items, const QString &typed)
-{
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items.at(i).startsWith(typed, Qt::CaseInsensitive))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 } // namespace
 
 QString aboutText()
@@ -339,15 +321,11 @@ QPushButton *TForm1::createButton(int n, const QString &caption, const QRect &ge
     return button;
 }
 
-QComboBox *TForm1::createPickList(const QString &name, const QRect &geometry)
+PickListBox *TForm1::createPickList(const QString &name, const QRect &geometry)
 {
-    auto *box = new QComboBox(this);
+    auto *box = new PickListBox(this);
     box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr); // the completion of the pick lists is the window's own
     box->setGeometry(geometry);
-    box->lineEdit()->installEventFilter(this);
     return box;
 }
 
@@ -359,7 +337,7 @@ QWidget *TForm1::createInputControl(const InputControl &control)
     case Kind::title: return inputEdit(control.field.inputField());
     case Kind::button: return createButton(control.button, caption, control.place);
     case Kind::pickList: {
-        QComboBox *box = createPickList(controlName(control.field), control.place);
+        PickListBox *box = createPickList(controlName(control.field), control.place);
         (control.field == FieldRef::girderList() ? girderPickBox_ : railPickBox_) = box;
         return box;
     }
@@ -827,21 +805,13 @@ void TForm1::connectControls()
             refreshMarks();
         });
     }
-    connect(girderPickBox_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(FieldRef::girderList(), text); });
-    connect(railPickBox_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(FieldRef::railList(), text); });
-    // An entry picked by mouse, arrow keys or wheel: the pick, then the whole
-    // name marked and shown from its start.
-    connect(girderPickBox_, &QComboBox::activated, this, [this](int position) {
-        if (position >= 0)
-            ComboBox1Select(position);
-        markWholeName(girderPickBox_->lineEdit());
+    connect(girderPickBox_, &PickListBox::entryPicked, this, &TForm1::ComboBox1Select);
+    connect(railPickBox_, &PickListBox::entryPicked, this, &TForm1::ComboBox2Select);
+    connect(girderPickBox_, &PickListBox::textTyped, this, [this](const QString &text, int position) {
+        pickListTyped(session_.main.girderPick, text, position);
     });
-    connect(railPickBox_, &QComboBox::activated, this, [this](int position) {
-        if (position >= 0)
-            ComboBox2Select(position);
-        markWholeName(railPickBox_->lineEdit());
+    connect(railPickBox_, &PickListBox::textTyped, this, [this](const QString &text, int position) {
+        pickListTyped(session_.main.railPick, text, position);
     });
     connect(wheelLoadFromTableBox_, &QCheckBox::clicked, this,
             [this](bool checked) { CheckBox1Click(checked); });
@@ -880,8 +850,8 @@ void TForm1::refreshView()
         girderWebLabel_->setText(state.girderWebText);
         girderWebLabel_->resize(naturalWidth(girderWebLabel_->font(), state.girderWebText), labelHeight);
     }
-    refreshPickList(girderPickBox_, state.girderPick);
-    refreshPickList(railPickBox_, state.railPick);
+    girderPickBox_->showPickList(state.girderPick);
+    railPickBox_->showPickList(state.railPick);
     {
         const QSignalBlocker blocker(wheelLoadFromTableBox_);
         wheelLoadFromTableBox_->setChecked(state.wheelLoadFromTable);
@@ -920,30 +890,6 @@ void TForm1::refreshResultColours(bool stale)
             panel->setPalette(palette);
         }
     }
-}
-
-void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
-{
-    const QSignalBlocker blocker(box);
-    QStringList shown;
-    for (int i = 0; i < box->count(); ++i)
-        shown.append(box->itemText(i));
-    if (shown != pick.items) {
-        box->clear();
-        box->addItems(pick.items);
-        fitPickList(box);
-    }
-    bool changed = false;
-    if (box->currentIndex() != pick.index) {
-        box->setCurrentIndex(pick.index);
-        changed = true;
-    }
-    if (box->currentText() != pick.text) {
-        box->setEditText(pick.text);
-        changed = true;
-    }
-    if (changed)
-        box->lineEdit()->setCursorPosition(0); // a long name shows from its start
 }
 
 void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
@@ -1198,55 +1144,13 @@ void TForm1::ComboBox2Select(int position)
     });
 }
 
-void TForm1::pickListEdited(FieldRef list, const QString &text)
+void TForm1::pickListTyped(PickList &pick, const QString &text, int position)
 {
     if (refreshing_)
         return;
-    const bool girders = list == FieldRef::girderList();
-    PickList &pick = girders ? session_.main.girderPick : session_.main.railPick;
-    QLineEdit *lineEdit = (girders ? girderPickBox_ : railPickBox_)->lineEdit();
-    const int before = pick.index;
-    const bool typing = !deletingInPickList_;
-    deletingInPickList_ = false;
-    const int found = typing && !text.isEmpty() ? firstEntryBeginningWith(pick.items, text) : -1;
-    if (found >= 0) {
-        // Complete to the entry, mark the completed rest and pick the entry.
-        if (found != before) {
-            if (girders)
-                ComboBox1Select(found);
-            else
-                ComboBox2Select(found);
-        } else {
-            pick.text = pick.items.at(found);
-            refreshView();
-        }
-        const QString &name = pick.items.at(found);
-        if (lineEdit->text() != name) {
-            const QSignalBlocker blocker(lineEdit);
-            lineEdit->setText(name);
-        }
-        lineEdit->setSelection(static_cast<int>(text.size()), static_cast<int>(name.size() - text.size()));
-        return;
-    }
-    // Text that begins no entry picks nothing; it stays as typed.
-    const bool stillThePick = before >= 0 && before < pick.items.size() && pick.items.at(before) == text;
-    pick.index = stillThePick ? before : -1;
+    pick.index = position;
     pick.text = text;
-    const int cursor = lineEdit->cursorPosition();
     refreshView();
-    lineEdit->setCursorPosition(cursor);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress &&
-        (watched == girderPickBox_->lineEdit() || watched == railPickBox_->lineEdit())) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true; // Enter neither adds nor picks an entry
-        deletingInPickList_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 HelpWindow *TForm1::helpWindow()

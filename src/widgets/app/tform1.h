@@ -30,6 +30,7 @@ namespace karteno {
 class CaptionLabel;
 class FailedFieldFrame;
 class HelpWindow;
+class PickListBox;
 struct InputControl;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
@@ -114,7 +115,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -140,7 +140,7 @@ private:
     CaptionLabel *createCaption(int n, const QString &caption, int top);
     QLabel *createPanel(Result field, const QRect &geometry);
     QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
-    QComboBox *createPickList(const QString &name, const QRect &geometry);
+    PickListBox *createPickList(const QString &name, const QRect &geometry);
     QAction *createAction(const QString &name, const QString &caption);
     QWidget *createInputControl(const InputControl &control);
 
@@ -159,8 +159,9 @@ private:
     // The text a field of the main window holds in the state.
     QString fieldText(FieldRef field) const;
     void applyFieldNames();
-    void refreshPickList(QComboBox *box, const PickList &pick);
-    void pickListEdited(FieldRef list, const QString &text);
+    // Text typed into a pick list that stands for the entry at `position`
+    // (-1: none) goes into the state as typed.
+    void pickListTyped(PickList &pick, const QString &text, int position);
     void runCommand(const std::function<void()> &body);
     void showSecondary(QWidget *window);
     void showDiagram();
@@ -184,8 +185,8 @@ private:
     std::array<QPushButton *, 6> buttons_{};
     QLabel *label66_ = nullptr;
     QLabel *image1_ = nullptr;
-    QComboBox *girderPickBox_ = nullptr;
-    QComboBox *railPickBox_ = nullptr;
+    PickListBox *girderPickBox_ = nullptr;
+    PickListBox *railPickBox_ = nullptr;
     QCheckBox *wheelLoadFromTableBox_ = nullptr;
     QToolBar *toolBar1_ = nullptr;
     QToolButton *toolButton1_ = nullptr;
@@ -218,7 +219,6 @@ private:
 
     QImage picture_;
     bool refreshing_ = false;
-    bool deletingInPickList_ = false;
     WindowSize appliedSize_ = WindowSize::Compact;
     bool sizeApplied_ = false;
     // FormActivate redraws the diagram when the window becomes the program's
