@@ -1,37 +1,23 @@
 #pragma once
 
+#include "app/mainwindowcontrols.h"
 #include "app/session.h"
 #include "calc/calculate.h"
 #include "project/filecommands.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <utility>
-#include <vector>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QStatusBar;
-class QToolBar;
-class QToolButton;
 
 namespace karteno {
 
-class CaptionLabel;
-class FailedFieldFrame;
 class HelpWindow;
-class PickListBox;
-struct InputControl;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
 
@@ -39,9 +25,6 @@ class StandardsComparisonWindow;
 // three methods of 断面選定, and the Qt version it runs on; its lines are
 // broken between words.
 QString aboutText();
-
-// The line of the result area while its results do not belong to the inputs.
-inline const QString staleResultsText = QStringLiteral("入力が変わりました。「計算」を押してください。");
 
 // The status line after the sheet was written to a file.
 QString sheetWrittenMessage(const QString &path);
@@ -103,6 +86,10 @@ public:
     void CheckBox1Click(bool checked);
     void ComboBox1Select(int position);
     void ComboBox2Select(int position);
+    void newProject();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
     void SectionButtonClick();
     void ComparisonButtonClick();
     // 印刷 (RpAction): with results that do not belong to the inputs, asks
@@ -119,30 +106,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createTopBand();
+    void connectControls();
+    void connectCommands();
     void createSectionWindow();
     void createComparisonWindow();
-    void createMenus();
-    void createRecentFilesMenu();
     void fillRecentFilesMenu();
-    void createStatusBar();
-    void createStaleLine();
-    void createInputArea();
-    void createInputCaptions();
-    void createResultArea();
-    void createResultCaptions();
-    void setStackingAndTabOrder();
-    void connectControls();
 
-    QLineEdit *createEdit(Input field, const QRect &geometry, QWidget *parent = nullptr);
-    QLabel *createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent = nullptr);
-    QLabel *createLabel(int n, const QString &caption, QPoint place);
-    CaptionLabel *createCaption(int n, const QString &caption, int top);
-    QLabel *createPanel(Result field, const QRect &geometry);
-    QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
-    PickListBox *createPickList(const QString &name, const QRect &geometry);
-    QAction *createAction(const QString &name, const QString &caption);
-    QWidget *createInputControl(const InputControl &control);
+    QLineEdit *inputEdit(Input field) const { return controls_.edit(field); }
+    QLabel *resultPanel(Result field) const { return controls_.panel(field); }
 
     void applySize(WindowSize size);
     int statusBarHeight() const;
@@ -171,51 +142,16 @@ private:
     QPointer<QWidget> form3_;
     QPointer<QWidget> form4_;
 
-    QLineEdit *inputEdit(Input field) const { return inputEdits_.at(static_cast<std::size_t>(field)); }
-    QLabel *resultPanel(Result field) const { return resultPanels_.at(static_cast<std::size_t>(field)); }
-
-    // By the fields' numbers; the places that no field has stay empty.
-    std::array<QLineEdit *, 14> inputEdits_{};
-    std::array<QLabel *, 35> resultPanels_{};
-    QLabel *band_ = nullptr; // behind the toolbar and the title
-    std::array<QLabel *, 41> labels_{};
-    QLabel *girderWebLabel_ = nullptr;              // the picked girder's web height and thickness
-    CaptionLabel *tableWheelLoadCaption_ = nullptr; // "P … kN" before the field of P
-    QLabel *tableWheelLoadUnit_ = nullptr;          // "kN" after it
-    std::array<QPushButton *, 6> buttons_{};
-    QLabel *label66_ = nullptr;
-    QLabel *image1_ = nullptr;
-    PickListBox *girderPickBox_ = nullptr;
-    PickListBox *railPickBox_ = nullptr;
-    QCheckBox *wheelLoadFromTableBox_ = nullptr;
-    QToolBar *toolBar1_ = nullptr;
-    QToolButton *toolButton1_ = nullptr;
-    QToolButton *toolButton2_ = nullptr;
-    QToolButton *toolButton3_ = nullptr;
-    QToolButton *toolButton4_ = nullptr;
+    MainWindowControls controls_;
     SectionSelectionWindow *sectionWindow_ = nullptr;
     StandardsComparisonWindow *comparisonWindow_ = nullptr;
-    QMenu *popupMenu1_ = nullptr;
-    QMenu *popupMenu2_ = nullptr;
-    QMenu *recentFilesMenu_ = nullptr;
-    QStatusBar *statusBar1_ = nullptr;
-    QLabel *staleLine_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
-    FailedFieldFrame *failedFieldFrame_ = nullptr;
     // The field that made the last Calculate fail and the text it held then:
     // its frame and the status line go once it holds another text.
     FieldRef failedField_;
     QString failedFieldText_;
     // The inputs that take numbers, by the fields' numbers.
     std::array<bool, 14> numericInputs_{};
-    QWidget *shape1_ = nullptr;
-    QWidget *shape2_ = nullptr;
-    QWidget *shape3_ = nullptr;
-
-    // The input area's controls in their tab order.
-    std::vector<QWidget *> tabChain_;
-    // The colours of the captions being created (the input or the result area).
-    std::pair<QColor, QColor> captionColours_;
 
     QImage picture_;
     bool refreshing_ = false;
