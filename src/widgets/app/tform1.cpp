@@ -39,7 +39,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-
 namespace karteno {
 
 using namespace mainwindow;
@@ -99,19 +98,15 @@ void TForm1::createComparisonWindow()
 {
     comparisonWindow_ = new StandardsComparisonWindow(session_, this);
     comparisonWindow_->hide();
-    connect(controls_.toolButton(Control::comparisonButton), &QToolButton::clicked, this,
-            [this] { ComparisonButtonClick(); });
 }
 
 void TForm1::createSectionWindow()
 {
     sectionWindow_ = new SectionSelectionWindow(session_, this);
     sectionWindow_->hide();
-    connect(controls_.toolButton(Control::sectionButton), &QToolButton::clicked, this,
-            [this] { SectionButtonClick(); });
     connect(sectionWindow_, &SectionSelectionWindow::girderChosen, this, [this](int entry) {
-        ComboBox1Select(entry);
-        Button3Click();
+        pickGirder(entry);
+        calculate();
     });
 }
 
@@ -176,8 +171,8 @@ void TForm1::connectControls()
             refreshMarks();
         });
     }
-    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &TForm1::ComboBox1Select);
-    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &TForm1::ComboBox2Select);
+    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &TForm1::pickGirder);
+    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &TForm1::pickRail);
     connect(controls_.girderPickBox, &PickListBox::textTyped, this,
             [this](const QString &text, int position) {
                 pickListTyped(session_.main.girderPick, text, position);
@@ -185,8 +180,7 @@ void TForm1::connectControls()
     connect(controls_.railPickBox, &PickListBox::textTyped, this, [this](const QString &text, int position) {
         pickListTyped(session_.main.railPick, text, position);
     });
-    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this,
-            [this](bool checked) { CheckBox1Click(checked); });
+    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, &TForm1::takeWheelLoadFromTable);
     connectCommands();
     // Another window of the program (not a drop-down menu or list) becoming
     // active means the next activation of this window is a return to it.
@@ -200,15 +194,16 @@ void TForm1::connectControls()
 // What the buttons, the menus' actions and the keys run.
 void TForm1::connectCommands()
 {
-    const auto onClick = [this](Control button, void (TForm1::*command)()) {
-        connect(controls_.button(button), &QPushButton::clicked, this,
-                [this, command] { (this->*command)(); });
+    const auto onClick = [this](QAbstractButton *button, void (TForm1::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, command] { (this->*command)(); });
     };
-    onClick(Control::craneWeightTableButton, &TForm1::Button1Click);
-    onClick(Control::dataEditorButton, &TForm1::Button2Click);
-    onClick(Control::calculateButton, &TForm1::Button3Click);
-    onClick(Control::clearButton, &TForm1::Button4Click);
-    onClick(Control::copyButton, &TForm1::Button5Click);
+    onClick(controls_.button(Control::craneWeightTableButton), &TForm1::showCraneWeightTable);
+    onClick(controls_.button(Control::dataEditorButton), &TForm1::showDataEditor);
+    onClick(controls_.button(Control::calculateButton), &TForm1::calculate);
+    onClick(controls_.button(Control::clearButton), &TForm1::clearForm);
+    onClick(controls_.button(Control::copyButton), &TForm1::copyDiagram);
+    onClick(controls_.toolButton(Control::sectionButton), &TForm1::showSectionSelection);
+    onClick(controls_.toolButton(Control::comparisonButton), &TForm1::showStandardsComparison);
     const auto onTrigger = [this](Control action, void (TForm1::*command)()) {
         connect(controls_.action(action), &QAction::triggered, this, [this, command] { (this->*command)(); });
     };
@@ -217,10 +212,10 @@ void TForm1::connectCommands()
     onTrigger(Control::saveAction, &TForm1::saveProject);
     onTrigger(Control::saveAsAction, &TForm1::saveProjectAs);
     onTrigger(Control::reportAction, &TForm1::printSheet);
-    onTrigger(Control::exitAction, &TForm1::ExitActionExecute);
-    onTrigger(Control::helpAction, &TForm1::HelpActiomExecute);
-    onTrigger(Control::aboutAction, &TForm1::AboutActionExecute);
-    onTrigger(Control::calculateAction, &TForm1::Button3Click);
+    onTrigger(Control::exitAction, &TForm1::exitProgram);
+    onTrigger(Control::helpAction, &TForm1::showHelp);
+    onTrigger(Control::aboutAction, &TForm1::showAbout);
+    onTrigger(Control::calculateAction, &TForm1::calculate);
     connect(controls_.fileMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
 }
 
@@ -369,17 +364,17 @@ bool TForm1::event(QEvent *event)
 
 // ---- The commands ----------------------------------------------------------
 
-void TForm1::Button1Click()
+void TForm1::showCraneWeightTable()
 {
     runGuarded(this, [this] { showSecondary(form3_); });
 }
 
-void TForm1::Button2Click()
+void TForm1::showDataEditor()
 {
     runGuarded(this, [this] { showSecondary(form2_); });
 }
 
-void TForm1::Button3Click()
+void TForm1::calculate()
 {
     runCommand([this] { calculateAndShow(); });
 }
@@ -478,32 +473,32 @@ void TForm1::printSheet()
                 return;
             refreshView();
         }
-        if (const std::optional<QString> written = RpActionExecute(this, session_))
+        if (const std::optional<QString> written = outputSheet(this, session_))
             showStatus(sheetWrittenMessage(*written));
     });
 }
 
 void TForm1::newProject()
 {
-    runCommand([this] { NewActionExecute(*this); });
+    runCommand([this] { karteno::newProject(*this); });
 }
 
 void TForm1::openProject()
 {
-    runCommand([this] { OpenActionExecute(*this); });
+    runCommand([this] { karteno::openProject(*this); });
 }
 
 void TForm1::saveProject()
 {
-    runCommand([this] { SaveActionExecute(*this); });
+    runCommand([this] { karteno::saveProject(*this); });
 }
 
 void TForm1::saveProjectAs()
 {
-    runCommand([this] { SaveAsActionExecute(*this); });
+    runCommand([this] { karteno::saveProjectAs(*this); });
 }
 
-void TForm1::SectionButtonClick()
+void TForm1::showSectionSelection()
 {
     runGuarded(this, [this] {
         if (sectionWindow_->recompute())
@@ -511,7 +506,7 @@ void TForm1::SectionButtonClick()
     });
 }
 
-void TForm1::ComparisonButtonClick()
+void TForm1::showStandardsComparison()
 {
     runGuarded(this, [this] {
         comparisonWindow_->refresh();
@@ -519,7 +514,7 @@ void TForm1::ComparisonButtonClick()
     });
 }
 
-void TForm1::Button4Click()
+void TForm1::clearForm()
 {
     runCommand([this] {
         applyCompactSize();
@@ -530,12 +525,12 @@ void TForm1::Button4Click()
     });
 }
 
-void TForm1::Button5Click()
+void TForm1::copyDiagram()
 {
     runGuarded(this, [this] { QGuiApplication::clipboard()->setImage(picture_); });
 }
 
-void TForm1::CheckBox1Click(bool checked)
+void TForm1::takeWheelLoadFromTable(bool checked)
 {
     runCommand([this, checked] {
         if (setWheelLoadFromTable(session_.main, checked)) {
@@ -545,17 +540,19 @@ void TForm1::CheckBox1Click(bool checked)
     });
 }
 
-void TForm1::ComboBox1Select(int position)
+void TForm1::pickGirder(int position)
 {
     runCommand([this, position] {
-        pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+        karteno::pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase,
+                            position);
     });
 }
 
-void TForm1::ComboBox2Select(int position)
+void TForm1::pickRail(int position)
 {
     runCommand([this, position] {
-        pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+        karteno::pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase,
+                          position);
     });
 }
 
@@ -575,7 +572,7 @@ HelpWindow *TForm1::helpWindow()
     return helpWindow_;
 }
 
-void TForm1::HelpActiomExecute()
+void TForm1::showHelp()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
@@ -585,7 +582,7 @@ void TForm1::HelpActiomExecute()
     });
 }
 
-void TForm1::AboutActionExecute()
+void TForm1::showAbout()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
                     this);
@@ -594,7 +591,7 @@ void TForm1::AboutActionExecute()
     box.exec();
 }
 
-void TForm1::ExitActionExecute()
+void TForm1::exitProgram()
 {
     close();
 }

@@ -32,8 +32,9 @@ QString sheetWrittenMessage(const QString &path);
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
-// child widgets named after their form names (Edit1, Panel17, ComboBox1...),
-// as the field table (calc/fieldnames.h) names them.
+// made as the window's layout (app/mainwindowlayout.h) places them and named
+// as they have always been (Edit1, Panel17, ComboBox1, Button3...), by the
+// tables of calc/fieldnames.h and calc/controlnames.h.
 // The caption names the project and marks unsaved work; the result area
 // greys its results and says so while they do not belong to the inputs, and
 // shows NG in red; a status line below the window tells what a command did.
@@ -77,28 +78,35 @@ public:
     const QImage &diagramPicture() const { return picture_; }
     void redrawInputDiagram();
 
-    // The commands of the window's buttons and menus.
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void CheckBox1Click(bool checked);
-    void ComboBox1Select(int position);
-    void ComboBox2Select(int position);
+    // The commands of the window's buttons, menus and keys. Each shows its
+    // failure in the standard error box; the original handler of each is
+    // noted in calc/controlnames.h.
+    void showCraneWeightTable(); // 表より
+    void showDataEditor();       // ﾃﾞｰﾀ編集
+    void calculate();            // 計算
+    // クリア: the compact size, the inputs and results emptied, nothing
+    // picked, the check box off; the design case stays.
+    void clearForm();
+    void copyDiagram(); // コピー: the diagram onto the clipboard
+    // The check box 最大車輪圧を表より求める場合: on shows the field of P and
+    // the maximum wheel load table, off hides the field.
+    void takeWheelLoadFromTable(bool checked);
+    // An entry picked in the girder or the rail list.
+    void pickGirder(int position);
+    void pickRail(int position);
     void newProject();
     void openProject();
     void saveProject();
     void saveProjectAs();
-    void SectionButtonClick();
-    void ComparisonButtonClick();
     // 印刷 (RpAction): with results that do not belong to the inputs, asks
     // 計算してから出力 / キャンセル first, and goes on to the output only
     // when that calculation succeeded.
     void printSheet();
-    void HelpActiomExecute();
-    void AboutActionExecute();
-    void ExitActionExecute();
+    void exitProgram();
+    void showHelp();
+    void showAbout();
+    void showSectionSelection();    // 断面選定
+    void showStandardsComparison(); // 規準比較
 
 protected:
     bool event(QEvent *event) override;

@@ -665,7 +665,7 @@ private slots:
             hadIcon = !box->iconPixmap().isNull();
             box->accept();
         });
-        form->AboutActionExecute();
+        form->showAbout();
         QVERIFY(hadIcon);
     }
 
