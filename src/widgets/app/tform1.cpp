@@ -351,9 +351,9 @@ void TForm1::redrawInputDiagram()
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        // FormActivate: the first showing and every return from another of the
-        // program's windows or dialogs draw the sketch afresh; a return from
-        // another application straight to this window does not.
+        // The first showing and every return from another of the program's
+        // windows or dialogs draw the sketch afresh; a return from another
+        // application straight to this window does not.
         if (!everActivated_ || anotherWindowActiveSince_)
             runGuarded(this, [this] { redrawInputDiagram(); });
         everActivated_ = true;

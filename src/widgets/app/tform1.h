@@ -165,7 +165,7 @@ private:
     bool refreshing_ = false;
     WindowSize appliedSize_ = WindowSize::Compact;
     bool sizeApplied_ = false;
-    // FormActivate redraws the diagram when the window becomes the program's
+    // The diagram is drawn afresh when the window becomes the program's
     // active window: first, and whenever another of its windows was active
     // since (not when it comes back from another application).
     bool everActivated_ = false;
