@@ -1,6 +1,7 @@
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "calc/controlnames.h"
 #include "common/messages.h"
 #include "refdata/hensyu.h"
 #include "refdata/stringgrid.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace karteno;
@@ -46,6 +48,7 @@ private slots:
     void cleanup();
 
     void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
+    void everyHandlerNamesAControlOfItsWindow();
 
     void editorShowsTheListsAndTheStartTexts();
     void editorSaysWhatTheHorizontalCoefficientsMultiply();
@@ -193,6 +196,22 @@ void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
     QCOMPARE(windows_.form2->size(), QSize(516, 365));
     QCOMPARE(windows_.form3->size(), QSize(475, 331));
     QCOMPARE(windows_.form4->size(), QSize(596, 321));
+}
+
+// The table of the handlers' original names (calc/controlnames.h) names the
+// controls of the four windows as they are.
+void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
+{
+    const QList<QWidget *> windows{form1_.get(), windows_.form2, windows_.form3, windows_.form4};
+    for (const HandlerName &entry : handlerNames()) {
+        const auto window = std::find_if(windows.begin(), windows.end(), [&](const QWidget *each) {
+            return each->objectName() == entry.window;
+        });
+        QVERIFY2(window != windows.end(), qPrintable(entry.window));
+        if (!entry.control.isEmpty())
+            QVERIFY2((*window)->findChild<QObject *>(entry.control),
+                     qPrintable(entry.window + u' ' + entry.control));
+    }
 }
 
 void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
