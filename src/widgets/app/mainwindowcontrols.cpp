@@ -67,7 +67,6 @@ private:
     QWidget *resultArea_ = nullptr;
     std::vector<QWidget *> fractionBars_;
     QToolBar *toolBar_ = nullptr;
-    QMenu *helpMenu_ = nullptr;
 };
 
 MainWindowControls Builder::build()
@@ -170,8 +169,10 @@ void Builder::createMenus()
         menu->setObjectName(controlName(name));
         menusByName[name] = menu;
     }
-    controls_.toolButtons.at(Control::fileMenuButton)->setMenu(menusByName.at(Control::fileMenu));
-    controls_.toolButtons.at(Control::helpMenuButton)->setMenu(menusByName.at(Control::helpMenu));
+    for (const ToolButton &entry : toolButtons()) {
+        if (entry.menu)
+            controls_.toolButtons.at(entry.control)->setMenu(menusByName.at(*entry.menu));
+    }
     controls_.fileMenu = menusByName.at(Control::fileMenu);
 
     for (const Action &entry : actions()) {
