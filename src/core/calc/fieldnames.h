@@ -88,10 +88,6 @@ QString controlName(Input field);
 QString controlName(Result field);
 QString controlName(Coefficient line);
 
-// The band behind the main window's toolbar, a panel among the result fields
-// that shows no result.
-inline const QString toolbarBandObjectName = QStringLiteral("Panel5");
-
 // Name, symbol and unit as a tooltip and an accessible name show them:
 // "吊荷荷重 W [kN]", "地震層せん断力係数 Ci", "σx/fb+σy/ft", "Rmax [kN]".
 QString fieldLabel(const FieldName &field);

@@ -106,7 +106,7 @@ bool maySetWorkAside(ProjectWindow &window)
     }
 }
 
-void NewActionExecute(ProjectWindow &window)
+void newProject(ProjectWindow &window)
 {
     if (!maySetWorkAside(window))
         return;
@@ -114,7 +114,7 @@ void NewActionExecute(ProjectWindow &window)
     startNewProject(window.session());
 }
 
-void OpenActionExecute(ProjectWindow &window)
+void openProject(ProjectWindow &window)
 {
     if (!maySetWorkAside(window))
         return;
@@ -160,16 +160,6 @@ void openProjectFile(ProjectWindow &window, const QString &path)
     applyStateSize(window);
     projectOpened(session, path);
     rememberRecentFile(path);
-}
-
-void SaveActionExecute(ProjectWindow &window)
-{
-    saveProject(window);
-}
-
-void SaveAsActionExecute(ProjectWindow &window)
-{
-    saveProjectAs(window);
 }
 
 bool saveProject(ProjectWindow &window)

@@ -30,7 +30,7 @@ protected:
 };
 
 // The file menu's project commands on the main window. Each lets its failure
-// reach the standard error box (the actions run them guarded).
+// reach the standard error box (the window's handlers run them guarded).
 //   New: after the question about unsaved work, the compact size and a new
 //     project: empty inputs and result fields, no picks, the check box off,
 //     no project file. The design case stays.
@@ -42,14 +42,10 @@ protected:
 //     information box names them.
 //   Save As: no current file, the save dialog, then the chosen path becomes
 //     the current file and is written.
-// The dialogs open in the current project's folder.
-void NewActionExecute(ProjectWindow &window);
-void OpenActionExecute(ProjectWindow &window);
-void SaveActionExecute(ProjectWindow &window);
-void SaveAsActionExecute(ProjectWindow &window);
-
-// Save and Save As, telling whether the file was written (false: the dialog
-// was cancelled). Throw Failure when writing fails.
+// The dialogs open in the current project's folder. Save and Save As tell
+// whether the file was written (false: the dialog was cancelled).
+void newProject(ProjectWindow &window);
+void openProject(ProjectWindow &window);
 bool saveProject(ProjectWindow &window);
 bool saveProjectAs(ProjectWindow &window);
 

@@ -107,31 +107,39 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
     coefficientEdit(Coefficient::youngModulus) =
         addEdit(this, controlName(Coefficient::youngModulus), QString(), {282, 6, 45, 21});
 
-    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), this);
-    StringGrid1->setGeometry(9, 30, 445, 150);
-    StringGrid1->setCellSizes(girderColumnWidths, rowHeight);
-    StringGrid1->setRowSizingAnywhere(true);
-    Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("行挿入"), {460, 120, 50, 24});
-    Button4 = addButton(this, QStringLiteral("Button4"), QStringLiteral("行削除"), {460, 155, 50, 24});
+    girderGrid_ = new StringGrid(QStringLiteral("StringGrid1"), this);
+    girderGrid_->setGeometry(9, 30, 445, 150);
+    girderGrid_->setCellSizes(girderColumnWidths, rowHeight);
+    girderGrid_->setRowSizingAnywhere(true);
+    QPushButton *insertGirderButton =
+        addButton(this, QStringLiteral("Button3"), QStringLiteral("行挿入"), {460, 120, 50, 24});
+    QPushButton *deleteGirderButton =
+        addButton(this, QStringLiteral("Button4"), QStringLiteral("行削除"), {460, 155, 50, 24});
 
     addLabel(this, QStringLiteral("Label7"), QStringLiteral("レール材"), {11, 190});
-    StringGrid2 = new StringGrid(QStringLiteral("StringGrid2"), this);
-    StringGrid2->setGeometry(9, 205, 240, 150);
-    StringGrid2->setCellSizes(railColumnWidths, rowHeight);
-    StringGrid2->setRowSizingAnywhere(true);
-    Button5 = addButton(this, QStringLiteral("Button5"), QStringLiteral("行挿入"), {255, 295, 50, 24});
-    Button6 = addButton(this, QStringLiteral("Button6"), QStringLiteral("行削除"), {255, 330, 50, 24});
+    railGrid_ = new StringGrid(QStringLiteral("StringGrid2"), this);
+    railGrid_->setGeometry(9, 205, 240, 150);
+    railGrid_->setCellSizes(railColumnWidths, rowHeight);
+    railGrid_->setRowSizingAnywhere(true);
+    QPushButton *insertRailButton =
+        addButton(this, QStringLiteral("Button5"), QStringLiteral("行挿入"), {255, 295, 50, 24});
+    QPushButton *deleteRailButton =
+        addButton(this, QStringLiteral("Button6"), QStringLiteral("行削除"), {255, 330, 50, 24});
 
     buildCoefficientArea();
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {445, 300, 65, 24});
-    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {445, 330, 65, 24});
+    QPushButton *cancelButton =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {445, 300, 65, 24});
+    QPushButton *okButton =
+        addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {445, 330, 65, 24});
 
-    FormCreate();
+    // The grids, the pick lists and the coefficient fields come from the
+    // lists through session.editor, which start-up has already filled.
+    refreshView();
 
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    connect(girderGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.girderRows, item->row(), item->column(), item->text());
     });
-    connect(StringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    connect(railGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.railRows, item->row(), item->column(), item->text());
     });
     for (const Coefficient line : allCoefficients) {
@@ -143,12 +151,12 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
             session_.editor.coefficientField(line) = halfWidthTyped(edit, text);
         });
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(cancelButton, &QPushButton::clicked, this, &TForm2::cancelEdits);
+    connect(okButton, &QPushButton::clicked, this, &TForm2::acceptEdits);
+    connect(insertGirderButton, &QPushButton::clicked, this, &TForm2::insertGirderRows);
+    connect(deleteGirderButton, &QPushButton::clicked, this, &TForm2::deleteGirderRows);
+    connect(insertRailButton, &QPushButton::clicked, this, &TForm2::insertRailRows);
+    connect(deleteRailButton, &QPushButton::clicked, this, &TForm2::deleteRailRows);
 }
 
 void TForm2::buildCoefficientArea()
@@ -181,18 +189,10 @@ void TForm2::buildCoefficientArea()
         addEdit(this, controlName(Coefficient::deflectionLimit), QStringLiteral("1200"), {437, 263, 35, 21});
 }
 
-// The grids, the pick lists and the coefficient fields come from the lists
-// through session.editor, which start-up has already filled; the window shows
-// it.
-void TForm2::FormCreate()
-{
-    refreshView();
-}
-
 void TForm2::refreshView()
 {
-    showRows(StringGrid1, session_.editor.girderRows, girderHeadings, StringGrid1->currentRow());
-    showRows(StringGrid2, session_.editor.railRows, railHeadings, StringGrid2->currentRow());
+    showRows(girderGrid_, session_.editor.girderRows, girderHeadings, girderGrid_->currentRow());
+    showRows(railGrid_, session_.editor.railRows, railHeadings, railGrid_->currentRow());
     for (const Coefficient line : allCoefficients)
         coefficientEdit(line)->setText(session_.editor.coefficientField(line));
 }
@@ -220,8 +220,8 @@ void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QStri
 
 void TForm2::commitEdits()
 {
-    StringGrid1->commitEdit();
-    StringGrid2->commitEdit();
+    girderGrid_->commitEdit();
+    railGrid_->commitEdit();
 }
 
 void TForm2::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
@@ -240,7 +240,7 @@ void TForm2::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype co
     showRows(grid, rows, grid->headings(), static_cast<int>(selected.top));
 }
 
-void TForm2::Button1Click()
+void TForm2::cancelEdits()
 {
     commitEdits();
     cancelDataEditor(session_.editor, session_.lists);
@@ -248,7 +248,7 @@ void TForm2::Button1Click()
     hide();
 }
 
-void TForm2::Button2Click()
+void TForm2::acceptEdits()
 {
     commitEdits();
     bool written = false;
@@ -266,24 +266,24 @@ void TForm2::Button2Click()
         showInformation(parentWidget(), replacedCharactersMessage(replaced));
 }
 
-void TForm2::Button3Click()
+void TForm2::insertGirderRows()
 {
-    insertInto(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+    insertInto(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::Button4Click()
+void TForm2::deleteGirderRows()
 {
-    deleteFrom(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+    deleteFrom(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::Button5Click()
+void TForm2::insertRailRows()
 {
-    insertInto(StringGrid2, session_.editor.railRows, railHeadings.size());
+    insertInto(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
-void TForm2::Button6Click()
+void TForm2::deleteRailRows()
 {
-    deleteFrom(StringGrid2, session_.editor.railRows, railHeadings.size());
+    deleteFrom(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -10,7 +10,7 @@
 
 namespace karteno {
 
-std::optional<QString> RpActionExecute(QWidget *parent, const Session &session)
+std::optional<QString> outputSheet(QWidget *parent, const Session &session)
 {
     std::optional<QString> written;
     runGuarded(parent, [&] {

@@ -17,6 +17,6 @@ namespace karteno {
 // file name is taken from the project's folder. Changes nothing in the
 // session. Returns the path of the file written, when the sheet went to a
 // file; a failure is shown in the standard error box.
-std::optional<QString> RpActionExecute(QWidget *parent, const Session &session);
+std::optional<QString> outputSheet(QWidget *parent, const Session &session);
 
 } // namespace karteno

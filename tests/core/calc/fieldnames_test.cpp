@@ -1,3 +1,4 @@
+#include "calc/controlnames.h"
 #include "calc/fieldnames.h"
 #include "calc/mainstate.h"
 #include "support/fieldtext.h"
@@ -70,7 +71,7 @@ TEST(FieldNames, TypedNamesAreTheControlsOfTheirNumbers)
     EXPECT_EQ(controlName(FieldRef::girderList()), u"ComboBox1"_s);
     EXPECT_EQ(controlName(FieldRef::railList()), u"ComboBox2"_s);
     EXPECT_EQ(controlName(FieldRef::tableBox()), u"CheckBox1"_s);
-    EXPECT_EQ(toolbarBandObjectName, u"Panel5"_s);
+    EXPECT_EQ(controlName(Control::band), u"Panel5"_s); // a panel among the results that shows none
     EXPECT_EQ(controlName(FieldRef{}), QString());
 }
 

@@ -120,7 +120,7 @@ private slots:
     void helpOpensThePageInItsOwnWindowWithoutABrowser()
     {
         QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
-        form->HelpActiomExecute();
+        form->showHelp();
         QVERIFY(help());
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->browser()->source(), QUrl::fromLocalFile(page()));
@@ -135,7 +135,7 @@ private slots:
     void anchorsAndPagesOpenInTheWindowOtherLinksOnTheDesktop()
     {
         QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
-        form->HelpActiomExecute();
+        form->showHelp();
         QTextBrowser *browser = help()->browser();
         emit browser->anchorClicked(QUrl(u"#far"_s));
         QVERIFY(browser->verticalScrollBar()->value() > 0);
@@ -153,7 +153,7 @@ private slots:
     void openInBrowserHandsThePageToTheDesktop()
     {
         QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
-        form->HelpActiomExecute();
+        form->showHelp();
         help()->findChild<QPushButton *>(u"OpenInBrowserButton"_s)->click();
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(page())});
         QCOMPARE(errors, QStringList());
@@ -162,7 +162,7 @@ private slots:
     void aBrowserThatCannotBeStartedNamesThePage()
     {
         // Offscreen there is no desktop that could open a page.
-        form->HelpActiomExecute();
+        form->showHelp();
         help()->findChild<QPushButton *>(u"OpenInBrowserButton"_s)->click();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.at(0).contains(QDir::toNativeSeparators(page())), qPrintable(errors.at(0)));
@@ -172,7 +172,7 @@ private slots:
     {
         QTemporaryDir empty;
         session->startDirectory = empty.path();
-        form->HelpActiomExecute();
+        form->showHelp();
         QCOMPARE(errors,
                  QStringList{helpPageMissingMessage(QDir(empty.path()).filePath(u"help/help.htm"_s))});
         QVERIFY(!help() || !help()->isVisible());
@@ -180,7 +180,7 @@ private slots:
         // The start folder removed: the error of a folder that cannot be entered.
         errors.clear();
         session->startDirectory = empty.path() + u"/gone"_s;
-        form->HelpActiomExecute();
+        form->showHelp();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.at(0).contains(u"gone"_s), qPrintable(errors.at(0)));
     }

@@ -10,9 +10,8 @@
 #include "app/tform1.h"
 #include "common/messages.h"
 #include "project/filecommands.h"
-#include "refdata/cjijyu.h"
 #include "refdata/stringgrid.h"
-#include "refdata/syarin.h"
+#include "refdata/tablewindow.h"
 #include "report/reportoutput.h"
 
 #include <QAction>
@@ -219,10 +218,10 @@ private slots:
                    t.pick(FieldRef::railList(), u"50N"_s);
                });
         QTest::addRow("G from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
-            auto *table = static_cast<TForm3 *>(t.windows.form3);
+            auto *table = static_cast<TableWindow *>(t.windows.form3);
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, span 6 m: 70.6 kN
-            table->StringGrid1Click();
-            table->Button2Click();
+            table->pickCell();
+            table->acceptPick();
             QCOMPARE(t.edit(Input::craneWeight)->text(), u"70.6"_s);
         });
         QTest::addRow("P from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
@@ -230,11 +229,11 @@ private slots:
             t.type(t.edit(Input::tableWheelLoad), u"59.88"_s);
             t.control<QPushButton>(t.form.get(), u"Button3"_s)->click();
             t.verifyStale(false);
-            auto *table = static_cast<TForm4 *>(t.windows.form4);
-            table->FormActivate();
+            auto *table = static_cast<TableWindow *>(t.windows.form4);
+            table->refillGrid();
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, 6 m: 31.4 kN
-            table->StringGrid1Click();
-            table->Button2Click();
+            table->pickCell();
+            table->acceptPick();
             QCOMPARE(t.edit(Input::tableWheelLoad)->text(), u"31.4"_s);
         });
     }

@@ -111,16 +111,16 @@ int main(int argc, char *argv[])
         setMessageHandler([](QWidget *, MessageKind, const QString &) {});
         form1.session().main.input(Input::liftedLoad) = QStringLiteral("４０");
         form1.refreshView();
-        form1.Button3Click();
+        form1.calculate();
     }
     if (application.arguments().contains(QStringLiteral("help"))) {
-        form1.HelpActiomExecute();
+        form1.showHelp();
         QWidget *help = form1.helpWindow();
         const int screenWidth = help->screen()->availableGeometry().width();
         help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
     }
     if (application.arguments().contains(QStringLiteral("about")))
-        QTimer::singleShot(500, &form1, [&form1] { form1.AboutActionExecute(); });
+        QTimer::singleShot(500, &form1, [&form1] { form1.showAbout(); });
     QPrinter printer;
     TOutputOptionsDialog output(printer, 2, &form1);
     if (application.arguments().contains(QStringLiteral("output"))) {

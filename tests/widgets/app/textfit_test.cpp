@@ -268,9 +268,9 @@ private:
         for (const auto &[field, text] : inputs)
             session.main.input(field) = text;
         form1->refreshView();
-        form1->ComboBox1Select(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
-        form1->ComboBox2Select(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
-        form1->Button3Click();
+        form1->pickGirder(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
+        form1->pickRail(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
+        form1->calculate();
     }
 
 private slots:
@@ -322,12 +322,12 @@ private slots:
                  qPrintable(status->currentMessage()));
         QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
         session.main.input(Input::liftedLoad) = u"100"_s;
-        form1->Button3Click();
+        form1->calculate();
     }
 
     void helpWindowTextsFit()
     {
-        form1->HelpActiomExecute();
+        form1->showHelp();
         checkAndReport(u"HelpWindow"_s);
         form1->helpWindow()->hide();
     }

@@ -629,7 +629,7 @@ private slots:
             hadIcon = !box->iconPixmap().isNull();
             box->accept();
         });
-        form->AboutActionExecute();
+        form->showAbout();
         QVERIFY(hadIcon);
     }
 

@@ -48,10 +48,10 @@ struct Program {
             if (field != Input::girderWeight && field != Input::railWeight) // the picks give these
                 session.main.input(field) = text;
         form->refreshView();
-        form->ComboBox2Select(static_cast<int>(session.main.railPick.items.indexOf(QStringLiteral("37kgA"))));
-        form->ComboBox1Select(
+        form->pickRail(static_cast<int>(session.main.railPick.items.indexOf(QStringLiteral("37kgA"))));
+        form->pickGirder(
             static_cast<int>(session.main.girderPick.items.indexOf(QStringLiteral("H-600×200×11×17"))));
-        form->Button3Click();
+        form->calculate();
     }
 
     SectionSelectionWindow *window()
@@ -143,9 +143,9 @@ private slots:
         QVERIFY(!chosen.window()->isVisible());
 
         Program manual;
-        manual.form->ComboBox1Select(static_cast<int>(
+        manual.form->pickGirder(static_cast<int>(
             manual.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
-        manual.form->Button3Click();
+        manual.form->calculate();
 
         QCOMPARE(chosen.session.main.girderPick.text, QStringLiteral("H-482×300×11×15"));
         QCOMPARE(chosen.session.main.result(Result::bendingJudgement), QStringLiteral("OK"));
@@ -277,9 +277,9 @@ private slots:
         QVERIFY(judgements >= 5);
 
         // An open comparison follows the next calculation.
-        program.form->ComboBox1Select(static_cast<int>(
+        program.form->pickGirder(static_cast<int>(
             program.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
-        program.form->Button3Click();
+        program.form->calculate();
         QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
         QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
     }
@@ -311,7 +311,7 @@ private slots:
     void comparisonWithoutACalculationSaysSo()
     {
         Program program;
-        program.form->Button4Click(); // クリア
+        program.form->clearForm(); // クリア
         program.openComparison();
         QVERIFY(program.comparison()->isVisible());
         QVERIFY(program.comparisonTexts().contains(notCalculatedNote));

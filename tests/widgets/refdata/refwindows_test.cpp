@@ -1,12 +1,12 @@
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "calc/controlnames.h"
 #include "common/messages.h"
-#include "refdata/cjijyu.h"
 #include "refdata/hensyu.h"
 #include "refdata/stringgrid.h"
-#include "refdata/syarin.h"
 #include "refdata/tables.h"
+#include "refdata/tablewindow.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 
@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace karteno;
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
 
     void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
+    void everyHandlerNamesAControlOfItsWindow();
 
     void editorShowsTheListsAndTheStartTexts();
     void editorSaysWhatTheHorizontalCoefficientsMultiply();
@@ -179,8 +181,10 @@ void RefWindowsTest::activate(QWidget *window)
 void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
 {
     QVERIFY(qobject_cast<TForm2 *>(windows_.form2));
-    QVERIFY(qobject_cast<TForm3 *>(windows_.form3));
-    QVERIFY(qobject_cast<TForm4 *>(windows_.form4));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.form3));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.form4));
+    QCOMPARE(windows_.form3->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(windows_.form4->objectName(), QStringLiteral("Form4"));
     for (QWidget *form : {windows_.form2, windows_.form3, windows_.form4}) {
         QCOMPARE(form->parentWidget(), form1_.get());
         QVERIFY(form->isWindow());
@@ -192,6 +196,22 @@ void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
     QCOMPARE(windows_.form2->size(), QSize(516, 365));
     QCOMPARE(windows_.form3->size(), QSize(475, 331));
     QCOMPARE(windows_.form4->size(), QSize(596, 321));
+}
+
+// The table of the handlers' original names (calc/controlnames.h) names the
+// controls of the four windows as they are.
+void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
+{
+    const QList<QWidget *> windows{form1_.get(), windows_.form2, windows_.form3, windows_.form4};
+    for (const HandlerName &entry : handlerNames()) {
+        const auto window = std::find_if(windows.begin(), windows.end(), [&](const QWidget *each) {
+            return each->objectName() == entry.window;
+        });
+        QVERIFY2(window != windows.end(), qPrintable(entry.window));
+        if (!entry.control.isEmpty())
+            QVERIFY2((*window)->findChild<QObject *>(entry.control),
+                     qPrintable(entry.window + u' ' + entry.control));
+    }
 }
 
 void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
@@ -524,9 +544,9 @@ void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 
 void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
-    QCOMPARE(form4->radioGroup1ItemIndex(), 1);
+    QCOMPARE(form4->craneTypePosition(), 1);
     QCOMPARE(control<QGroupBox>(form4, "RadioGroup1")->title(), QStringLiteral("形式"));
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
@@ -544,14 +564,14 @@ void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 
 void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
     QVERIFY(highSpeed);
     QCOMPARE(highSpeed->text(), QStringLiteral("高速形"));
     QTest::mouseClick(highSpeed, Qt::LeftButton);
-    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(form4->craneTypePosition(), 0);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->height(), 215);
     QCOMPARE(grid->text(3, 7), QStringLiteral("15.5"));
@@ -566,10 +586,10 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
     form4->close();
     QVERIFY(form4->isHidden());
     activate(form4);
-    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(form4->craneTypePosition(), 0);
     QCOMPARE(grid->height(), 215);
 
-    form4->setRadioGroup1ItemIndex(1);
+    form4->setCraneTypePosition(1);
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
     QCOMPARE(grid->text(9, 12), QStringLiteral("39.0"));
@@ -577,7 +597,7 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 
 void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     typeIntoCell(grid, 0, 3, QStringLiteral("99"));
@@ -592,7 +612,7 @@ void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 
 void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     click(grid, 4, 2); // 15 tf at 6 m: 10.5
@@ -600,7 +620,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     click(grid, 9, 2); // "-"
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).text, QStringLiteral("'-' は浮動小数点数ではありません"));
-    form4->setRadioGroup1ItemIndex(0);
+    form4->setCraneTypePosition(0);
     QCOMPARE(session_->pickedWheelLoad, 103.0);
     control<QPushButton>(form4, "Button2")->click();
     QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));

@@ -584,7 +584,7 @@ private slots:
         calculate(s);
         s.projectFileName = folder.filePath(u"第1工場.ktn"_s);
         record.answer = toFile(folder.filePath(u"sheet.txt"_s), ReportFileFormat::PlainText);
-        QCOMPARE(RpActionExecute(nullptr, s), std::optional<QString>(folder.filePath(u"sheet.txt"_s)));
+        QCOMPARE(outputSheet(nullptr, s), std::optional<QString>(folder.filePath(u"sheet.txt"_s)));
         QCOMPARE(record.docName, u"第1工場 東側"_s);
         QCOMPARE(record.folder, folder.path());
     }
@@ -600,7 +600,7 @@ private slots:
         record.answer->currentChecksPage = true;
         record.answer->fromPage = 3;
         record.answer->toPage = 4;
-        RpActionExecute(nullptr, s);
+        outputSheet(nullptr, s);
         const QString written = QString::fromUtf8(fileBytes(path));
         const QString expected = plainTextReport(testsupport::appendixPages(s));
         static const QRegularExpression date(u"karteno03b   [^\r]*"_s);
@@ -820,7 +820,7 @@ private slots:
                     errors.append(text);
             });
         record.answer = toFile(folder.filePath(u"missing/sheet.txt"_s), ReportFileFormat::PlainText);
-        RpActionExecute(nullptr, s);
+        outputSheet(nullptr, s);
         setMessageHandler(previous);
         QCOMPARE(record.layoutName, u"report2"_s);
         QCOMPARE(errors.size(), 1);
