@@ -19,6 +19,7 @@
 #include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
+#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 #include "report/reportparameters.h"
 
@@ -47,12 +48,15 @@ volatile std::size_t sink = 0;
 void typeInputs(MainState &main, int variant)
 {
     static const QString spans[] = {u"6"_s, u"4.5"_s, u"9"_s};
-    const std::pair<int, QString> fields[] = {
-        {1, u"40"_s}, {2, u"5"_s},    {3, u"100"_s}, {4, spans[variant % 3]}, {5, u"20"_s}, {6, u"3"_s},
-        {7, u"1"_s},  {11, u"0.3"_s}, {12, u"6"_s},  {13, u"第1工場 東側"_s},
+    using enum Input;
+    const std::pair<Input, QString> fields[] = {
+        {craneWeight, u"40"_s},           {hoistWeight, u"5"_s},          {liftedLoad, u"100"_s},
+        {girderSpan, spans[variant % 3]}, {craneSpan, u"20"_s},           {wheelBase, u"3"_s},
+        {hookApproach, u"1"_s},           {seismicCoefficient, u"0.3"_s}, {bucklingLength, u"6"_s},
+        {title, u"第1工場 東側"_s},
     };
-    for (const auto &[edit, text] : fields)
-        main.edit(edit) = text;
+    for (const auto &[field, text] : fields)
+        main.input(field) = text;
 }
 
 // A session started from the start directory with the worked example's
@@ -151,10 +155,10 @@ int writeWorkedProject(const QString &startDirectory, const QString &path)
     Session probe;
     startUp(probe, startDirectory);
     const int girder =
-        std::max(0, static_cast<int>(probe.main.comboBox1.items.indexOf(u"H-600×200×11×17"_s)));
-    const int rail = std::max(0, static_cast<int>(probe.main.comboBox2.items.indexOf(u"37kgA"_s)));
+        std::max(0, static_cast<int>(probe.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
+    const int rail = std::max(0, static_cast<int>(probe.main.railPick.items.indexOf(u"37kgA"_s)));
     Session s = pickedSession(startDirectory, girder, rail);
-    s.main.edit(4) = u"6"_s;
+    s.main.input(Input::girderSpan) = u"6"_s;
     calculate(s);
     writeProjectFile(path, s.main, s.designCase, headlessOuterHeight(WindowSize::Expanded));
     return 0;
@@ -164,17 +168,19 @@ int writeBatchTable(const QString &startDirectory, const QString &path)
 {
     Session probe;
     startUp(probe, startDirectory);
-    const auto girders = probe.main.comboBox1.items.size();
-    const auto rails = probe.main.comboBox2.items.size();
+    const auto girders = probe.main.girderPick.items.size();
+    const auto rails = probe.main.railPick.items.size();
     QString table = u"case,G,g,W,L,l,a,b,Ci,lb,girder,rail,title\n"_s;
     for (qsizetype g = 0; g < girders; ++g) {
         for (qsizetype r = 0; r < rails; ++r) {
             MainState typed;
             typeInputs(typed, static_cast<int>(r));
             table += u"%1-%2"_s.arg(g).arg(r);
-            for (const int edit : {1, 2, 3, 4, 5, 6, 7, 11, 12})
-                table += u',' + typed.edit(edit);
-            table += u",%1,%2,%3\n"_s.arg(g).arg(r).arg(typed.edit(13));
+            using enum Input;
+            for (const Input field : {craneWeight, hoistWeight, liftedLoad, girderSpan, craneSpan, wheelBase,
+                                      hookApproach, seismicCoefficient, bucklingLength})
+                table += u',' + typed.input(field);
+            table += u",%1,%2,%3\n"_s.arg(g).arg(r).arg(typed.input(title));
         }
     }
     writeFileBytes(path, path, table.toUtf8());
@@ -185,8 +191,8 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
 {
     Session probe;
     startUp(probe, startDirectory);
-    const auto girders = static_cast<int>(probe.main.comboBox1.items.size());
-    const auto rails = static_cast<int>(probe.main.comboBox2.items.size());
+    const auto girders = static_cast<int>(probe.main.girderPick.items.size());
+    const auto rails = static_cast<int>(probe.main.railPick.items.size());
 
     std::vector<Session> sessions;
     std::vector<QString> projectPaths;
@@ -235,7 +241,7 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
          [&] {
              for (Session &s : sessions) {
                  calculate(s);
-                 sink = sink + buildReportParameters(s, now, locale)[45].size();
+                 sink = sink + buildReportParameters(s, now, locale)[SheetParameter::shearCheck].size();
              }
          }},
         {"date-time text of cr alone",

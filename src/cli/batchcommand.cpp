@@ -15,13 +15,14 @@
 #include "calc/failure.h"
 #include "calc/numbers.h"
 #include "refdata/memberpick.h"
+#include "refdata/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <variant>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,7 @@ enum class InputKind {
     label,       // free text copied to the output
     number,      // a number typed into an edit field
     text,        // any text typed into an edit field
-    tableBox,    // CheckBox1: 1 or 0
+    tableBox,    // the check box of the table wheel load: 1 or 0
     girder,      // the girder pick: a name of the list, or its entry number
     rail,        // the rail pick
     coefficient, // a line of the coefficient list, in place of the file's
@@ -44,7 +45,7 @@ enum class InputKind {
 struct InputColumn {
     QString name;
     InputKind kind;
-    int target = 0; // the edit field, or the coefficient line
+    std::variant<std::monostate, Input, Coefficient> target; // the input field, or the coefficient line
     bool required = false;
     QString unit;
     QString meaning;
@@ -53,43 +54,69 @@ struct InputColumn {
 const std::vector<InputColumn> &inputColumns()
 {
     static const std::vector<InputColumn> columns{
-        {u"case"_s, InputKind::label, 0, false, {}, u"the case's name, copied to the output"_s},
-        {u"G"_s, InputKind::number, 1, true, u"kN"_s, u"crane self weight"_s},
-        {u"g"_s, InputKind::number, 2, true, u"kN"_s, u"hoist self weight"_s},
-        {u"W"_s, InputKind::number, 3, true, u"kN"_s, u"lifted load"_s},
-        {u"L"_s, InputKind::number, 4, true, u"m"_s, u"distance between the girder supports"_s},
-        {u"l"_s, InputKind::number, 5, true, u"m"_s, u"crane span"_s},
-        {u"a"_s, InputKind::number, 6, true, u"m"_s, u"saddle wheel base"_s},
-        {u"b"_s, InputKind::number, 7, true, u"m"_s, u"hook approach"_s},
-        {u"Ci"_s, InputKind::number, 11, true, {}, u"seismic storey shear coefficient"_s},
-        {u"lb"_s, InputKind::number, 12, true, u"m"_s, u"lateral buckling length"_s},
-        {u"table"_s, InputKind::tableBox, 0, false, u"0/1"_s,
+        {u"case"_s, InputKind::label, {}, false, {}, u"the case's name, copied to the output"_s},
+        {u"G"_s, InputKind::number, Input::craneWeight, true, u"kN"_s, u"crane self weight"_s},
+        {u"g"_s, InputKind::number, Input::hoistWeight, true, u"kN"_s, u"hoist self weight"_s},
+        {u"W"_s, InputKind::number, Input::liftedLoad, true, u"kN"_s, u"lifted load"_s},
+        {u"L"_s, InputKind::number, Input::girderSpan, true, u"m"_s,
+         u"distance between the girder supports"_s},
+        {u"l"_s, InputKind::number, Input::craneSpan, true, u"m"_s, u"crane span"_s},
+        {u"a"_s, InputKind::number, Input::wheelBase, true, u"m"_s, u"saddle wheel base"_s},
+        {u"b"_s, InputKind::number, Input::hookApproach, true, u"m"_s, u"hook approach"_s},
+        {u"Ci"_s,
+         InputKind::number,
+         Input::seismicCoefficient,
+         true,
+         {},
+         u"seismic storey shear coefficient"_s},
+        {u"lb"_s, InputKind::number, Input::bucklingLength, true, u"m"_s, u"lateral buckling length"_s},
+        {u"table"_s,
+         InputKind::tableBox,
+         {},
+         false,
+         u"0/1"_s,
          u"1: the maximum wheel load is P (the table check box)"_s},
-        {u"P"_s, InputKind::number, 10, false, u"kN"_s, u"maximum wheel load, read only with table=1"_s},
+        {u"P"_s, InputKind::number, Input::tableWheelLoad, false, u"kN"_s,
+         u"maximum wheel load, read only with table=1"_s},
         {u"girder"_s,
          InputKind::girder,
-         0,
+         {},
          true,
          {},
          u"girder section: its name in the list, or its entry number from 0"_s},
         {u"rail"_s,
          InputKind::rail,
-         0,
+         {},
          true,
          {},
          u"rail: its name in the list, or its entry number from 0"_s},
-        {u"title"_s, InputKind::text, 13, false, {}, u"title of the case"_s},
-        {u"impact_factor"_s, InputKind::coefficient, 0, false, {}, u"impact coefficient i"_s},
-        {u"braking_factor"_s, InputKind::coefficient, 1, false, {}, u"braking force coefficient"_s},
+        {u"title"_s, InputKind::text, Input::title, false, {}, u"title of the case"_s},
+        {u"impact_factor"_s,
+         InputKind::coefficient,
+         Coefficient::impactFactor,
+         false,
+         {},
+         u"impact coefficient i"_s},
+        {u"braking_factor"_s,
+         InputKind::coefficient,
+         Coefficient::brakingFactor,
+         false,
+         {},
+         u"braking force coefficient"_s},
         {u"lateral_factor"_s,
          InputKind::coefficient,
-         2,
+         Coefficient::lateralFactor,
          false,
          {},
          u"perpendicular horizontal force coefficient"_s},
-        {u"deflection_limit"_s, InputKind::coefficient, 3, false, {}, u"n of the deflection limit L/n"_s},
-        {u"F"_s, InputKind::coefficient, 4, false, u"N/mm2"_s, u"base strength"_s},
-        {u"E"_s, InputKind::coefficient, 5, false, u"kN/cm2"_s, u"Young's modulus"_s},
+        {u"deflection_limit"_s,
+         InputKind::coefficient,
+         Coefficient::deflectionLimit,
+         false,
+         {},
+         u"n of the deflection limit L/n"_s},
+        {u"F"_s, InputKind::coefficient, Coefficient::baseStrength, false, u"N/mm2"_s, u"base strength"_s},
+        {u"E"_s, InputKind::coefficient, Coefficient::youngModulus, false, u"kN/cm2"_s, u"Young's modulus"_s},
     };
     return columns;
 }
@@ -98,7 +125,7 @@ const std::vector<InputColumn> &inputColumns()
 // text as shown), or one of the values after them.
 struct OutputColumn {
     QString name;
-    int panel = 0; // the result field, 0 for the columns after them
+    std::optional<Result> field; // the result field, none for the columns after them
     QString unit;
     QString meaning;
 };
@@ -106,40 +133,40 @@ struct OutputColumn {
 const std::vector<OutputColumn> &outputColumns()
 {
     static const std::vector<OutputColumn> columns{
-        {u"girder_weight"_s, 0, u"kN/m"_s, u"the girder's self weight, as its pick writes it"_s},
-        {u"rail_weight"_s, 0, u"kN/m"_s, u"the rail's self weight, as its pick writes it"_s},
-        {u"Pa"_s, 1, u"kN"_s, u"(1) maximum wheel load"_s},
-        {u"Pb"_s, 2, u"kN"_s, u"(1) wheel load on the opposite rail"_s},
-        {u"Mmax"_s, 3, u"kNm"_s, u"(2) maximum bending moment of the girder"_s},
-        {u"Rmax"_s, 4, u"kN"_s, u"(2) maximum support reaction"_s},
-        {u"travel_Rmax"_s, 33, u"kN"_s, u"(3) column reaction, travel direction"_s},
-        {u"travel_H"_s, 34, u"kN"_s, u"(3) braking horizontal force"_s},
-        {u"lateral_Rmax"_s, 6, u"kN"_s, u"(4) column reaction, perpendicular direction"_s},
-        {u"lateral_H"_s, 7, u"kN"_s, u"(4) perpendicular horizontal force"_s},
-        {u"lateral_My"_s, 8, u"kNm"_s, u"(4) weak-axis moment"_s},
-        {u"seismic_Rmax"_s, 9, u"kN"_s, u"(5) column reaction under seismic force"_s},
-        {u"seismic_H"_s, 10, u"kN"_s, u"(5) seismic horizontal force H'"_s},
-        {u"seismic_My"_s, 25, u"kNm"_s, u"(5) weak-axis moment"_s},
-        {u"delta1"_s, 11, u"cm"_s, u"(6) deflection from the wheel loads"_s},
-        {u"delta2"_s, 12, u"cm"_s, u"(6) deflection from the dead load"_s},
-        {u"delta"_s, 13, u"cm"_s, u"(6) deflection"_s},
-        {u"L_over_delta"_s, 14, {}, u"(6) the denominator of L / delta = 1 / ..."_s},
-        {u"sigma_x"_s, 17, u"kN/cm2"_s, u"(7) strong-axis bending stress"_s},
-        {u"fb"_s, 18, u"kN/cm2"_s, u"(7) allowable bending stress of sigma_x"_s},
-        {u"sigma_y"_s, 19, u"kN/cm2"_s, u"(7) weak-axis bending stress"_s},
-        {u"ft"_s, 20, u"kN/cm2"_s, u"(7) allowable bending stress of sigma_y"_s},
-        {u"Q"_s, 26, u"kN"_s, u"(7) shear force"_s},
-        {u"web_t"_s, 27, u"cm"_s, u"(7) web thickness t"_s},
-        {u"web_H"_s, 28, u"cm"_s, u"(7) girder depth H"_s},
-        {u"tau"_s, 29, u"kN/cm2"_s, u"(7) shear stress"_s},
-        {u"fs"_s, 31, u"kN/cm2"_s, u"(7) allowable shear stress"_s},
-        {u"deflection_ratio"_s, 0, {}, u"delta / (L / deflection_limit), L in cm"_s},
-        {u"bending_ratio"_s, 0, {}, u"sigma_x/fb + sigma_y/ft"_s},
-        {u"shear_ratio"_s, 0, {}, u"tau / fs"_s},
-        {u"deflection_judgement"_s, 0, {}, u"OK or NG, as the window judges (6)"_s},
-        {u"bending_judgement"_s, 0, {}, u"OK or NG, as the window judges (7) in bending"_s},
-        {u"shear_judgement"_s, 0, {}, u"OK or NG, as the window judges (7) in shear"_s},
-        {u"error"_s, 0, {}, u"why the case has no results; empty when it was calculated"_s},
+        {u"girder_weight"_s, {}, u"kN/m"_s, u"the girder's self weight, as its pick writes it"_s},
+        {u"rail_weight"_s, {}, u"kN/m"_s, u"the rail's self weight, as its pick writes it"_s},
+        {u"Pa"_s, Result::Pa, u"kN"_s, u"(1) maximum wheel load"_s},
+        {u"Pb"_s, Result::Pb, u"kN"_s, u"(1) wheel load on the opposite rail"_s},
+        {u"Mmax"_s, Result::Mmax, u"kNm"_s, u"(2) maximum bending moment of the girder"_s},
+        {u"Rmax"_s, Result::Rmax, u"kN"_s, u"(2) maximum support reaction"_s},
+        {u"travel_Rmax"_s, Result::brakingRmax, u"kN"_s, u"(3) column reaction, travel direction"_s},
+        {u"travel_H"_s, Result::brakingH, u"kN"_s, u"(3) braking horizontal force"_s},
+        {u"lateral_Rmax"_s, Result::lateralRmax, u"kN"_s, u"(4) column reaction, perpendicular direction"_s},
+        {u"lateral_H"_s, Result::lateralH, u"kN"_s, u"(4) perpendicular horizontal force"_s},
+        {u"lateral_My"_s, Result::lateralMy, u"kNm"_s, u"(4) weak-axis moment"_s},
+        {u"seismic_Rmax"_s, Result::seismicRmax, u"kN"_s, u"(5) column reaction under seismic force"_s},
+        {u"seismic_H"_s, Result::seismicH, u"kN"_s, u"(5) seismic horizontal force H'"_s},
+        {u"seismic_My"_s, Result::seismicMy, u"kNm"_s, u"(5) weak-axis moment"_s},
+        {u"delta1"_s, Result::delta1, u"cm"_s, u"(6) deflection from the wheel loads"_s},
+        {u"delta2"_s, Result::delta2, u"cm"_s, u"(6) deflection from the dead load"_s},
+        {u"delta"_s, Result::delta, u"cm"_s, u"(6) deflection"_s},
+        {u"L_over_delta"_s, Result::spanRatio, {}, u"(6) the denominator of L / delta = 1 / ..."_s},
+        {u"sigma_x"_s, Result::sigmaX, u"kN/cm2"_s, u"(7) strong-axis bending stress"_s},
+        {u"fb"_s, Result::fb, u"kN/cm2"_s, u"(7) allowable bending stress of sigma_x"_s},
+        {u"sigma_y"_s, Result::sigmaY, u"kN/cm2"_s, u"(7) weak-axis bending stress"_s},
+        {u"ft"_s, Result::ft, u"kN/cm2"_s, u"(7) allowable bending stress of sigma_y"_s},
+        {u"Q"_s, Result::shearQ, u"kN"_s, u"(7) shear force"_s},
+        {u"web_t"_s, Result::webThickness, u"cm"_s, u"(7) web thickness t"_s},
+        {u"web_H"_s, Result::webHeight, u"cm"_s, u"(7) girder depth H"_s},
+        {u"tau"_s, Result::tau, u"kN/cm2"_s, u"(7) shear stress"_s},
+        {u"fs"_s, Result::fs, u"kN/cm2"_s, u"(7) allowable shear stress"_s},
+        {u"deflection_ratio"_s, {}, {}, u"delta / (L / deflection_limit), L in cm"_s},
+        {u"bending_ratio"_s, {}, {}, u"sigma_x/fb + sigma_y/ft"_s},
+        {u"shear_ratio"_s, {}, {}, u"tau / fs"_s},
+        {u"deflection_judgement"_s, {}, {}, u"OK or NG, as the window judges (6)"_s},
+        {u"bending_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in bending"_s},
+        {u"shear_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in shear"_s},
+        {u"error"_s, {}, {}, u"why the case has no results; empty when it was calculated"_s},
     };
     return columns;
 }
@@ -149,18 +176,25 @@ QString columnLines(const QString &name, const QString &unit, const QString &mea
     return u"  %1 %2 %3\n"_s.arg(name, -22).arg(unit.isEmpty() ? u"-"_s : unit, -7).arg(meaning);
 }
 
+QString rowLimitText()
+{
+    return u"%1 MB (%2 bytes)"_s.arg(csvRowLimit / (1024 * 1024)).arg(csvRowLimit);
+}
+
 QString helpText()
 {
-    QString text = u"usage: karteno-cli batch CASES.csv [-o RESULTS.csv]\n\n"
-                   "Runs every row of CASES.csv as one case: start-up once from the current folder,\n"
-                   "then for each row its inputs typed in, the rail and the girder picked, and\n"
-                   "Calculate. CASES.csv is UTF-8 text with a header row that names its columns\n"
-                   "(in any order; names are case-sensitive). An empty cell is an empty field.\n"
-                   "Writes one UTF-8 CSV row per case to RESULTS.csv, or to standard output.\n"
-                   "Exit status: 0 every case calculated; 1 a case has an error (its row says\n"
-                   "which, the others are written all the same); 2 CASES.csv is no CSV table,\n"
-                   "cannot be read, or RESULTS.csv cannot be written.\n\n"
-                   "Input columns (* required; the coefficients default to data/te.txt):\n"_s;
+    QString text =
+        u"usage: karteno-cli batch CASES.csv [-o RESULTS.csv]\n\n"
+        "Runs every row of CASES.csv as one case: start-up once from the current folder,\n"
+        "then for each row its inputs typed in, the rail and the girder picked, and\n"
+        "Calculate. CASES.csv is UTF-8 text with a header row that names its columns\n"
+        "(in any order; names are case-sensitive). An empty cell is an empty field.\n"
+        "A row longer than %1 is an error of its own.\n"
+        "Writes one UTF-8 CSV row per case to RESULTS.csv, or to standard output.\n"
+        "Exit status: 0 every case calculated; 1 a case has an error (its row says\n"
+        "which, the others are written all the same); 2 CASES.csv is no CSV table,\n"
+        "cannot be read, or RESULTS.csv cannot be written.\n\n"
+        "Input columns (* required; the coefficients default to data/te.txt):\n"_s.arg(rowLimitText());
     for (const InputColumn &column : inputColumns())
         text +=
             columnLines(column.name + (column.required ? u" *"_s : QString()), column.unit, column.meaning);
@@ -267,15 +301,16 @@ void runCase(const QStringList &given, Session &session)
             if (!text.isEmpty() && !isNumber(text))
                 throw Failure(u"%1: '%2' is not a number"_s.arg(column.name, quotedText(text)));
             if (column.kind == InputKind::number) {
-                session.main.edit(column.target) = text;
+                session.main.input(std::get<Input>(column.target)) = text;
             } else if (!text.isEmpty()) {
                 QStringList &lines = session.lists.coefficientList;
-                while (lines.size() <= column.target)
+                const qsizetype line = coefficientLine(std::get<Coefficient>(column.target));
+                while (lines.size() <= line)
                     lines.append(QString());
-                lines[column.target] = text;
+                lines[line] = text;
             }
             break;
-        case InputKind::text: session.main.edit(column.target) = text; break;
+        case InputKind::text: session.main.input(std::get<Input>(column.target)) = text; break;
         case InputKind::tableBox:
             if (!text.isEmpty() && text != u"0" && text != u"1")
                 throw Failure(u"table: '%1' is neither 0 nor 1"_s.arg(quotedText(text)));
@@ -284,17 +319,17 @@ void runCase(const QStringList &given, Session &session)
         }
     }
     // P stands in a field that only the table check box shows.
-    setCheckBox1(session.main, table);
+    setWheelLoadFromTable(session.main, table);
     if (!table)
-        session.main.edit(inputs::tableWheelLoad).clear();
+        session.main.input(Input::tableWheelLoad).clear();
     const int rail =
-        pickPosition(session.main.comboBox2.items, given.at(inputIndex(InputKind::rail)), u"rail"_s);
+        pickPosition(session.main.railPick.items, given.at(inputIndex(InputKind::rail)), u"rail"_s);
     const int girder =
-        pickPosition(session.main.comboBox1.items, given.at(inputIndex(InputKind::girder)), u"girder"_s);
+        pickPosition(session.main.girderPick.items, given.at(inputIndex(InputKind::girder)), u"girder"_s);
     pickRail(session.startDirectory, session.lists, session.main, session.designCase, rail);
     pickGirder(session.startDirectory, session.lists, session.main, session.designCase, girder);
-    if (!calculate(session))
-        throw Failure(calculateFailureMessage);
+    if (const CalculateResult result = runCalculate(session); !result)
+        throw Failure(calculateFailureMessage + u"（"_s + calculateFailureText(result.failure) + u"）"_s);
 }
 
 QString judgementText(bool passes)
@@ -306,10 +341,10 @@ QString judgementText(bool passes)
 QStringList resultFields(const Session &session)
 {
     const CheckRatios ratios = checkRatios(session.main, session.designCase);
-    QStringList fields{session.main.edit(inputs::girderWeight), session.main.edit(inputs::railWeight)};
+    QStringList fields{session.main.input(Input::girderWeight), session.main.input(Input::railWeight)};
     for (const OutputColumn &column : outputColumns())
-        if (column.panel > 0)
-            fields.append(session.main.panel(column.panel));
+        if (column.field)
+            fields.append(session.main.result(*column.field));
     fields += {ratioText(ratios.deflection),
                ratioText(ratios.bending),
                ratioText(ratios.shear),
@@ -322,15 +357,16 @@ QStringList resultFields(const Session &session)
 }
 
 // The output row of one case: its inputs, then its results or its error.
-QStringList caseRow(const QStringList &row, const HeaderMap &map, qsizetype headerSize,
-                    const Session &started)
+QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSize, const Session &started)
 {
     QStringList inputs;
     for (const qsizetype position : map.positions)
-        inputs.append(position >= 0 ? row.value(position) : QString());
+        inputs.append(position >= 0 ? row.fields.value(position) : QString());
     QString error = map.error;
-    if (error.isEmpty() && row.size() != headerSize)
-        error = u"the row has %1 fields, the header %2"_s.arg(row.size()).arg(headerSize);
+    if (error.isEmpty() && row.tooLong)
+        error = u"line %1: the row is longer than %2"_s.arg(row.line).arg(rowLimitText());
+    else if (error.isEmpty() && row.fields.size() != headerSize)
+        error = u"the row has %1 fields, the header %2"_s.arg(row.fields.size()).arg(headerSize);
     Session session = started;
     if (error.isEmpty()) {
         try {
@@ -342,10 +378,11 @@ QStringList caseRow(const QStringList &row, const HeaderMap &map, qsizetype head
     const std::vector<InputColumn> &columns = inputColumns();
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].kind == InputKind::coefficient)
-            inputs[static_cast<qsizetype>(c)] = session.lists.coefficientList.value(columns[c].target);
+            inputs[static_cast<qsizetype>(c)] = session.lists.coefficientList.value(
+                coefficientLine(std::get<Coefficient>(columns[c].target)));
     if (error.isEmpty()) {
-        inputs[inputIndex(InputKind::girder)] = session.main.comboBox1.text;
-        inputs[inputIndex(InputKind::rail)] = session.main.comboBox2.text;
+        inputs[inputIndex(InputKind::girder)] = session.main.girderPick.text;
+        inputs[inputIndex(InputKind::rail)] = session.main.railPick.text;
         return inputs + resultFields(session);
     }
     QStringList empty(static_cast<qsizetype>(outputColumns().size()) - 1);
@@ -360,59 +397,87 @@ struct BatchOptions {
     bool help = false;
 };
 
+// --help or -h: the lists of the columns, and no case table needed.
+const Option helpOption{u"--help"_s, OptionValue::none, {}, u"-h"_s, true};
+
 std::optional<BatchOptions> parseBatchOptions(const QStringList &arguments, QString &error)
 {
-    BatchOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--help" || argument == u"-h") {
-            options.help = true;
-        } else if (argument == u"-o") {
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
-                error = u"-o needs a file name"_s;
-                return std::nullopt;
-            }
-            if (!options.outputPath.isEmpty()) {
-                error = u"-o given twice"_s;
-                return std::nullopt;
-            }
-            options.outputPath = arguments.at(++i);
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = u"unknown option %1"_s.arg(argument);
-            return std::nullopt;
-        } else if (!options.casesPath.isEmpty()) {
-            error = u"only one case table may be given"_s;
-            return std::nullopt;
-        } else if (argument.isEmpty()) {
-            error = u"the case table's file name is empty"_s;
-            return std::nullopt;
-        } else {
-            options.casesPath = argument;
-        }
-    }
-    if (!options.help && options.casesPath.isEmpty()) {
-        error = u"no case table given"_s;
+    const CommandLineForm form{u"case table"_s, {outputFileOption, helpOption}};
+    const auto parsed = parseArguments(form, arguments, error);
+    if (!parsed)
         return std::nullopt;
-    }
-    return options;
+    return BatchOptions{parsed->operand, parsed->value(outputFileOption), parsed->isSet(helpOption)};
 }
 
-std::optional<CsvTable> readCaseTable(const QString &path)
+// ---- Reading the table, row by row
+
+QString noTableMessage(const QString &path, const QString &reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportError(
-            u"ファイル %1 は開けません。 %2 "_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+    return u"karteno-cli batch: %1 is no CSV case table: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Reads the table from its start.
+CsvReader readerFromStart(QIODevice &table, const QString &path)
+{
+    if (!table.seek(0))
+        throw Failure(noTableMessage(path, u"it cannot be read: %1"_s.arg(table.errorString())));
+    return CsvReader(table);
+}
+
+// The first row, which says whether the file is a table at all: nothing
+// (with the message reported) when it is none.
+std::optional<QStringList> readHeader(QIODevice &table, const QString &path)
+{
+    CsvReader reader = readerFromStart(table, path);
+    const std::optional<CsvRow> first = reader.next();
+    if (!first || first->tooLong) {
+        reportError(noTableMessage(path, first ? u"its first row is longer than %1"_s.arg(rowLimitText())
+                                               : reader.error()));
         return std::nullopt;
     }
-    QString error;
-    auto table = parseCsv(file.readAll(), error);
-    if (!table) {
-        reportError(
-            u"karteno-cli batch: %1 is no CSV case table: %2"_s.arg(QDir::toNativeSeparators(path), error));
-        return std::nullopt;
+    return first->fields;
+}
+
+// Reads the whole table once, row by row, before any case runs, so that a
+// file that turns out to be no table further down gives no output at all.
+bool isWholeTable(QIODevice &table, const QString &path)
+{
+    CsvReader reader = readerFromStart(table, path);
+    while (reader.next()) {
     }
-    return table;
+    if (reader.error().isEmpty())
+        return true;
+    reportError(noTableMessage(path, reader.error()));
+    return false;
+}
+
+// Runs the case of every row after the header and hands each output row to
+// the sink as it is made. Returns whether a row has an error.
+bool writeCases(QIODevice &table, const QString &path, const HeaderMap &map, qsizetype headerSize,
+                const Session &started, const ByteSink &sink)
+{
+    QStringList header;
+    for (const InputColumn &column : inputColumns())
+        header.append(column.name);
+    for (const OutputColumn &column : outputColumns())
+        header.append(column.name);
+    QString out;
+    appendCsvRow(out, header);
+    sink(out.toUtf8());
+
+    CsvReader reader = readerFromStart(table, path);
+    reader.next(); // the header
+    bool anyError = false;
+    while (const std::optional<CsvRow> row = reader.next()) {
+        const QStringList fields = caseRow(*row, map, headerSize, started);
+        anyError = anyError || !fields.back().isEmpty();
+        out.clear();
+        appendCsvRow(out, fields);
+        sink(out.toUtf8());
+    }
+    if (!reader.error().isEmpty()) // the file changed since it was looked through
+        throw Failure(noTableMessage(path, reader.error()));
+    return anyError;
 }
 
 int runBatch(const QStringList &arguments)
@@ -425,36 +490,32 @@ int runBatch(const QStringList &arguments)
         std::fputs(helpText().toUtf8().constData(), stdout);
         return exitSuccess;
     }
-    const auto table = readCaseTable(options->casesPath);
-    if (!table)
-        return exitError;
-    const HeaderMap map = mapHeader(table->header);
-    if (!anyKnownColumn(map)) {
-        reportError(
-            u"karteno-cli batch: %1 is no CSV case table: its first row names none of the columns "
-            "(karteno-cli batch --help lists them)"_s.arg(QDir::toNativeSeparators(options->casesPath)));
+    const QString &path = options->casesPath;
+    RegularFile table(path, noSizeLimit);
+    if (!table.isOpen()) {
+        reportError(cannotOpenFile(QDir::toNativeSeparators(path), table.problem()->reason).message());
         return exitError;
     }
-    Session started;
-    const StartFolder start = startFolderOfThisRun();
-    for (const QString &message : start.messages + startUp(started, start.path))
-        reportError(message);
-
-    QStringList header;
-    for (const InputColumn &column : inputColumns())
-        header.append(column.name);
-    for (const OutputColumn &column : outputColumns())
-        header.append(column.name);
-    QString out;
-    appendCsvRow(out, header);
     bool anyError = false;
-    for (const QStringList &row : table->rows) {
-        const QStringList fields = caseRow(row, map, table->header.size(), started);
-        anyError = anyError || !fields.back().isEmpty();
-        appendCsvRow(out, fields);
-    }
     try {
-        writeOutputBytes(out.toUtf8(), options->outputPath);
+        const std::optional<QStringList> header = readHeader(table.file(), path);
+        if (!header)
+            return exitError;
+        const HeaderMap map = mapHeader(*header);
+        if (!anyKnownColumn(map)) {
+            reportError(noTableMessage(path, u"its first row names none of the columns "
+                                             "(karteno-cli batch --help lists them)"_s));
+            return exitError;
+        }
+        if (!isWholeTable(table.file(), path))
+            return exitError;
+        Session started;
+        const StartFolder start = startFolderOfThisRun();
+        for (const QString &message : start.messages + startUp(started, start.path))
+            reportError(message);
+        writeOutput(options->outputPath, [&](const ByteSink &sink) {
+            anyError = writeCases(table.file(), path, map, header->size(), started, sink);
+        });
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

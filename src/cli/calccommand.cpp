@@ -7,7 +7,7 @@ namespace {
 int runCalc(const QStringList &arguments)
 {
     QString error;
-    const auto options = parseSessionOptions(arguments, OptionRules{}, error);
+    const auto options = parseSessionOptions(arguments, OptionRules{.outputFile = true}, error);
     if (!options)
         return usageError(calcSubcommand(), error);
     Session session;

@@ -1,6 +1,6 @@
 // karteno-cli check: today's checks beside check 7 (the notification's and
-// AIJ 2005's lateral buckling, the shear on the clear web) as name=value
-// lines.
+// AIJ 2005's lateral buckling, the shear on the clear web, the width-thickness
+// ratios) as name=value lines.
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
@@ -104,19 +104,27 @@ QByteArray checkLines(const CurrentChecks &c)
     out.add(u"Aw"_s, c.web.Aw);
     out.add(u"tau_web"_s, c.web.tau);
     out.add(u"shear_ratio_web"_s, u"shear_judgement_web"_s, c.web.shear);
+
+    const WidthThicknessCheck &w = c.widthThickness;
+    out.add(u"flange_bt"_s, w.flange.ratio);
+    out.add(u"flange_bt_limit"_s, w.flange.limit);
+    out.add(u"web_dt"_s, w.web.ratio);
+    out.add(u"web_dt_limit"_s, w.web.limit);
+    out.add(u"judgement_width_thickness"_s, w.judgement());
     return out.bytes();
 }
 
 int runCheck(const QStringList &arguments)
 {
     QString error;
-    const auto options = parseSessionOptions(arguments, OptionRules{true}, error);
-    if (!options || !options->outputPath.isEmpty())
-        return usageError(checkSubcommand(), options ? u"unknown option -o"_s : error);
+    const auto options = parseSessionOptions(arguments, OptionRules{.calculateOnRequest = true}, error);
+    if (!options)
+        return usageError(checkSubcommand(), error);
     Session session;
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         const CurrentChecks checks =
             currentChecks(session.main, session.designCase, session.lists.coefficientList);

@@ -16,91 +16,36 @@
 #include <cstring>
 
 namespace karteno::cli {
-namespace {
 
-// A position given on the command line: decimal digits only.
-std::optional<int> parsePosition(const QString &text)
+CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    return text.toInt();
+    CommandLineForm form{projectFileOperand, {girderOption, railOption}};
+    if (rules.calculateOnRequest)
+        form.options.push_back(calcOption);
+    if (rules.outputFile)
+        form.options.push_back(outputFileOption);
+    form.options.insert(form.options.end(), own.begin(), own.end());
+    return form;
 }
 
-} // namespace
+SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules &rules)
+{
+    SessionOptions options;
+    options.projectPath = parsed.operand;
+    options.girder = parsed.entryNumber(girderOption);
+    options.rail = parsed.entryNumber(railOption);
+    options.outputPath = parsed.value(outputFileOption);
+    options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
+    return options;
+}
 
 std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
                                                   QString &error)
 {
-    SessionOptions options;
-    options.calculate = !rules.calculateOnRequest;
-    bool haveProject = false;
-    bool haveOutput = false;
-    bool haveCalc = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("%1 needs a value").arg(argument);
-                return std::nullopt;
-            }
-            return arguments.at(++i);
-        };
-        if (argument == u"--girder" || argument == u"--rail") {
-            std::optional<int> &pick = argument == u"--girder" ? options.girder : options.rail;
-            const auto text = value();
-            if (!text)
-                return std::nullopt;
-            if (pick) {
-                error = QStringLiteral("%1 given twice").arg(argument);
-                return std::nullopt;
-            }
-            pick = parsePosition(*text);
-            if (!pick) {
-                error = QStringLiteral("%1 needs an entry number from 0, not '%2'")
-                            .arg(argument, quotedText(*text));
-                return std::nullopt;
-            }
-        } else if (argument == u"-o") {
-            const auto text = value();
-            if (!text)
-                return std::nullopt;
-            if (haveOutput || text->isEmpty()) {
-                error =
-                    haveOutput ? QStringLiteral("-o given twice") : QStringLiteral("-o needs a file name");
-                return std::nullopt;
-            }
-            haveOutput = true;
-            options.outputPath = *text;
-        } else if (argument == u"--calc" && rules.calculateOnRequest) {
-            if (haveCalc) {
-                error = QStringLiteral("--calc given twice");
-                return std::nullopt;
-            }
-            haveCalc = true;
-            options.calculate = true;
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = QStringLiteral("unknown option %1").arg(quotedText(argument));
-            return std::nullopt;
-        } else if (haveProject) {
-            error = QStringLiteral("only one project file may be given");
-            return std::nullopt;
-        } else {
-            if (argument.isEmpty()) {
-                error = QStringLiteral("the project file name is empty");
-                return std::nullopt;
-            }
-            haveProject = true;
-            options.projectPath = argument;
-        }
-    }
-    if (!haveProject) {
-        error = QStringLiteral("no project file given");
+    const auto parsed = parseArguments(sessionForm(rules), arguments, error);
+    if (!parsed)
         return std::nullopt;
-    }
-    return options;
+    return sessionOptionsOf(*parsed, rules);
 }
 
 int prepareSession(const SessionOptions &options, Session &session)
@@ -120,11 +65,23 @@ int prepareSession(const SessionOptions &options, Session &session)
         reportError(failure.message());
         return exitError;
     }
-    if (options.calculate && !calculate(session)) {
-        reportError(calculateFailureMessage);
-        return exitCalculateFailed;
+    if (options.calculate) {
+        const CalculateResult result = runCalculate(session);
+        if (!result) {
+            reportError(calculateFailureMessage);
+            reportError(calculateFailureText(result.failure));
+            return exitCalculateFailed;
+        }
     }
     return exitSuccess;
+}
+
+void warnWhenNoResults(const SessionOptions &options, const Session &session)
+{
+    if (!options.calculate && !showsJudgements(session.main))
+        reportError(
+            QStringLiteral("計算結果がありません（ファイルに ⑥ たわみと ⑦ 断面算定の判定がありません）。"
+                           "--calc を付けると計算してから出力します。"));
 }
 
 namespace {

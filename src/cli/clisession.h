@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session.h"
+#include "cli/commandline.h"
 #include "refdata/textfile.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace karteno::cli {
 
@@ -33,10 +35,29 @@ struct OptionRules {
     // false: Calculate always runs and --calc is not accepted; true: it runs
     // only with --calc.
     bool calculateOnRequest = false;
+    // -o OUT: the file the subcommand writes, in place of standard output.
+    bool outputFile = false;
 };
 
-// Parses the arguments that follow the subcommand's name. On a usage error
-// returns nothing and puts the reason into `error`.
+// The operand of the subcommands on one project file, as the messages name it.
+inline const QString projectFileOperand = QStringLiteral("project file");
+
+// The common options.
+inline const Option girderOption{QStringLiteral("--girder"), OptionValue::entryNumber};
+inline const Option railOption{QStringLiteral("--rail"), OptionValue::entryNumber};
+inline const Option calcOption{QStringLiteral("--calc")};
+inline const Option outputFileOption{QStringLiteral("-o"), OptionValue::fileName};
+
+// The command line of a subcommand on one project file: --girder and --rail,
+// --calc and -o as `rules` say, then the subcommand's `own` options.
+CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own = {});
+
+// The common options out of arguments read with sessionForm(rules).
+SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules &rules);
+
+// Reads the arguments that follow the subcommand's name with
+// sessionForm(rules). On a usage error returns nothing and puts the reason
+// into `error`.
 std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
                                                   QString &error);
 
@@ -48,9 +69,16 @@ std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, 
 // 2. Open of the project file;
 // 3. the rail pick, then the girder pick, when asked for;
 // 4. Calculate, when asked for.
-// Returns exitSuccess, exitCalculateFailed (its message already reported) or
+// Returns exitSuccess, exitCalculateFailed (its message and the failed field,
+// as the window's status line names it, already reported) or
 // exitError (its message already reported; the caller writes nothing).
 int prepareSession(const SessionOptions &options, Session &session);
+
+// For the subcommands that print results without calculating: when the
+// opened file shows no judgements of checks 6 and 7 (showsJudgements), warns
+// on standard error that what is printed holds no results. Nothing when
+// Calculate ran.
+void warnWhenNoResults(const SessionOptions &options, const Session &session);
 
 // Writes the session's project file as Save does, with the expanded outer
 // height, to `outputPath` or, when it is empty, to standard output; the

@@ -38,54 +38,33 @@ struct SheetOutput {
     QString path;
 };
 
-// Takes "--txt OUT" or "--pdf OUT" out of the arguments; the rest are the
-// common options.
-std::optional<SheetOutput> takeSheetOutput(QStringList &arguments, QString &error)
-{
-    std::optional<SheetOutput> output;
-    for (qsizetype i = 0; i < arguments.size();) {
-        const QString argument = arguments.at(i);
-        if (argument != u"--txt" && argument != u"--pdf") {
-            ++i;
-            continue;
-        }
-        if (output) {
-            error = u"only one of --txt and --pdf may be given"_s;
-            return std::nullopt;
-        }
-        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
-            error = u"%1 needs a file name"_s.arg(argument);
-            return std::nullopt;
-        }
-        output = SheetOutput{argument == u"--txt" ? SheetFormat::PlainText : SheetFormat::Pdf,
-                             arguments.at(i + 1)};
-        arguments.remove(i, 2);
-    }
-    if (!output)
-        error = u"one of --txt OUT.txt and --pdf OUT.pdf is needed"_s;
-    return output;
-}
+// The sheet's own options beside the common ones.
+const Option txtOption{u"--txt"_s, OptionValue::fileName};
+const Option pdfOption{u"--pdf"_s, OptionValue::fileName};
+const Option currentPageOption{u"--current"_s}; // pages 3 and 4, today's checks
+const OptionRules sheetRules{.calculateOnRequest = true};
 
-// Takes "--current" (page 3, today's checks) out of the arguments; given
-// twice it is a usage error.
-std::optional<bool> takeCurrentPage(QStringList &arguments, QString &error)
+struct ReportOptions {
+    SessionOptions session;
+    SheetOutput output;
+    bool withCurrentPage = false;
+};
+
+std::optional<ReportOptions> parseReportOptions(const QStringList &arguments, QString &error)
 {
-    const qsizetype count = arguments.removeAll(u"--current"_s);
-    if (count > 1) {
-        error = u"--current given twice"_s;
+    const auto parsed =
+        parseArguments(sessionForm(sheetRules, {txtOption, pdfOption, currentPageOption}), arguments, error);
+    if (!parsed)
+        return std::nullopt;
+    const bool plainText = parsed->isSet(txtOption);
+    if (plainText == parsed->isSet(pdfOption)) {
+        error = plainText ? u"only one of --txt and --pdf may be given"_s
+                          : u"one of --txt OUT.txt and --pdf OUT.pdf is needed"_s;
         return std::nullopt;
     }
-    return count == 1;
-}
-
-std::optional<SessionOptions> parseOptions(const QStringList &arguments, QString &error)
-{
-    auto options = parseSessionOptions(arguments, OptionRules{true}, error);
-    if (options && !options->outputPath.isEmpty()) {
-        error = u"unknown option -o"_s;
-        return std::nullopt;
-    }
-    return options;
+    const SheetOutput output{plainText ? SheetFormat::PlainText : SheetFormat::Pdf,
+                             parsed->value(plainText ? txtOption : pdfOption)};
+    return ReportOptions{sessionOptionsOf(*parsed, sheetRules), output, parsed->isSet(currentPageOption)};
 }
 
 ReportParameters sheetParameters(const Session &session)
@@ -97,21 +76,22 @@ ReportParameters sheetParameters(const Session &session)
 QByteArray parameterLines(const ReportParameters &parameters)
 {
     QByteArray lines;
-    for (int k = 0; k < ReportParameters::count; ++k)
-        lines += (ReportParameters::name(k) + u'=' + parameters[k]).toUtf8() + '\n';
+    for (const SheetParameter line : allSheetParameters)
+        lines += (ReportParameters::name(line) + u'=' + parameters[line]).toUtf8() + '\n';
     return lines;
 }
 
 int runParams(const QStringList &arguments)
 {
     QString error;
-    const auto options = parseOptions(arguments, error);
+    const auto options = parseSessionOptions(arguments, sheetRules, error);
     if (!options)
         return usageError(paramsSubcommand(), error);
     Session session;
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(*options, session);
     try {
         writeOutputBytes(parameterLines(sheetParameters(session)), QString());
     } catch (const Failure &failure) {
@@ -124,15 +104,18 @@ int runParams(const QStringList &arguments)
 void writeSheet(const Session &session, const SheetOutput &output, bool withCurrentPage)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
-    std::vector<GeneratedPage> pages = generatePages(layout, sheetParameters(session), 1, pagesPerLayout);
-    if (withCurrentPage)
-        pages.push_back(currentChecksPage(session));
+    const ReportParameters parameters = sheetParameters(session);
+    std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
+    if (withCurrentPage) {
+        const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    }
     if (output.format == SheetFormat::PlainText) {
         writePlainTextReport(output.path, pages);
         return;
     }
 #ifdef KARTENO_CLI_PDF
-    writeReportPdf(output.path, pages);
+    writeReportPdf(output.path, pages, 1, {}, session.main.input(Input::title));
 #else
     throw Failure(u"このプログラムは PDF を出力できません。"_s);
 #endif
@@ -166,19 +149,12 @@ int handOverToPdfProgram(const QStringList &arguments)
 
 int runReport(const QStringList &arguments)
 {
-    QStringList rest = arguments;
     QString error;
-    const auto output = takeSheetOutput(rest, error);
-    if (!output)
-        return usageError(reportSubcommand(), error);
-    const auto withCurrentPage = takeCurrentPage(rest, error);
-    if (!withCurrentPage)
-        return usageError(reportSubcommand(), error);
-    const auto options = parseOptions(rest, error);
+    const auto options = parseReportOptions(arguments, error);
     if (!options)
         return usageError(reportSubcommand(), error);
 #if !defined(KARTENO_CLI_PDF) && defined(KARTENO_CLI_PDF_PROGRAM)
-    if (output->format == SheetFormat::Pdf) {
+    if (options->output.format == SheetFormat::Pdf) {
         try {
             return handOverToPdfProgram(arguments);
         } catch (const Failure &failure) {
@@ -188,11 +164,12 @@ int runReport(const QStringList &arguments)
     }
 #endif
     Session session;
-    const int prepared = prepareSession(*options, session);
+    const int prepared = prepareSession(options->session, session);
     if (prepared == exitError)
         return exitError;
+    warnWhenNoResults(options->session, session);
     try {
-        writeSheet(session, *output, *withCurrentPage);
+        writeSheet(session, options->output, options->withCurrentPage);
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

@@ -4,8 +4,8 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
+#include "app/sectionselection.h"
 #include "calc/numbers.h"
-#include "calc/sectionselection.h"
 
 #include <cstdio>
 
@@ -21,46 +21,30 @@ struct SelectOptions {
     BendingMethod method = BendingMethod::old;
 };
 
+QStringList methodNames()
+{
+    QStringList names;
+    for (const BendingMethod method : bendingMethods)
+        names.append(bendingMethodName(method));
+    return names;
+}
+
+// select's own options beside --rail.
+const Option csvOption{u"--csv"_s};
+const Option methodOption{u"--method"_s, OptionValue::choice, methodNames()};
+
 std::optional<SelectOptions> parseSelectOptions(const QStringList &arguments, QString &error)
 {
-    SelectOptions options;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == u"--csv") {
-            options.csv = true;
-        } else if (argument == u"--rail" || argument == u"--method") {
-            if (!hasValue) {
-                error = argument + u" needs a value"_s;
-                return std::nullopt;
-            }
-            const QString &value = arguments.at(++i);
-            if (argument == u"--method") {
-                const auto method = bendingMethodNamed(value);
-                if (!method) {
-                    error = u"unknown method '%1' (old, notification, aij2005)"_s.arg(value);
-                    return std::nullopt;
-                }
-                options.method = *method;
-            } else {
-                bool ok = false;
-                options.rail = value.toInt(&ok);
-                if (!ok || *options.rail < 0) {
-                    error = u"--rail needs an entry number from 0"_s;
-                    return std::nullopt;
-                }
-            }
-        } else if (argument.startsWith(u'-') || !options.projectPath.isEmpty()) {
-            error = u"unexpected argument '%1'"_s.arg(argument);
-            return std::nullopt;
-        } else {
-            options.projectPath = argument;
-        }
-    }
-    if (options.projectPath.isEmpty()) {
-        error = u"no project file given"_s;
+    const CommandLineForm form{projectFileOperand, {railOption, csvOption, methodOption}};
+    const auto parsed = parseArguments(form, arguments, error);
+    if (!parsed)
         return std::nullopt;
-    }
+    SelectOptions options;
+    options.projectPath = parsed->operand;
+    options.rail = parsed->entryNumber(railOption);
+    options.csv = parsed->isSet(csvOption);
+    if (parsed->isSet(methodOption))
+        options.method = *bendingMethodNamed(parsed->value(methodOption));
     return options;
 }
 
@@ -76,6 +60,14 @@ QString judgementText(const SectionRow &row)
     return row.ratios ? (row.passes() ? u"OK"_s : u"NG"_s) : QString();
 }
 
+// OK or NG under a method that judges the plates; empty under check 7's own.
+QString widthThicknessText(const SectionRow &row)
+{
+    if (!row.widthThicknessPasses)
+        return QString();
+    return *row.widthThicknessPasses ? u"OK"_s : u"NG"_s;
+}
+
 QStringList rowFields(const SectionRow &row)
 {
     const bool calculated = row.ratios.has_value();
@@ -89,7 +81,8 @@ QStringList rowFields(const SectionRow &row)
             row.lightest ? u"1"_s : u"0"_s,
             row.failure,
             calculated ? formatNumber(row.fb) : QString(),
-            calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString()};
+            calculated ? (row.buckling ? u"1"_s : u"0"_s) : QString(),
+            widthThicknessText(row)};
 }
 
 const QStringList columns{u"entry"_s,
@@ -102,7 +95,8 @@ const QStringList columns{u"entry"_s,
                           u"lightest"_s,
                           u"error"_s,
                           u"fb"_s,
-                          u"lb_over_maxlb"_s};
+                          u"lb_over_maxlb"_s,
+                          u"judgement_width_thickness"_s};
 
 QString csvTable(const SectionSelection &selection)
 {
@@ -137,8 +131,8 @@ QString alignedTable(const SectionSelection &selection, BendingMethod method)
             const SectionRow &row = selection.rows[static_cast<std::size_t>(r - 1)];
             if (row.lightest)
                 line += u"<- lightest that passes"_s;
-            else if (!row.failure.isEmpty())
-                line += row.failure;
+            else
+                line += row.note();
         }
         text += line.trimmed() + u'\n';
     }
@@ -158,7 +152,7 @@ int runSelect(const QStringList &arguments)
     Session session;
     if (prepareSession(sessionOptions, session) == exitError)
         return exitError;
-    if (session.main.comboBox1.items.isEmpty()) {
+    if (session.main.girderPick.items.isEmpty()) {
         reportError(u"karteno-cli select: the girder list is empty"_s);
         return exitError;
     }

@@ -5,17 +5,21 @@
 #include "calc/calculate.h"
 #include "calc/checkratios.h"
 #include "refdata/memberpick.h"
+#include "refdata/textfile.h"
 
 #include "support/clirun.h"
+#include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -74,25 +78,26 @@ std::vector<Row> outputRows(const QByteArray &bytes)
 
 // The inputs of a case as the engine takes them.
 struct EngineCase {
-    std::map<int, QString> edits; // edit field -> text
+    std::map<Input, QString> inputs; // input field -> text
     int girder = 0;
     int rail = 0;
     bool table = false;
-    std::map<int, QString> coefficients; // coefficient line -> text
+    std::map<Coefficient, QString> coefficients;
 };
 
 // The fields of case.ktn: G 40, g 5, W 100, L 6, l 20, a 3, b 1, Ci 0.2, lb 6.
 EngineCase projectCase(int girder, int rail)
 {
-    return {{{1, u"40"_s},
-             {2, u"5"_s},
-             {3, u"100"_s},
-             {4, u"6"_s},
-             {5, u"20"_s},
-             {6, u"3"_s},
-             {7, u"1"_s},
-             {11, u"0.2"_s},
-             {12, u"6"_s}},
+    using enum Input;
+    return {{{craneWeight, u"40"_s},
+             {hoistWeight, u"5"_s},
+             {liftedLoad, u"100"_s},
+             {girderSpan, u"6"_s},
+             {craneSpan, u"20"_s},
+             {wheelBase, u"3"_s},
+             {hookApproach, u"1"_s},
+             {seismicCoefficient, u"0.2"_s},
+             {bucklingLength, u"6"_s}},
             girder,
             rail,
             false,
@@ -106,10 +111,10 @@ Session engineSession(const EngineCase &input)
     Session s;
     startUp(s, fixtures);
     for (const auto &[line, text] : input.coefficients)
-        s.lists.coefficientList[line] = text;
-    setCheckBox1(s.main, input.table);
-    for (const auto &[edit, text] : input.edits)
-        s.main.edit(edit) = text;
+        s.lists.coefficientList[coefficientLine(line)] = text;
+    setWheelLoadFromTable(s.main, input.table);
+    for (const auto &[field, text] : input.inputs)
+        s.main.input(field) = text;
     pickRail(s.startDirectory, s.lists, s.main, s.designCase, input.rail);
     pickGirder(s.startDirectory, s.lists, s.main, s.designCase, input.girder);
     EXPECT_TRUE(calculate(s));
@@ -121,17 +126,17 @@ void expectEngineResults(const Row &row, const Session &s)
 {
     const CheckRatios ratios = checkRatios(s.main, s.designCase);
     const std::map<QString, QString> expected{
-        {u"Pa"_s, s.main.panel(1)},
-        {u"Pb"_s, s.main.panel(2)},
-        {u"Mmax"_s, s.main.panel(3)},
-        {u"Rmax"_s, s.main.panel(4)},
-        {u"delta"_s, s.main.panel(13)},
+        {u"Pa"_s, s.main.result(Result::Pa)},
+        {u"Pb"_s, s.main.result(Result::Pb)},
+        {u"Mmax"_s, s.main.result(Result::Mmax)},
+        {u"Rmax"_s, s.main.result(Result::Rmax)},
+        {u"delta"_s, s.main.result(Result::delta)},
         {u"deflection_ratio"_s, ratioText(ratios.deflection)},
         {u"bending_ratio"_s, ratioText(ratios.bending)},
         {u"shear_ratio"_s, ratioText(ratios.shear)},
-        {u"deflection_judgement"_s, s.main.panel(16)},
-        {u"bending_judgement"_s, s.main.panel(23)},
-        {u"shear_judgement"_s, s.main.panel(32)},
+        {u"deflection_judgement"_s, s.main.result(Result::deflectionJudgement)},
+        {u"bending_judgement"_s, s.main.result(Result::bendingJudgement)},
+        {u"shear_judgement"_s, s.main.result(Result::shearJudgement)},
         {u"error"_s, QString()},
     };
     for (const auto &[name, text] : expected) {
@@ -166,6 +171,23 @@ const QByteArray header = "G,g,W,L,l,a,b,Ci,lb,girder,rail\n";
 const QByteArray goodFirst = "40,5,100,6,20,3,1,0.2,6,H-600×200×11×17,22kgレール\n";
 const QByteArray goodLast = "40,5,100,6,20,3,1,0.2,6,1,2\n";
 
+// The longest row that is read: 1 MB.
+constexpr qsizetype rowLimit = 1024 * 1024;
+
+// A row of `length` bytes before its line end: blanks, which the field drops,
+// before the row's text.
+QByteArray rowOfLength(qsizetype length, const QByteArray &text)
+{
+    return QByteArray(length - text.size(), ' ') + text + '\n';
+}
+
+// A row longer than the limit whose one quoted field holds commas and line
+// breaks: where it ends is found by following its quotes.
+QByteArray longQuotedRow()
+{
+    return "40,5,100,6,20,3,1,0.2,6,\"" + QByteArray("x,\n").repeated(rowLimit / 2) + "\",0\n";
+}
+
 TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 {
     // With a byte-order mark, in another column order, with names, entry
@@ -190,14 +212,14 @@ TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 
     EngineCase fromTable = projectCase(0, 1);
     fromTable.table = true;
-    fromTable.edits[10] = u"75"_s;
+    fromTable.inputs[Input::tableWheelLoad] = u"75"_s;
     const Session table = engineSession(fromTable);
     expectEngineResults(rows[2], table);
     EXPECT_EQ(rows[2].at(u"Pa"_s), u"75"_s);
 
     EngineCase limit = projectCase(0, 0);
-    limit.edits[4] = u"9"_s;
-    limit.coefficients[3] = u"600"_s;
+    limit.inputs[Input::girderSpan] = u"9"_s;
+    limit.coefficients[Coefficient::deflectionLimit] = u"600"_s;
     expectEngineResults(rows[3], engineSession(limit));
     EXPECT_EQ(rows[3].at(u"deflection_limit"_s), u"600"_s);
     EXPECT_EQ(rows[0].at(u"deflection_limit"_s), u"1200"_s); // from data/te.txt
@@ -278,9 +300,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"the row has 12 fields"_s},
         BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage},
         BadRow{"LongValueQuotedShort", "40,5," + QByteArray(100000, '7') + "x,6,20,3,1,0.2,6,0,0\n",
-               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s}),
+               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s},
+        // The row limit: a row of 1 MB is read (its error is its number), one
+        // byte more and the row is an error of its own.
+        BadRow{"RowOfExactlyTheLimit",   rowOfLength(rowLimit, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
+               u"W: '1O0' is not a number"_s},
+        BadRow{"RowOneByteOverTheLimit", rowOfLength(rowLimit + 1, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
+               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s},
+        BadRow{"LongRowWithQuotedLineBreaks", longQuotedRow(),
+               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
+
+// Girders of the list whose lines give no section: a Zx of 0 passes the pick
+// and fails Calculate, an empty Zx fails the pick. Both rows get their error
+// and no judgement.
+TEST_F(BatchCommandTest, AGirderWithoutASectionIsTheErrorOfItsRow)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"data"_s));
+    for (const QString &name : {u"data/rr.txt"_s, u"data/te.txt"_s})
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), path(name)));
+    writeTextFileLines(path(u"data/cg.txt"_s), u"cg.txt"_s,
+                       {u"H-600×200×11×17,94.6,75600,2520,227,5,3,3"_s,
+                        u"H-600×200×11×17,94.6,75600,0,227,5,3,3"_s,
+                        u"H-600×200×11×17,94.6,75600,,227,5,3,3"_s});
+    const QString cases = writeFile(u"cases.csv"_s, header + "40,5,100,6,20,3,1,0.2,6,0,0\n"
+                                                             "40,5,100,6,20,3,1,0.2,6,1,0\n"
+                                                             "40,5,100,6,20,3,1,0.2,6,2,0\n");
+    const CliRun run = testsupport::runCliIn(folder.path(), {u"batch"_s, cases});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at(u"error"_s), QString());
+    EXPECT_EQ(rows[0].at(u"shear_judgement"_s), u"OK"_s);
+    EXPECT_EQ(rows[1].at(u"error"_s),
+              u"未記入のものがあります（梁材：断面の値 Zx がありません。梁材を一覧から選んでください）"_s);
+    EXPECT_EQ(rows[2].at(u"error"_s), u"'' は浮動小数点数ではありません"_s);
+    for (const Row &row : {rows[1], rows[2]})
+        for (const QString &name :
+             {u"Pa"_s, u"delta"_s, u"deflection_judgement"_s, u"bending_judgement"_s, u"shear_judgement"_s})
+            EXPECT_TRUE(row.at(name).isEmpty()) << name.toStdString();
+}
 
 TEST_F(BatchCommandTest, AMissingOrUnknownColumnIsTheErrorOfEveryRow)
 {
@@ -336,9 +396,77 @@ INSTANTIATE_TEST_SUITE_P(
         NotATable{"Empty",          QByteArray(),                                    u"no header row"_s},
         NotATable{"OpenQuote",      header + "40,\"5,100\n",                         u"not closed"_s},
         NotATable{"TextAfterQuote", header + "\"40\"x,5\n",                          u"line 2: text after a closing quote"_s},
-        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s}),
+        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s},
+        NotATable{"FirstRowOverTheLimit", rowOfLength(rowLimit + 1, header.trimmed()) + goodFirst,
+                  u"its first row is longer than 1 MB (1048576 bytes)"_s},
+        // Faults further down, beyond the first bytes that are looked at for
+        // NUL bytes: the whole table is read before any case runs.
+        NotATable{"NulFurtherDown",   header + goodFirst.repeated(2000) + QByteArray(1, '\0'),
+                  u"line 2002 holds a NUL byte: no text file"_s},
+        NotATable{"NoUtf8FurtherDown", header + goodFirst.repeated(2000) + "\xFF\n",
+                  u"line 2002: it is no UTF-8 text"_s}),
     [](const ::testing::TestParamInfo<NotATable> &info) { return info.param.name; });
 // clang-format on
+
+// A table that is not a regular file: the message of a file that cannot be
+// opened, exit 2, nothing written; the run ends although nothing would ever
+// come from the FIFO and /dev/zero never ends (its memory is limited, and
+// runCliIn ends a run that hangs).
+class NotRegularTableTest : public BatchCommandTest,
+                            public ::testing::WithParamInterface<testing::NotRegular> {};
+
+TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
+{
+    const QString table = path(u"cases.csv"_s);
+    ASSERT_TRUE(testing::makeNotRegular(table, GetParam()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"ASAN_OPTIONS"_s, testing::guardedAsanOptions(environment.value(u"ASAN_OPTIONS"_s)));
+    const CliRun run = testsupport::runCliIn(
+        fixtures, {u"batch"_s, table, u"-o"_s, path(u"results.csv"_s)}, environment, [](QProcess &process) {
+            process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
+        });
+    EXPECT_EQ(run.exitCode, 2); // -1: it did not end
+    EXPECT_EQ(run.err.trimmed(),
+              u"ファイル %1 は開けません。 %2"_s.arg(table, testing::notRegularReason(GetParam())));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularTableTest, ::testing::ValuesIn(testing::everyNotRegular),
+                         [](const auto &info) { return std::string(testing::kindName(info.param)); });
+
+// A table larger than the memory its run may take: the rows are read one by
+// one, each row over the limit is an error of its own and the good rows
+// between them are calculated.
+TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own memory";
+#endif
+    constexpr int longRows = 8;
+    QByteArray table = header;
+    for (int k = 0; k < longRows; ++k)
+        table += goodFirst + longQuotedRow();
+    table += goodLast;
+    constexpr rlim_t limit = 10'000'000;
+    ASSERT_GT(table.size(), static_cast<qsizetype>(limit));
+    const QString cases = writeFile(u"large.csv"_s, table);
+    table = QByteArray();
+    const CliRun good = batch(header + goodFirst + goodLast);
+    const CliRun run = testsupport::runCliIn(
+        fixtures, {u"batch"_s, cases}, QProcessEnvironment::systemEnvironment(),
+        [](QProcess &process) { process.setChildProcessModifier([] { testing::limitDataSize(limit); }); });
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: ended by a failed allocation
+    const std::vector<Row> expected = outputRows(good.out);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 2u * longRows + 1);
+    for (int k = 0; k < longRows; ++k) {
+        EXPECT_EQ(rows[2 * k], expected[0]) << k;
+        EXPECT_EQ(rows[2 * k + 1].at(u"error"_s),
+                  u"line %1: the row is longer than 1 MB (1048576 bytes)"_s.arg(3 + k * (2 + rowLimit / 2)));
+    }
+    EXPECT_EQ(rows.back(), expected[1]);
+}
 
 TEST_F(BatchCommandTest, AMissingCaseTableExitsWithTwo)
 {

@@ -12,6 +12,7 @@
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/specialfiles.h"
+#include "support/workedexample.h"
 
 #include "support/clirun.h"
 
@@ -19,15 +20,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <locale.h>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace karteno {
 namespace {
@@ -50,6 +55,19 @@ CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
 QStringList lines(const QByteArray &bytes)
 {
     return splitLines(decodeText(bytes));
+}
+
+// The worked example's texts of `fields`, joined by commas as a line of the
+// project file joins them. case.ktn and nosection.ktn store the worked
+// example's loads with the girder and rail weights 0.928 + 0.572 kN/m, the
+// 1.5 kN/m of the typed example: Pa, Pb, Mmax, Rmax, Q, t, H, τ and fs are
+// the example's (their section and Ci are not).
+QString exampleTexts(std::initializer_list<Result> fields)
+{
+    QStringList texts;
+    for (const Result field : fields)
+        texts.append(testsupport::workedExampleResults().at(field));
+    return texts.join(u',');
 }
 
 // What the engine makes of a fixture: start-up in the fixture folder (or
@@ -88,10 +106,11 @@ TEST_F(CalcCommandTest, CalculatesTheOpenedCaseIntoTheOutputFile)
     EXPECT_EQ(written[1], QStringLiteral("0"));
     EXPECT_EQ(written[2], QStringLiteral("1"));
     // Pa, Pb, Mmax, Rmax of the worked example.
-    EXPECT_TRUE(written[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")))
-        << written[4].toStdString();
+    using enum Result;
+    EXPECT_TRUE(written[4].startsWith(exampleTexts({Pa, Pb, Mmax, Rmax}) + u',')) << written[4].toStdString();
     // The girder name of the stored pick gives t and H of the shear check.
-    EXPECT_TRUE(written[6].startsWith(QStringLiteral("112.28,1.1,60,"))) << written[6].toStdString();
+    EXPECT_TRUE(written[6].startsWith(exampleTexts({shearQ, webThickness, webHeight}) + u','))
+        << written[6].toStdString();
     EXPECT_EQ(written[67], QStringLiteral("680"));
 }
 
@@ -122,20 +141,45 @@ TEST_F(CalcCommandTest, PicksTheRailThenTheGirderBeforeCalculating)
 TEST_F(CalcCommandTest, StoredPickBeyondTheListSelectsNothing)
 {
     const CliRun run = runCli({"calc", "beyond.ktn", "-o", outPath()});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // An empty girder name has no web: t and H are 0, and the shear check
+    // cannot be made.
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage +
+                  QStringLiteral("\n梁材：断面の値 t, H がありません。梁材を一覧から選んでください"));
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), 68);
     EXPECT_EQ(written[1], QStringLiteral("-1"));
     EXPECT_EQ(written[2], QStringLiteral("-1"));
-    // An empty girder name has no web: t and H are 0.
     EXPECT_EQ(written[6].section(u',', 1, 2), QStringLiteral("0,0"));
+    EXPECT_EQ(written[6].section(u',', 6), QStringLiteral("判定"));
+}
+
+TEST_F(CalcCommandTest, AFileWithoutSectionValuesFailsBeforeTheDeflection)
+{
+    const CliRun run = runCli({"calc", "nosection.ktn", "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage +
+                  QStringLiteral("\n梁材：断面の値 Ix がありません。梁材を一覧から選んでください"));
+    const QByteArray bytes = fileBytes(outPath());
+    EXPECT_EQ(bytes, engineResult("nosection.ktn"));
+    const QStringList written = lines(bytes);
+    ASSERT_EQ(written.size(), 68);
+    using enum Result;
+    EXPECT_TRUE(written[4].startsWith(exampleTexts({Pa, Pb, Mmax, Rmax}) + u',')) << written[4].toStdString();
+    // No sign and no judgement in checks 6 and 7: Q, t, H, no τ, no sign, fs.
+    EXPECT_EQ(written[5], QStringLiteral("δ1,δ2,,,,1200,判定,σx,fb,σy,15.667,,,判定"));
+    EXPECT_EQ(written[6], exampleTexts({shearQ, webThickness, webHeight}) + QStringLiteral(",,,") +
+                              exampleTexts({fs}) + QStringLiteral(",判定"));
 }
 
 TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
 {
     const CliRun run = runCli({"calc", "incomplete.ktn", "-o", outPath()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage + QStringLiteral("\n受梁の支持間距離 L：「abc」は数値ではありません"));
     const QByteArray bytes = fileBytes(outPath());
     EXPECT_EQ(bytes, engineResult("incomplete.ktn"));
     const QStringList written = lines(bytes);
@@ -450,7 +494,13 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
         });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
     if (input.exitCode == 0) {
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        // report prints case.ktn as it is, without a calculation, and says so.
+        if (QString::fromLatin1(input.command) == u"report")
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("計算結果がありません")) &&
+                        run.err.count(u'\n') == 1)
+                << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
     } else {
         EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
@@ -465,6 +515,116 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
                       LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
     [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
+
+// ---- Files that are not regular files
+
+// A run that a reader that waits or reads without end would hang or fill up:
+// its memory is limited, and runCliIn ends it after a generous timeout.
+CliRun runGuarded(const QStringList &arguments, const QString &folder, const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       testing::guardedAsanOptions(environment.value(QStringLiteral("ASAN_OPTIONS"))));
+    return testsupport::runCliIn(folder, arguments, environment, [](QProcess &process) {
+        process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
+    });
+}
+
+enum class StartIn { CurrentFolder, PerUserFolder };
+
+using ReferenceCase = std::tuple<testing::NotRegular, QString, StartIn>;
+
+class NotRegularReferenceFileTest : public ::testing::TestWithParam<ReferenceCase> {
+protected:
+    QTemporaryDir folder; // the current folder
+    QTemporaryDir home;   // XDG_DATA_HOME
+};
+
+// In the current folder a girder file that is not a regular file makes the
+// per-user folder the start folder (which then gets the delivered files);
+// any other reference file that is not a regular file is reported as one
+// that cannot be opened, its list and the later ones stay empty and the run
+// goes on: Calculate then fails for want of the coefficients.
+TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
+{
+    const auto &[kind, file, startIn] = GetParam();
+    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), folder.filePath("case.ktn")));
+    const QString data = startIn == StartIn::CurrentFolder ? folder.path() : home.filePath("karteno");
+    ASSERT_TRUE(QDir().mkpath(QDir(data).filePath("data")));
+    for (const QString &name : {cgfile, rrfile, tefile}) {
+        if (name == file || startIn == StartIn::PerUserFolder)
+            continue; // the per-user folder gets the delivered files
+        ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), QDir(data).filePath(name)));
+    }
+    ASSERT_TRUE(testing::makeNotRegular(QDir(data).filePath(file), kind));
+
+    const CliRun run =
+        runGuarded({"calc", "case.ktn", "-o", folder.filePath("out.ktn")}, folder.path(), home.path());
+    if (startIn == StartIn::CurrentFolder && file == cgfile) {
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: it did not end
+    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_EQ(messages.first(),
+              QStringLiteral("ファイル %1 は開けません。 %2 ").arg(file, testing::notRegularReason(kind)));
+    EXPECT_EQ(messages.at(messages.size() - 2), calculateFailureMessage);
+    EXPECT_EQ(messages.last(), QStringLiteral("衝撃係数：係数ファイルの 1 行目がありません"));
+    EXPECT_EQ(lines(fileBytes(folder.filePath("out.ktn"))).size(), 68); // still written
+}
+
+std::string referenceCaseName(const ::testing::TestParamInfo<ReferenceCase> &info)
+{
+    const auto &[kind, file, startIn] = info.param;
+    return std::string(testing::kindName(kind)) + "_As_" + casenames::nameFrom(file.toStdString()) + "_In" +
+           (startIn == StartIn::CurrentFolder ? "CurrentFolder" : "PerUserFolder");
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsFilesAndFolders, NotRegularReferenceFileTest,
+                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
+                                            ::testing::Values(cgfile, rrfile, tefile),
+                                            ::testing::Values(StartIn::CurrentFolder,
+                                                              StartIn::PerUserFolder)),
+                         referenceCaseName);
+
+// Each subcommand, given a project file that is not a regular file: exit 2
+// and the message of a file that cannot be opened.
+using ProjectCase = std::tuple<testing::NotRegular, QStringList>;
+
+class NotRegularProjectFileTest : public ::testing::TestWithParam<ProjectCase> {};
+
+TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
+{
+    const auto &[kind, command] = GetParam();
+    QTemporaryDir folder;
+    const QString project = folder.filePath("case.ktn");
+    ASSERT_TRUE(testing::makeNotRegular(project, kind));
+    QStringList arguments = command;
+    arguments.replaceInStrings("IN", project);
+    arguments.replaceInStrings("OUT", folder.filePath("out"));
+    const CliRun run = runGuarded(arguments, fixtures, testsupport::cliDataHome());
+    EXPECT_EQ(run.exitCode, 2); // -1: it did not end
+    EXPECT_EQ(run.err.trimmed(),
+              QStringLiteral("ファイル %1 は開けません。 %2").arg(project, testing::notRegularReason(kind)));
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndCommands, NotRegularProjectFileTest,
+                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
+                                            ::testing::Values(QStringList{"calc", "IN", "-o", "OUT"},
+                                                              QStringList{"params", "IN", "--calc"},
+                                                              QStringList{"report", "IN", "--txt", "OUT"},
+                                                              QStringList{"check", "IN", "--calc"},
+                                                              QStringList{"select", "IN", "--csv"})),
+                         [](const ::testing::TestParamInfo<ProjectCase> &info) {
+                             return std::string(testing::kindName(std::get<0>(info.param))) + "_For_" +
+                                    std::get<1>(info.param).first().toStdString();
+                         });
 
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {
@@ -553,10 +713,20 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
         {"tau_web", "1.803"},
         {"shear_ratio_web", "0.2"},
         {"shear_judgement_web", "OK"},
-        {"tau_old", "1.701"},
     };
     for (const auto &[name, value] : expected)
         EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
+    EXPECT_EQ(printed[QStringLiteral("tau_old")], exampleTexts({Result::tau}));
+
+    // The width-thickness ratios come last, unrounded: b/tf = 10/1.7 and
+    // d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4 times √(20500/23.5).
+    const QStringList last =
+        QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(printed.size() - 5);
+    EXPECT_EQ(last, (QStringList{QStringLiteral("flange_bt=5.88235294117647"),
+                                 QStringLiteral("flange_bt_limit=15.6537671354826"),
+                                 QStringLiteral("web_dt=49.0909090909091"),
+                                 QStringLiteral("web_dt_limit=70.8849832550155"),
+                                 QStringLiteral("judgement_width_thickness=OK")}));
 
     // ratio_old is check 7's own ratio as Calculate stored it.
     Session session;
@@ -564,7 +734,7 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
     readProjectFile(QDir(fixtures).filePath("case.ktn"), session.main, session.designCase);
     ASSERT_TRUE(calculate(session));
     EXPECT_EQ(printed[QStringLiteral("ratio_old")], formatNumber(session.designCase[Slot::stressRatio]));
-    EXPECT_EQ(printed[QStringLiteral("judgement_old")], session.main.panel(23));
+    EXPECT_EQ(printed[QStringLiteral("judgement_old")], session.main.result(Result::bendingJudgement));
 }
 
 TEST_F(CheckCommandTest, TakesThePickedGirder)
@@ -593,7 +763,8 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
 
     const CliRun run = runCli({"check", failing, "--calc"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    EXPECT_EQ(run.err.trimmed(),
+              calculateFailureMessage + QStringLiteral("\nクレーンスパン l：0 では計算できません"));
     std::map<QString, QString> printed = values(run.out);
     EXPECT_EQ(printed[QStringLiteral("sigma_x")], QStringLiteral("5.08"));
     EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));
@@ -750,6 +921,52 @@ TEST_F(SelectCommandTest, FailedCalculateForEveryEntryExitsWithOne)
     for (const auto &row : csvRows(run.out)) {
         EXPECT_EQ(row.at(QStringLiteral("error")), calculateFailureMessage);
         EXPECT_TRUE(row.at(QStringLiteral("judgement")).isEmpty());
+    }
+}
+
+// A made-up girder whose web is beyond its width-thickness limit, lighter than
+// every delivered one and strong enough for each fb: NG by the notification
+// and AIJ 2005 with the message, the original's judgement by check 7.
+TEST_F(SelectCommandTest, ASlenderWebIsNgUnderTheCurrentMethods)
+{
+    writeProject(2, QStringLiteral("100"));
+    const QString girders = folder.filePath(QStringLiteral("data/cg.txt"));
+    QStringList lines = readTextFileLines(girders, QStringLiteral("cg.txt"));
+    lines.append(QStringLiteral("H-900×300×10×28,30,400000,9000,840,8,5,6"));
+    writeTextFileLines(girders, QStringLiteral("cg.txt"), lines);
+    const std::pair<const char *, const char *> methods[] = {
+        {"old", ""}, {"notification", "NG"}, {"aij2005", "NG"}};
+    for (const auto &[method, widthThickness] : methods) {
+        SCOPED_TRACE(method);
+        const CliRun csv = runCli({"select", "case.ktn", "--csv", "--method", method}, folder.path());
+        EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        EXPECT_TRUE(csv.out.startsWith("entry,name,w,bending_ratio,shear_ratio,deflection_ratio,judgement,"
+                                       "lightest,error,fb,lb_over_maxlb,judgement_width_thickness\n"));
+        const auto rows = csvRows(csv.out);
+        ASSERT_EQ(rows.size(), std::size_t(32));
+        const auto &slender = rows.front();
+        EXPECT_EQ(slender.at(QStringLiteral("name")), QStringLiteral("H-900×300×10×28"));
+        EXPECT_EQ(slender.at(QStringLiteral("judgement_width_thickness")),
+                  QString::fromLatin1(widthThickness));
+        const bool judged = *widthThickness != 0;
+        EXPECT_EQ(slender.at(QStringLiteral("judgement")), judged ? u"NG" : u"OK");
+        EXPECT_EQ(slender.at(QStringLiteral("lightest")), judged ? u"0" : u"1");
+        EXPECT_TRUE(slender.at(QStringLiteral("error")).isEmpty());
+        for (const auto &row : rows) {
+            if (row.at(QStringLiteral("name")) != u"H-900×300×10×28") {
+                EXPECT_EQ(row.at(QStringLiteral("judgement_width_thickness")), judged ? u"OK" : u"");
+            }
+        }
+
+        const CliRun aligned = runCli({"select", "case.ktn", "--method", method}, folder.path());
+        const QStringList shown = QString::fromUtf8(aligned.out).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(shown.size(), 34);
+        EXPECT_TRUE(shown[2].simplified().startsWith(QStringLiteral("31 H-900×300×10×28 30 ")))
+            << shown[2].toStdString();
+        EXPECT_EQ(
+            shown[2].endsWith(QStringLiteral("幅厚比が制限値を超えるため、有効断面による検討が必要です")),
+            judged)
+            << shown[2].toStdString();
     }
 }
 

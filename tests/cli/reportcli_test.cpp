@@ -2,6 +2,7 @@
 // that holds data/ with the three reference files and a project file.
 
 #include "app/session.h"
+#include "calc/numbers.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
@@ -59,8 +60,8 @@ protected:
         Session s;
         startUp(s, folder.path());
         const Session example = testsupport::workedExampleSession();
-        for (int k = 1; k <= 13; ++k)
-            s.main.edit(k) = example.main.edit(k);
+        for (const Input field : allInputs)
+            s.main.input(field) = example.main.input(field);
         pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 0);
         pickRail(s.startDirectory, s.lists, s.main, s.designCase, 0);
         change(s);
@@ -99,8 +100,10 @@ protected:
         const QStringList lines = QString::fromUtf8(out.chopped(1)).split(u'\n');
         ASSERT_EQ(lines.size(), ReportParameters::count);
         EXPECT_TRUE(lines[0].startsWith(u"cr=karteno03b   "_s)) << lines[0].toStdString();
-        for (int k = 1; k < ReportParameters::count; ++k)
-            EXPECT_EQ(lines[k], ReportParameters::name(k) + u'=' + expected[k]);
+        for (std::size_t k = 1; k < allSheetParameters.size(); ++k) {
+            const SheetParameter line = allSheetParameters[k];
+            EXPECT_EQ(lines[static_cast<qsizetype>(k)], ReportParameters::name(line) + u'=' + expected[line]);
+        }
     }
 };
 
@@ -133,11 +136,43 @@ TEST_F(ReportCliTest, ParamsTakesThePicks)
 
 TEST_F(ReportCliTest, FailedCalculateStillPrintsTheTexts)
 {
-    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
     const CliRun result = run({u"params"_s, u"bad.ktn"_s, u"--calc"_s});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains(u"未記入のものがあります"_s)) << result.err.toStdString();
     expectParameters(result.out, engineParameters(u"bad.ktn"_s, true));
+}
+
+// params, report and check without --calc print what the file holds; a file
+// that holds no judgements is warned of, once, and still printed.
+TEST_F(ReportCliTest, WithoutCalcAFileWithoutResultsIsWarnedOf)
+{
+    // Calculated up to check 5: no section, so no judgement of 6 and 7.
+    writeProject(u"nosection.ktn"_s, [](Session &s) { s.designCase[Slot::Ix] = 0; });
+    ASSERT_EQ(run({u"calc"_s, u"nosection.ktn"_s, u"-o"_s, path(u"failed.ktn"_s)}).exitCode, 1);
+    ASSERT_EQ(run({u"calc"_s, u"case.ktn"_s, u"-o"_s, path(u"calculated.ktn"_s)}).exitCode, 0);
+
+    const QString sheet = path(u"sheet.txt"_s);
+    const QList<QStringList> printing{{u"params"_s}, {u"report"_s, u"--txt"_s, sheet}, {u"check"_s}};
+    for (const QStringList &command : printing) {
+        const CliRun notCalculated = run(command + QStringList{u"failed.ktn"_s});
+        EXPECT_EQ(notCalculated.exitCode, 0) << command.join(u' ').toStdString();
+        EXPECT_FALSE(notCalculated.out.isEmpty() && command.size() == 1);
+        const QStringList warnings = notCalculated.err.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(warnings.size(), 1) << notCalculated.err.toStdString();
+        EXPECT_TRUE(warnings[0].startsWith(u"計算結果がありません"_s)) << warnings[0].toStdString();
+
+        // With --calc, or from a file written after a whole Calculate: no warning.
+        for (const QStringList &calculated :
+             {QStringList{u"case.ktn"_s, u"--calc"_s}, QStringList{u"calculated.ktn"_s}}) {
+            const CliRun withResults = run(command + calculated);
+            EXPECT_EQ(withResults.exitCode, 0) << calculated.join(u' ').toStdString();
+            EXPECT_TRUE(withResults.err.isEmpty()) << withResults.err.toStdString();
+        }
+    }
+    // Never calculated at all: the opened fields' judgements are empty too.
+    const CliRun opened = run({u"params"_s, u"case.ktn"_s});
+    EXPECT_TRUE(opened.err.startsWith(u"計算結果がありません"_s)) << opened.err.toStdString();
 }
 
 TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
@@ -164,7 +199,7 @@ TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
 
 TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
 {
-    writeProject(u"long.ktn"_s, [](Session &s) { s.main.edit(6) = u"4"_s; });
+    writeProject(u"long.ktn"_s, [](Session &s) { s.main.input(Input::wheelBase) = u"4"_s; });
     const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString written = QString::fromUtf8(fileBytes(path(u"long.txt"_s)));
@@ -196,7 +231,8 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
     pdfText.start(u"pdftotext"_s, {path(u"sheet.pdf"_s), u"-"_s});
     ASSERT_TRUE(pdfText.waitForFinished(60000));
     const QString sheet = QString::fromUtf8(pdfText.readAllStandardOutput());
-    EXPECT_TRUE(sheet.contains(u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s)) << sheet.toStdString();
+    // The wheel load does not depend on the weights of this folder's girder and rail.
+    EXPECT_TRUE(sheet.contains(testsupport::workedExampleSheet()[SheetParameter::Pa])) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(u"8.断面算定"_s));
 }
 
@@ -205,7 +241,7 @@ TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
 TEST_F(ReportCliTest, ALongTitleIsWholeInTheTextFile)
 {
     const QString title(20000, u'T');
-    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.edit(13) = title; });
+    writeProject(u"long.ktn"_s, [&](Session &s) { s.main.input(Input::title) = title; });
     const CliRun result = run({u"report"_s, u"long.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"long.txt"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(fileBytes(path(u"long.txt"_s))).contains(u"："_s + title + u"\r\n"_s));
@@ -226,6 +262,17 @@ std::map<QString, QString> checkValues(const QByteArray &out)
     return values;
 }
 
+// The values as the sheet prints them: the unrounded section and buckling
+// values to 4 significant digits, the rest as check prints them.
+std::map<QString, QString> printedValues(std::map<QString, QString> values)
+{
+    for (const QString &name :
+         {u"i"_s, u"Lambda"_s, u"My"_s, u"Iy"_s, u"Iw"_s, u"J"_s, u"Me"_s, u"lambda_b"_s, u"nu"_s, u"Aw"_s,
+          u"flange_bt"_s, u"flange_bt_limit"_s, u"web_dt"_s, u"web_dt_limit"_s})
+        values[name] = formatSignificant(parseNumber(values.at(name)), 4);
+    return values;
+}
+
 // "{name}" replaced by the value of that name; unknown names stay.
 QString filledIn(QString text, const std::map<QString, QString> &values)
 {
@@ -234,14 +281,14 @@ QString filledIn(QString text, const std::map<QString, QString> &values)
     return text;
 }
 
-// Page 3 of the worked example holds the numbers that karteno-cli check
-// prints for it, each in its formula; the first two pages are the sheet
-// without --current.
+// Pages 3 and 4 of the worked example hold the numbers that karteno-cli
+// check prints for it, each in its formula (section and buckling values to 4
+// significant digits); the first two pages are the sheet without --current.
 TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
 {
     const CliRun check = run({u"check"_s, u"case.ktn"_s, u"--calc"_s});
     ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
-    const std::map<QString, QString> values = checkValues(check.out);
+    const std::map<QString, QString> values = printedValues(checkValues(check.out));
     ASSERT_EQ(values.at(u"aij2005_range"_s), u"inelastic"_s);
     ASSERT_EQ(values.at(u"fb_notification_from"_s), u"fb1"_s);
 
@@ -249,13 +296,15 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"three.txt"_s)});
     ASSERT_EQ(withPage.exitCode, 0) << withPage.err.toStdString();
     const QStringList pages = QString::fromUtf8(fileBytes(path(u"three.txt"_s))).split(u'\f');
-    ASSERT_EQ(pages.size(), 3);
+    ASSERT_EQ(pages.size(), 4);
     const QString &page3 = pages[2];
+    const QString &page4 = pages[3];
     const QStringList formulas = {
         u"{girder}：H={H}、B={B}、tw={tw}、tf={tf}、r={r} cm"_s,
         u"lb={lb} cm、F={F} kN/cm2、E={E} kN/cm2、G={G} kN/cm2、Zx={Zx} cm3、Zy={Zy} cm3"_s,
         u"σx={sigma_x}、σy={sigma_y}、ft={ft}、fs={fs} kN/cm2、Q=Rmax={Q} kN"_s,
-        u"i={i} cm"_s,
+        u"i=√(I/A)=√("_s,
+        u")={i} cm"_s,
         u"Λ=1500/√(F/1.5)=1500/√(235/1.5)={Lambda}"_s,
         u"={F}/1.5×{1-0.4×({lb}/{i})^2/(1×{Lambda}^2)}={fb1} kN/cm2"_s,
         u"=8900/{{lb}×{H}/({B}×{tf})}={fb2} kN/cm2"_s,
@@ -276,7 +325,10 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         u"Aw=tw×(H-2×tf)={tw}×({H}-2×{tf})={Aw} cm2"_s,
         u"τ=Q/Aw={Q}/{Aw}={tau_web} kN/cm2 {sign_shear_judgement_web} fs=F/(1.5√3)={fs} kN/cm2 → "
         u"{shear_judgement_web}（τ/fs={shear_ratio_web}）"_s,
+        u"フランジ：b/tf=(B/2)/tf=({B}/2)/{tf}={flange_bt} ≦ 0.53×√(E/F)={flange_bt_limit} → OK"_s,
+        u"ウェブ：d/tw=(H-2×tf-2×r)/tw=({H}-2×{tf}-2×{r})/{tw}={web_dt} ≦ 2.4×√(E/F)={web_dt_limit} → OK"_s,
     };
+    ASSERT_EQ(values.at(u"judgement_width_thickness"_s), u"OK"_s);
     for (const QString &formula : formulas) {
         const QString line = filledIn(formula, values);
         EXPECT_TRUE(page3.contains(line)) << line.toStdString();
@@ -289,10 +341,12 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
         {u"AIJ 2005"_s, u"{fb_aij2005} {ratio_aij2005} {sign_judgement_aij2005} 1 {judgement_aij2005}"_s},
         {u"検討⑦ τ=Q/(tH)"_s, u"{tau_old} {shear_ratio_old} {shear_judgement_old}"_s},
         {u"ウェブ内法 τ=Q/Aw"_s, u"{tau_web} {shear_ratio_web} {shear_judgement_web}"_s},
+        {u"フランジ b/tf"_s, u"{flange_bt} ≦ {flange_bt_limit} OK"_s},
+        {u"ウェブ d/tw"_s, u"{web_dt} ≦ {web_dt_limit} OK"_s},
     };
     for (const auto &[method, cells] : rows) {
         QStringList lines;
-        for (const QString &line : page3.split(u"\r\n"_s))
+        for (const QString &line : page4.split(u"\r\n"_s))
             if (line.trimmed().startsWith(method))
                 lines.append(line.trimmed());
         ASSERT_EQ(lines.size(), 1) << method.toStdString();
@@ -314,29 +368,32 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
 
 TEST_F(ReportCliTest, CurrentPageShowsWhyAFailedCalculateGivesNoChecks)
 {
-    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.edit(4) = u"abc"_s; });
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
     const CliRun result =
         run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
     EXPECT_EQ(result.exitCode, 1);
     const QStringList pages = QString::fromUtf8(fileBytes(path(u"bad.txt"_s))).split(u'\f');
-    ASSERT_EQ(pages.size(), 3);
+    ASSERT_EQ(pages.size(), 4);
     EXPECT_TRUE(pages[2].contains(u"現行規準による検討ができない理由"_s)) << pages[2].toStdString();
     EXPECT_FALSE(pages[2].contains(u"σx/fb"_s));
+    EXPECT_FALSE(pages[3].contains(u"σx/fb"_s));
+    EXPECT_TRUE(pages[3].contains(u"このプログラムで検討しないもの"_s)) << pages[3].toStdString();
 }
 
-TEST_F(ReportCliTest, CurrentPageInAThreePagePdf)
+TEST_F(ReportCliTest, CurrentPagesInAFourPagePdf)
 {
 #ifndef KARTENO_CLI_PDF
     GTEST_SKIP() << "built without the painting layer";
 #endif
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         GTEST_SKIP() << "poppler-utils not installed";
-    const std::map<QString, QString> values = checkValues(run({u"check"_s, u"case.ktn"_s, u"--calc"_s}).out);
+    const std::map<QString, QString> values =
+        printedValues(checkValues(run({u"check"_s, u"case.ktn"_s, u"--calc"_s}).out));
     const CliRun result =
         run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--current"_s, u"--pdf"_s, path(u"three.pdf"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     QProcess pdfText;
-    pdfText.start(u"pdftotext"_s, {u"-f"_s, u"3"_s, path(u"three.pdf"_s), u"-"_s});
+    pdfText.start(u"pdftotext"_s, {u"-f"_s, u"3"_s, u"-l"_s, u"3"_s, path(u"three.pdf"_s), u"-"_s});
     ASSERT_TRUE(pdfText.waitForFinished(60000));
     const QString page3 = QString::fromUtf8(pdfText.readAllStandardOutput());
     EXPECT_TRUE(page3.contains(u"付録 現行規準による断面算定"_s)) << page3.toStdString();
@@ -346,7 +403,7 @@ TEST_F(ReportCliTest, CurrentPageInAThreePagePdf)
     info.start(u"pdfinfo"_s, {path(u"three.pdf"_s)});
     ASSERT_TRUE(info.waitForFinished(60000));
     EXPECT_TRUE(
-        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+3\\n"_s)));
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"Pages:\\s+4\\n"_s)));
 }
 
 TEST_F(ReportCliTest, CurrentIsAFlagOfReportOnly)

@@ -53,3 +53,9 @@ karteno_gtest(cli_batch_tests
   ${CMAKE_CURRENT_LIST_DIR}/batch_test.cpp)
 target_compile_definitions(cli_batch_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>")
 add_dependencies(cli_batch_tests karteno-cli)
+
+# The options of every subcommand: one set of rules, one message form.
+karteno_gtest(cli_option_tests
+  ${CMAKE_CURRENT_LIST_DIR}/options_test.cpp)
+target_compile_definitions(cli_option_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>")
+add_dependencies(cli_option_tests karteno-cli)

@@ -7,6 +7,7 @@
 #include "refdata/fieldrule.h"
 #include "refdata/memberpick.h"
 #include "refdata/textfile.h"
+#include "support/fieldtext.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,16 @@ struct DeliveredFiles : testing::Test {
     // picked from the delivered files.
     void enterCraneCase()
     {
-        const std::map<int, const char *> inputs{{1, "150"}, {2, "20"}, {3, "98"},   {4, "6"}, {5, "15"},
-                                                 {6, "3"},   {7, "1"},  {11, "0.2"}, {12, "6"}};
-        for (const auto &[edit, text] : inputs)
-            session.main.edit(edit) = QString::fromUtf8(text);
+        using enum Input;
+        const std::map<Input, const char *> inputs{
+            {craneWeight, "150"}, {hoistWeight, "20"},         {liftedLoad, "98"},
+            {girderSpan, "6"},    {craneSpan, "15"},           {wheelBase, "3"},
+            {hookApproach, "1"},  {seismicCoefficient, "0.2"}, {bucklingLength, "6"}};
+        for (const auto &[field, text] : inputs)
+            session.main.input(field) = QString::fromUtf8(text);
     }
 
-    int girderPosition(const QString &name) const { return session.main.comboBox1.items.indexOf(name); }
+    int girderPosition(const QString &name) const { return session.main.girderPick.items.indexOf(name); }
 
     void pickGirder(int position)
     {
@@ -88,13 +92,13 @@ TEST_F(DeliveredFiles, HoldTheStartCoefficients)
     const QStringList expected{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
                                QStringLiteral("1200"), QStringLiteral("235"), QStringLiteral("20500")};
     EXPECT_EQ(session.lists.coefficientList, expected);
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(session.editor.coefficientField(n), expected.at(n - 1));
+    for (const Coefficient line : allCoefficients)
+        EXPECT_EQ(session.editor.coefficientField(line), expected.at(coefficientLine(line)));
 }
 
 TEST_F(DeliveredFiles, EveryGirderPicksWithTheWebOfItsName)
 {
-    const QStringList &names = session.main.comboBox1.items;
+    const QStringList &names = session.main.girderPick.items;
     ASSERT_GE(names.size(), 30);
     EXPECT_EQ(names.first(), QStringLiteral("H-300×150×6.5×9"));
     EXPECT_EQ(names.last(), QStringLiteral("H-900×300×16×28"));
@@ -113,8 +117,8 @@ TEST_F(DeliveredFiles, EveryGirderPicksWithTheWebOfItsName)
         ASSERT_NO_THROW(pickGirder(position));
         EXPECT_DOUBLE_EQ(value(Slot::webHeight), match.captured(1).toDouble() / 10.0);
         EXPECT_DOUBLE_EQ(value(Slot::webThickness), match.captured(3).toDouble() / 10.0);
-        EXPECT_EQ(session.main.label40, match.captured(1) + u',' + match.captured(3));
-        EXPECT_EQ(session.main.edit(8), formatNumber(selfWeightPerMetre(fields.at(1))));
+        EXPECT_EQ(session.main.girderWebText, match.captured(1) + u',' + match.captured(3));
+        EXPECT_EQ(session.main.input(Input::girderWeight), formatNumber(selfWeightPerMetre(fields.at(1))));
 
         // Zx = Ix / (H/2) and η = ib·H/Af hold to the three figures written.
         const double H = value(Slot::webHeight);
@@ -159,8 +163,8 @@ TEST_F(DeliveredFiles, GiveTheRadiusOfGyrationOfTheNotificationCheck)
     session.designCase[Slot::youngModulus] = 20500;
     session.designCase[Slot::ft] = 15.667;
     session.designCase[Slot::fs] = 9.045;
-    for (int position = 0; position < session.main.comboBox1.items.size(); ++position) {
-        SCOPED_TRACE(session.main.comboBox1.items.at(position).toStdString());
+    for (int position = 0; position < session.main.girderPick.items.size(); ++position) {
+        SCOPED_TRACE(session.main.girderPick.items.at(position).toStdString());
         pickGirder(position);
         const CurrentChecks checks =
             currentChecks(session.main, session.designCase, session.lists.coefficientList);
@@ -176,7 +180,7 @@ TEST_F(DeliveredFiles, EveryRailPicks)
     const QStringList expected{QStringLiteral("22kg"),  QStringLiteral("30kgA"), QStringLiteral("37kgA"),
                                QStringLiteral("50kgN"), QStringLiteral("60kg"),  QStringLiteral("CR73"),
                                QStringLiteral("CR100")};
-    EXPECT_EQ(session.main.comboBox2.items, expected);
+    EXPECT_EQ(session.main.railPick.items, expected);
     for (int position = 0; position < session.lists.railList.size(); ++position) {
         SCOPED_TRACE(session.lists.railList.at(position).toStdString());
         const QStringList fields = splitFields(session.lists.railList.at(position));
@@ -195,24 +199,26 @@ TEST_F(DeliveredFiles, CarryACraneCaseThroughCalculate)
     const int girder = girderPosition(QStringLiteral("H-600×200×11×17"));
     ASSERT_GE(girder, 0);
     pickGirder(girder);
-    pickRail(static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));
+    pickRail(static_cast<int>(session.main.railPick.items.indexOf(QStringLiteral("37kgA"))));
     ASSERT_TRUE(calculate(session));
 
-    EXPECT_EQ(session.main.panel(15), QStringLiteral("1200"));
-    EXPECT_EQ(session.main.panel(20), QStringLiteral("15.667"));
-    EXPECT_EQ(session.main.panel(31), QStringLiteral("9.045"));
+    EXPECT_EQ(session.main.result(Result::deflectionLimit), QStringLiteral("1200"));
+    EXPECT_EQ(session.main.result(Result::ft), QStringLiteral("15.667"));
+    EXPECT_EQ(session.main.result(Result::fs), QStringLiteral("9.045"));
     EXPECT_EQ(value(Slot::youngModulus), 20500.0);
     EXPECT_EQ(value(Slot::impactFactor), 1.2);
     // lb = 6 m is beyond this section's maxlb: the buckling formulas ran.
     EXPECT_GT(value(Slot::bucklingLength), value(Slot::maxlb));
     EXPECT_GT(value(Slot::fb), 0.0);
     EXPECT_LT(value(Slot::fb), value(Slot::ft));
-    EXPECT_EQ(session.main.panel(18), formatNumber(value(Slot::fb)));
+    EXPECT_EQ(session.main.result(Result::fb), formatNumber(value(Slot::fb)));
     EXPECT_GT(value(Slot::delta), 0.0);
     EXPECT_GT(value(Slot::sigmaX), 0.0);
     EXPECT_GT(value(Slot::tau), 0.0);
-    for (const int panel : {16, 23, 32})
-        EXPECT_TRUE(session.main.panel(panel) == u"OK" || session.main.panel(panel) == u"NG") << panel;
+    for (const Result judgement :
+         {Result::deflectionJudgement, Result::bendingJudgement, Result::shearJudgement})
+        EXPECT_TRUE(session.main.result(judgement) == u"OK" || session.main.result(judgement) == u"NG")
+            << judgement;
 }
 
 // maxlb is the largest lb in centimetres at which the buckling formulas
@@ -221,16 +227,16 @@ TEST_F(DeliveredFiles, MaxlbIsWhereTheBucklingFormulasLeaveFt)
 {
     enterCraneCase();
     pickRail(0);
-    for (int position = 0; position < session.main.comboBox1.items.size(); ++position) {
-        SCOPED_TRACE(session.main.comboBox1.items.at(position).toStdString());
+    for (int position = 0; position < session.main.girderPick.items.size(); ++position) {
+        SCOPED_TRACE(session.main.girderPick.items.at(position).toStdString());
         pickGirder(position);
         const QString maxlbText = splitFields(session.lists.girderList.at(position)).at(7);
         const long cents = std::lround(parseNumber(maxlbText) * 100.0);
         ASSERT_EQ(QString::number(static_cast<double>(cents) / 100.0, 'f', 2), maxlbText);
 
-        session.main.edit(12) = maxlbText;
+        session.main.input(Input::bucklingLength) = maxlbText;
         ASSERT_TRUE(calculate(session));
-        EXPECT_EQ(session.main.panel(18), QStringLiteral("15.667"));
+        EXPECT_EQ(session.main.result(Result::fb), QStringLiteral("15.667"));
 
         // The same lb with the reduction forced on.
         session.designCase[Slot::maxlb] = 0.0;
@@ -238,7 +244,8 @@ TEST_F(DeliveredFiles, MaxlbIsWhereTheBucklingFormulasLeaveFt)
         EXPECT_EQ(value(Slot::fb), value(Slot::ft))
             << "fba " << value(Slot::fba) << " fbb " << value(Slot::fbb);
 
-        session.main.edit(12) = QString::number(static_cast<double>(cents + 1) / 100.0, 'f', 2);
+        session.main.input(Input::bucklingLength) =
+            QString::number(static_cast<double>(cents + 1) / 100.0, 'f', 2);
         ASSERT_TRUE(calculate(session));
         EXPECT_LT(value(Slot::fb), value(Slot::ft))
             << "fba " << value(Slot::fba) << " fbb " << value(Slot::fbb);
@@ -247,9 +254,28 @@ TEST_F(DeliveredFiles, MaxlbIsWhereTheBucklingFormulasLeaveFt)
         // reduced stress too.
         pickGirder(position);
         ASSERT_TRUE(calculate(session));
-        EXPECT_EQ(session.main.panel(18), formatNumber(value(Slot::fb)));
+        EXPECT_EQ(session.main.result(Result::fb), formatNumber(value(Slot::fb)));
         EXPECT_LT(value(Slot::fb), value(Slot::ft));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The help page says what the program does with the crane coefficients and
+// where the reading comes from, and what it does not check, by clause.
+TEST(DeliveredHelpPage, NamesTheCoefficientsSourceAndTheChecksLeftOut)
+{
+    const QString help = QString::fromUtf8(fileBytes(QStringLiteral("help/help.htm")));
+    ASSERT_FALSE(help.isEmpty());
+    for (const char *text :
+         {"id=\"cranecoefficients\"", "最大車輪圧 Pa", "二次資料", "imayomu-kentiku.jp/?p=4907",
+          "制動される各車輪の車輪荷重の 15 %", "車輪荷重の 10 %、両側の受梁に同時に作用",
+          "クリップリング、9.5", "疲労（7 章）", "たわみの制限（10.1",
+          "幅厚比が制限値を超えるため、有効断面による検討が必要です", "3～4 ページ目"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(help.contains(QStringLiteral("クリッピング")));
 }
 
 } // namespace

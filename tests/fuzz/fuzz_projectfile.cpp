@@ -18,8 +18,8 @@ using namespace karteno;
 MainState freshState()
 {
     MainState state;
-    state.comboBox1.items = QStringList{"H-600×200×11×17", "H-700×300×13×24", "H-800×300×14×26"};
-    state.comboBox2.items = QStringList{"22kgレール", "37kgレール"};
+    state.girderPick.items = QStringList{"H-600×200×11×17", "H-700×300×13×24", "H-800×300×14×26"};
+    state.railPick.items = QStringList{"22kgレール", "37kgレール"};
     return state;
 }
 

@@ -17,6 +17,7 @@
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
 #include "refdata/textfile.h"
+#include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportlayout.h"
 #include "report/reportparameters.h"
@@ -36,16 +37,16 @@ namespace {
 
 using namespace karteno;
 
-struct Input {
+struct WholePathInput {
     std::uint8_t picks = 0; // bit 0: rail, bit 1: girder
     int girder = 0;
     int rail = 0;
     std::array<std::optional<QByteArray>, 4> parts; // project, cg, rr, te
 };
 
-Input splitInput(QByteArrayView bytes)
+WholePathInput splitInput(QByteArrayView bytes)
 {
-    Input input;
+    WholePathInput input;
     if (bytes.size() < 3)
         return input;
     input.picks = static_cast<std::uint8_t>(bytes[0]);
@@ -83,7 +84,7 @@ template <typename Step> void tolerate(Step step)
     }
 }
 
-void run(const Input &input)
+void run(const WholePathInput &input)
 {
     const QString folder = fuzzing::memoryFolder().path();
     putReferenceFile(cgfile, input.parts[1]);
@@ -111,6 +112,10 @@ void run(const Input &input)
     const QString sheet = plainTextReport(generatePages(layout, parameters, 1, pagesPerLayout));
     if (sheet.isEmpty())
         std::abort(); // the fixed texts are always there
+    // Pages 3 and 4 never throw: the checks or the reason they cannot be made.
+    const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+    if (static_cast<int>(appendix.size()) != currentChecksPageCount || plainTextReport(appendix).isEmpty())
+        std::abort();
 
     const QStringList saved = projectFileLines(session.main, session.designCase, 680);
     // What Save writes is code page 932 to another decoder too: a character

@@ -1,8 +1,9 @@
 #pragma once
 
 // Files that are not regular files, and runs in a child process, for the
-// tests of the writers: a FIFO with a reader, a private device node, a
-// socket, and a child with a size or memory limit.
+// tests of the writers and the readers: a FIFO with a reader, a private
+// device node, a socket, each kind of file that is not a regular one, and a
+// child with a size or memory limit.
 
 #include <QByteArray>
 #include <QFile>
@@ -253,6 +254,84 @@ inline ChildRun runInChild(const std::function<std::string()> &body)
     run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
     run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return run;
+}
+
+// The kinds of file that are not regular files, for the tests of the
+// readers: each is put where a file is looked for.
+enum class NotRegular {
+    Fifo,   // a FIFO without a writer: opening it to read would wait
+    Device, // a symbolic link to /dev/zero, which reads without end
+    Socket, // a UNIX socket
+    Folder,
+};
+
+inline const char *kindName(NotRegular kind)
+{
+    switch (kind) {
+    case NotRegular::Fifo: return "Fifo";
+    case NotRegular::Device: return "LinkToDevZero";
+    case NotRegular::Socket: return "Socket";
+    case NotRegular::Folder: return "Folder";
+    }
+    return "?";
+}
+
+// The reason that the readers give for the kind.
+inline QString notRegularReason(NotRegular kind)
+{
+    switch (kind) {
+    case NotRegular::Fifo: return QStringLiteral("FIFO (名前付きパイプ) は通常のファイルではありません。");
+    case NotRegular::Device: return QStringLiteral("デバイスは通常のファイルではありません。");
+    case NotRegular::Socket: return QStringLiteral("ソケットは通常のファイルではありません。");
+    case NotRegular::Folder: return QStringLiteral("フォルダは通常のファイルではありません。");
+    }
+    return {};
+}
+
+// Puts one of the kind at the path (which must not exist); false when it
+// cannot be made. The socket stays in the folder after its descriptor is
+// closed.
+inline bool makeNotRegular(const QString &path, NotRegular kind)
+{
+    const QByteArray name = nativePath(path);
+    switch (kind) {
+    case NotRegular::Fifo: return makeFifo(path);
+    case NotRegular::Device: return ::symlink("/dev/zero", name.constData()) == 0;
+    case NotRegular::Socket: {
+        const int fd = makeSocket(path);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0;
+    }
+    case NotRegular::Folder: return ::mkdir(name.constData(), 0755) == 0;
+    }
+    return false;
+}
+
+inline const NotRegular everyNotRegular[] = {NotRegular::Fifo, NotRegular::Device, NotRegular::Socket,
+                                             NotRegular::Folder};
+
+// A limit on the memory of the data of this process (setrlimit
+// RLIMIT_DATA), so that a reader that reads without end fails soon instead
+// of taking the machine's memory. Under the address sanitizer, which
+// reserves memory of its own, nothing: there the run's ASAN_OPTIONS limit
+// its resident memory (guardedAsanOptions).
+inline void limitDataSize(rlim_t bytes)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit data{bytes, bytes};
+    ::setrlimit(RLIMIT_DATA, &data);
+#else
+    (void)bytes;
+#endif
+}
+
+// ASAN_OPTIONS for a child that may read without end: the given ones with a
+// limit of 1 GB on its resident memory.
+inline QString guardedAsanOptions(const QString &options)
+{
+    return options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
+           QStringLiteral("hard_rss_limit_mb=1000");
 }
 
 // A limit on the size of the files this process writes.

@@ -11,8 +11,8 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     session.startDirectory = currentDirectory;
     session.main.size = WindowSize::Compact;
     emptyInputFields(session.main);
-    session.main.edit10Visible = false;
-    session.main.label12Visible = false;
+    session.main.tableWheelLoadShown = false;
+    session.main.tableWheelLoadCaptionShown = false;
     if (const auto message = loadReferenceLists(session.startDirectory, session.lists))
         messages.append(*message);
     try {
@@ -23,9 +23,14 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     return messages;
 }
 
+CalculateResult runCalculate(Session &session)
+{
+    return runCalculate(session.main, session.designCase, session.lists.coefficientList);
+}
+
 bool calculate(Session &session)
 {
-    return calculate(session.main, session.designCase, session.lists.coefficientList);
+    return runCalculate(session).succeeded;
 }
 
 } // namespace karteno

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/calculate.h"
 #include "calc/designcase.h"
 #include "calc/mainstate.h"
 #include "refdata/dataeditor.h"
@@ -23,6 +24,10 @@ struct Session {
     double pickedCraneWeight = 0.0; // kN, last pick of the crane self-weight table
     double pickedWheelLoad = 0.0;   // kN, last pick of the maximum wheel load table
     QString projectFileName;        // the current project file, empty when none
+    // The project file's lines, its height line aside, as last opened or
+    // saved (or as after New): what the modified mark compares. Empty: as a
+    // new session (project/projectsession.h).
+    QStringList savedProjectLines;
 };
 
 // Start-up without windows: records the start directory, empties the input
@@ -31,7 +36,10 @@ struct Session {
 // the standard error box shows, in order (none when all went well).
 QStringList startUp(Session &session, const QString &currentDirectory);
 
-// Runs the Calculate command on the session.
+// Runs the Calculate command on the session: where it failed, or success.
+CalculateResult runCalculate(Session &session);
+
+// The same, telling only whether it succeeded.
 bool calculate(Session &session);
 
 } // namespace karteno

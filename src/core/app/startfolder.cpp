@@ -2,12 +2,12 @@
 
 #include "calc/failure.h"
 #include "refdata/referencelists.h"
+#include "refdata/regularfile.h"
 #include "refdata/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -30,12 +30,8 @@ std::optional<QString> copyIfMissing(const QString &source, const QString &targe
     const QString folder = targetInfo.absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("フォルダ %1 を作成できません。").arg(QDir::toNativeSeparators(folder));
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return QStringLiteral("ファイル %1 は開けません。 %2 ")
-            .arg(QDir::toNativeSeparators(source), input.errorString());
-    const QByteArray bytes = input.readAll();
     try {
+        const QByteArray bytes = readRegularFile(source, QDir::toNativeSeparators(source));
         writeFileBytes(target, QDir::toNativeSeparators(target), bytes);
     } catch (const Failure &failure) {
         return failure.message();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace karteno {
 namespace {
 
@@ -14,42 +16,52 @@ namespace {
 struct ShownResult {
     Slot slot;
     int decimals;
-    int panel;
+    Result field;
 };
 
 constexpr ShownResult shownResults[] = {
-    {Slot::Pa, 2, results::Pa},
-    {Slot::Pb, 2, results::Pb},
-    {Slot::Mmax, 2, results::Mmax},
-    {Slot::Rmax, 2, results::Rmax},
-    {Slot::brakingRmax, 2, results::brakingRmax},
-    {Slot::brakingH, 2, results::brakingH},
-    {Slot::lateralRmax, 2, results::lateralRmax},
-    {Slot::lateralH, 2, results::lateralH},
-    {Slot::lateralMy, 2, results::lateralMy},
-    {Slot::seismicRmax, 2, results::seismicRmax},
-    {Slot::seismicH, 2, results::seismicH},
-    {Slot::seismicMy, 2, results::seismicMy},
-    {Slot::delta1, 3, results::delta1},
-    {Slot::delta2, 3, results::delta2},
-    {Slot::spanRatio, 0, results::spanRatio},
-    {Slot::sigmaX, 3, results::sigmaX},
-    {Slot::sigmaY, 3, results::sigmaY},
-    {Slot::stressRatio, 2, results::stressRatio},
-    {Slot::tau, 3, results::tau},
+    {Slot::Pa, 2, Result::Pa},
+    {Slot::Pb, 2, Result::Pb},
+    {Slot::Mmax, 2, Result::Mmax},
+    {Slot::Rmax, 2, Result::Rmax},
+    {Slot::brakingRmax, 2, Result::brakingRmax},
+    {Slot::brakingH, 2, Result::brakingH},
+    {Slot::lateralRmax, 2, Result::lateralRmax},
+    {Slot::lateralH, 2, Result::lateralH},
+    {Slot::lateralMy, 2, Result::lateralMy},
+    {Slot::seismicRmax, 2, Result::seismicRmax},
+    {Slot::seismicH, 2, Result::seismicH},
+    {Slot::seismicMy, 2, Result::seismicMy},
+    {Slot::delta1, 3, Result::delta1},
+    {Slot::delta2, 3, Result::delta2},
+    {Slot::spanRatio, 0, Result::spanRatio},
+    {Slot::sigmaX, 3, Result::sigmaX},
+    {Slot::sigmaY, 3, Result::sigmaY},
+    {Slot::stressRatio, 2, Result::stressRatio},
+    {Slot::tau, 3, Result::tau},
 };
 
-// A division by zero outside a guard, or a result too large for a double.
-struct ArithmeticFault {};
+// The end of a failed run, with where it failed.
+struct CalculateStop {
+    CalculateFailure failure;
+};
+
+[[noreturn]] void stop(CalculateFailureKind kind, FieldRef field = {}, const QString &text = {},
+                       const QString &values = {})
+{
+    throw CalculateStop{{kind, field, text, values}};
+}
 
 // The constants of the formulas as 64-bit-mantissa values.
 constexpr long double fiveOver384 = 5.0L / 384.0L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
 
-long double quotient(long double numerator, long double divisor)
+// A division that no guard protects; a zero divisor fails the run, naming
+// the field whose value it is.
+long double quotient(long double numerator, long double divisor, FieldRef divisorField = {})
 {
     if (divisor == 0.0L)
-        throw ArithmeticFault{};
+        stop(CalculateFailureKind::divisionByZero, divisorField);
     return numerator / divisor;
 }
 
@@ -57,9 +69,25 @@ double stored(long double value)
 {
     const double result = static_cast<double>(value);
     if (!std::isfinite(result))
-        throw ArithmeticFault{};
+        stop(CalculateFailureKind::tooLarge);
     return result;
 }
+
+// The number of a field's text; a text that is not one fails the run.
+template <typename Number>
+Number parsedField(Number (*parse)(const QString &), const QString &text, FieldRef field)
+{
+    try {
+        return parse(text);
+    } catch (const Failure &) {
+        stop(CalculateFailureKind::notANumber, field, text);
+    }
+}
+
+const FieldRef girderSpanField = FieldRef::input(Input::girderSpan);
+const FieldRef craneSpanField = FieldRef::input(Input::craneSpan);
+const FieldRef baseStrengthLine = FieldRef::coefficient(Coefficient::baseStrength);
+const FieldRef youngModulusLine = FieldRef::coefficient(Coefficient::youngModulus);
 
 QString sign(bool passes)
 {
@@ -85,7 +113,7 @@ public:
         // only when the run gets to its end.
         s_.dimensionTexts.clear();
         s_.size = WindowSize::Expanded;
-        applyGirderName(s_, dc_, s_.comboBox1.text);
+        readGirderName();
         readInputs();
         readCoefficients();
         wheelLoadsMomentAndReaction();
@@ -102,72 +130,99 @@ private:
     // Stores a formula's result, then rounds the stored double.
     void set(Slot slot, long double value) { dc_[slot] = stored(value); }
     void round(Slot slot, int decimals) { dc_[slot] = roundHalfUp(dc_[slot], decimals); }
-    void show(int panel, Slot slot) { s_.panel(panel) = formatNumber(dc_[slot]); }
+    void show(Result field, Slot slot) { s_.result(field) = formatNumber(dc_[slot]); }
     void roundAndShow(Slot slot)
     {
         for (const ShownResult &shown : shownResults) {
             if (shown.slot == slot) {
                 round(slot, shown.decimals);
-                show(shown.panel, slot);
+                show(shown.field, slot);
                 return;
             }
         }
     }
 
-    double fieldValue(int edit) const
+    // A section value that a check divides by; 0 means that no girder with
+    // that value was picked, and the run fails rather than keep the result of
+    // an earlier section.
+    static void requireSection(long double value, const QString &symbol)
     {
-        const QString &text = s_.edit(edit);
-        return text.isEmpty() ? 0.0 : parseNumber(text);
+        if (value == 0.0L)
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, symbol);
     }
 
-    const QString &coefficientLine(qsizetype line) const
+    double parsedInput(Input field) const
     {
+        return parsedField(parseNumber, s_.input(field), FieldRef::input(field));
+    }
+
+    double fieldValue(Input field) const { return s_.input(field).isEmpty() ? 0.0 : parsedInput(field); }
+
+    const QString &coefficientText(Coefficient coefficient) const
+    {
+        const qsizetype line = coefficientLine(coefficient);
         if (line >= coefficients_.size())
-            throw listIndexOutOfRange(line);
+            stop(CalculateFailureKind::missingCoefficient, FieldRef::coefficient(coefficient));
         return coefficients_.at(line);
+    }
+
+    double coefficientValue(Coefficient coefficient) const
+    {
+        return parsedField(parseNumber, coefficientText(coefficient), FieldRef::coefficient(coefficient));
+    }
+
+    void readGirderName()
+    {
+        const QString &name = s_.girderPick.text;
+        try {
+            applyGirderName(s_, dc_, name);
+        } catch (const Failure &) {
+            stop(CalculateFailureKind::girderNameUnread, FieldRef::girderList(), name);
+        }
     }
 
     void readInputs()
     {
-        if (s_.edit(inputs::hoistWeight).isEmpty()) {
+        if (s_.input(Input::hoistWeight).isEmpty()) {
             dc_[Slot::hoistWeight] = 0.0;
-            s_.edit(inputs::hoistWeight) = QStringLiteral("0");
+            s_.input(Input::hoistWeight) = QStringLiteral("0");
         } else {
-            dc_[Slot::hoistWeight] = std::fabs(parseNumber(s_.edit(inputs::hoistWeight)));
-            s_.edit(inputs::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
+            dc_[Slot::hoistWeight] = std::fabs(parsedInput(Input::hoistWeight));
+            s_.input(Input::hoistWeight) = formatNumber(dc_[Slot::hoistWeight]);
         }
-        dc_[Slot::craneWeight] = fieldValue(inputs::craneWeight);
-        const std::pair<int, Slot> others[] = {
-            {inputs::liftedLoad, Slot::liftedLoad},
-            {inputs::girderSpan, Slot::girderSpan},
-            {inputs::craneSpan, Slot::craneSpan},
-            {inputs::wheelBase, Slot::wheelBase},
-            {inputs::hookApproach, Slot::hookApproach},
-            {inputs::girderWeight, Slot::girderWeight},
-            {inputs::railWeight, Slot::railWeight},
-            {inputs::tableWheelLoad, Slot::tableWheelLoad},
-            {inputs::seismicCoefficient, Slot::seismicCoefficient},
-            {inputs::bucklingLength, Slot::bucklingLength},
+        dc_[Slot::craneWeight] = fieldValue(Input::craneWeight);
+        const std::pair<Input, Slot> others[] = {
+            {Input::liftedLoad, Slot::liftedLoad},
+            {Input::girderSpan, Slot::girderSpan},
+            {Input::craneSpan, Slot::craneSpan},
+            {Input::wheelBase, Slot::wheelBase},
+            {Input::hookApproach, Slot::hookApproach},
+            {Input::girderWeight, Slot::girderWeight},
+            {Input::railWeight, Slot::railWeight},
+            {Input::tableWheelLoad, Slot::tableWheelLoad},
+            {Input::seismicCoefficient, Slot::seismicCoefficient},
+            {Input::bucklingLength, Slot::bucklingLength},
         };
-        for (const auto &[edit, slot] : others)
-            dc_[slot] = fieldValue(edit);
+        for (const auto &[field, slot] : others)
+            dc_[slot] = fieldValue(field);
     }
 
     void readCoefficients()
     {
-        dc_[Slot::impactFactor] = parseNumber(coefficientLine(0));
-        dc_[Slot::brakingFactor] = parseNumber(coefficientLine(1));
-        dc_[Slot::lateralFactor] = parseNumber(coefficientLine(2));
-        dc_[Slot::deflectionLimit] = parseNumber(coefficientLine(3));
-        dc_[Slot::youngModulus] = parseNumber(coefficientLine(5));
-        const long double F = parseNumberExtended(coefficientLine(4));
+        dc_[Slot::impactFactor] = coefficientValue(Coefficient::impactFactor);
+        dc_[Slot::brakingFactor] = coefficientValue(Coefficient::brakingFactor);
+        dc_[Slot::lateralFactor] = coefficientValue(Coefficient::lateralFactor);
+        dc_[Slot::deflectionLimit] = coefficientValue(Coefficient::deflectionLimit);
+        dc_[Slot::youngModulus] = coefficientValue(Coefficient::youngModulus);
+        const long double F =
+            parsedField(parseNumberExtended, coefficientText(Coefficient::baseStrength), baseStrengthLine);
         set(Slot::ft, F / 1.5L / 10.0L);
         set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
         round(Slot::ft, 3);
         round(Slot::fs, 3);
-        show(results::deflectionLimit, Slot::deflectionLimit);
-        show(results::ft, Slot::ft);
-        show(results::fs, Slot::fs);
+        show(Result::deflectionLimit, Slot::deflectionLimit);
+        show(Result::ft, Slot::ft);
+        show(Result::fs, Slot::fs);
     }
 
     // Checks 1 and 2.
@@ -183,11 +238,11 @@ private:
         set(Slot::deadLoad, (v(Slot::girderWeight) + v(Slot::railWeight)) * L);
         round(Slot::deadLoad, 2);
 
-        if (s_.checkBox1) {
-            s_.panel(results::Pa) = s_.edit(inputs::tableWheelLoad);
+        if (s_.wheelLoadFromTable) {
+            s_.result(Result::Pa) = s_.input(Input::tableWheelLoad);
             dc_[Slot::Pa] = dc_[Slot::tableWheelLoad];
         } else {
-            s_.edit(inputs::tableWheelLoad).clear();
+            s_.input(Input::tableWheelLoad).clear();
             if (l != 0.0L)
                 set(Slot::Pa, quotient(quotient(l - b, 2.0L), l) * v(Slot::hoistLoad) + G / 4.0L);
             roundAndShow(Slot::Pa);
@@ -201,7 +256,7 @@ private:
 
         if (twoWheelsForMoment(L, a)) {
             const long double arm = L - a / 2.0L;
-            set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L) + deadLoad * L / 8.0L);
+            set(Slot::Mmax, arm * arm * quotient(i * Pa / 2.0L, L, girderSpanField) + deadLoad * L / 8.0L);
         } else {
             set(Slot::Mmax, Pa * L * i / 4.0L + deadLoad * L / 8.0L);
         }
@@ -210,7 +265,7 @@ private:
         if (L != 0.0L)
             set(Slot::Rmax, Pa * i * (2.0L - a / L) + deadLoad / 2.0L);
         roundAndShow(Slot::Rmax);
-        s_.panel(results::shearQ) = s_.panel(results::Rmax);
+        s_.result(Result::shearQ) = s_.result(Result::Rmax);
     }
 
     // Check 3: braking in the travel direction.
@@ -269,8 +324,8 @@ private:
         // One guard for two divisors: with only one of L and l zero the
         // division by it fails the command.
         if (L != 0.0L || l != 0.0L) {
-            set(Slot::seismicRmax,
-                (quotient(quotient(l - b, 2.0L), l) * g + G / 4.0L) * Ci * (2.0L - quotient(a, L)));
+            set(Slot::seismicRmax, (quotient(quotient(l - b, 2.0L), l, craneSpanField) * g + G / 4.0L) * Ci *
+                                       (2.0L - quotient(a, L, girderSpanField)));
         }
         if (l != 0.0L)
             set(Slot::seismicH, ((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
@@ -288,27 +343,26 @@ private:
         const long double E = v(Slot::youngModulus);
         const long double Ix = v(Slot::Ix);
         const long double Pa = v(Slot::Pa);
-        if (Ix != 0.0L) {
-            if (twoLoadsForDeflection(L, a)) {
-                const long double gap = L - a;
-                set(Slot::delta1,
-                    (3.0L * L * L - gap * gap) * (quotient(Pa / 48.0L, E) / Ix * (L - a)) * 1e6L);
-            } else {
-                set(Slot::delta1, quotient(Pa / 48.0L, E) / Ix * L * L * L * 1e6L);
-            }
+        requireSection(Ix, u"Ix"_s);
+        if (twoLoadsForDeflection(L, a)) {
+            const long double gap = L - a;
+            set(Slot::delta1, (3.0L * L * L - gap * gap) *
+                                  (quotient(Pa / 48.0L, E, youngModulusLine) / Ix * (L - a)) * 1e6L);
+        } else {
+            set(Slot::delta1, quotient(Pa / 48.0L, E, youngModulusLine) / Ix * L * L * L * 1e6L);
         }
         roundAndShow(Slot::delta1);
-        if (E != 0.0L && Ix != 0.0L)
-            set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
+        // E and Ix are not 0 here: the step above failed otherwise.
+        set(Slot::delta2, fiveOver384 * v(Slot::deadLoad) * L * L * L / E / Ix * 1e6L);
         roundAndShow(Slot::delta2);
         set(Slot::delta, v(Slot::delta1) + v(Slot::delta2));
-        show(results::delta, Slot::delta);
+        show(Result::delta, Slot::delta);
         if (v(Slot::delta) != 0.0L)
             set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
         roundAndShow(Slot::spanRatio);
         const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
-        s_.panel(results::deflectionSign) = sign(passes);
-        s_.panel(results::deflectionJudgement) = judgement(passes);
+        s_.result(Result::deflectionSign) = sign(passes);
+        s_.result(Result::deflectionJudgement) = judgement(passes);
     }
 
     // The allowable bending stress under lateral buckling.
@@ -317,25 +371,27 @@ private:
         const long double lb = v(Slot::bucklingLength);
         const long double ib = v(Slot::ib);
         const long double ft = v(Slot::ft);
-        if (ib != 0.0L)
-            set(Slot::lambdaBa, lb * 100.0L / ib);
+        requireSection(ib, u"ib"_s);
+        set(Slot::lambdaBa, lb * 100.0L / ib);
         round(Slot::lambdaBa, 2);
         const long double piSquared = pi * pi;
-        set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft));
+        set(Slot::LambdaSq, quotient(piSquared * v(Slot::youngModulus) / 0.9L, ft, baseStrengthLine));
         round(Slot::LambdaSq, 2);
         const long double lambdaBa = v(Slot::lambdaBa);
-        set(Slot::fba, (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq))) * ft);
+        set(Slot::fba,
+            (1.0L - quotient(0.4L * lambdaBa * lambdaBa, v(Slot::LambdaSq), youngModulusLine)) * ft);
         round(Slot::fba, 3);
-        if (ib != 0.0L)
-            set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
+        set(Slot::lambdaBb, lb / ib * v(Slot::eta) * 10.0L);
         round(Slot::lambdaBb, 2);
         if (v(Slot::lambdaBb) != 0.0L)
             set(Slot::fbb, 90.0L / v(Slot::lambdaBb) * standardGravity);
+        else
+            requireSection(v(Slot::eta), u"η"_s); // λbb is 0 from η = 0
         round(Slot::fbb, 3);
         dc_[Slot::fb] = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
         if (dc_[Slot::ft] < dc_[Slot::fb])
             dc_[Slot::fb] = dc_[Slot::ft];
-        show(results::fb, Slot::fb);
+        show(Result::fb, Slot::fb);
     }
 
     // Check 7.
@@ -345,40 +401,48 @@ private:
         if (buckling)
             allowableBendingStress();
         else
-            show(results::fb, Slot::ft);
+            show(Result::fb, Slot::ft);
 
-        if (v(Slot::Zx) != 0.0L)
-            set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
+        requireSection(v(Slot::Zx), u"Zx"_s);
+        set(Slot::sigmaX, v(Slot::Mmax) * 100.0L / v(Slot::Zx));
         roundAndShow(Slot::sigmaX);
-        if (v(Slot::Zy) != 0.0L)
-            set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
+        requireSection(v(Slot::Zy), u"Zy"_s);
+        set(Slot::sigmaY, v(Slot::lateralMy) * 100.0L / v(Slot::Zy) * 2.0L);
         roundAndShow(Slot::sigmaY);
 
+        // A zero fb under lateral buckling comes from no one field.
         const long double f1 = buckling ? v(Slot::fb) : v(Slot::ft);
-        set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1) + quotient(v(Slot::sigmaY), v(Slot::ft)));
+        const FieldRef f1Field = buckling ? FieldRef{} : baseStrengthLine;
+        set(Slot::stressRatio, quotient(v(Slot::sigmaX), f1, f1Field) +
+                                   quotient(v(Slot::sigmaY), v(Slot::ft), baseStrengthLine));
         roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
-        s_.panel(results::bendingSign) = sign(bendingPasses);
-        s_.panel(results::bendingJudgement) = judgement(bendingPasses);
+        s_.result(Result::bendingSign) = sign(bendingPasses);
+        s_.result(Result::bendingJudgement) = judgement(bendingPasses);
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
-        if (t != 0.0L || H != 0.0L)
-            set(Slot::tau, quotient(quotient(v(Slot::Rmax), t), H));
+        if (t == 0.0L || H == 0.0L) {
+            // Both 0: a girder name without "-", no girder named; one of them:
+            // a height or thickness text that reads 0.
+            const QString missing = t != 0.0L ? u"H"_s : H != 0.0L ? u"t"_s : u"t, H"_s;
+            stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, missing);
+        }
+        set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
-        s_.panel(results::shearSign) = sign(shearPasses);
-        s_.panel(results::shearJudgement) = judgement(shearPasses);
+        s_.result(Result::shearSign) = sign(shearPasses);
+        s_.result(Result::shearJudgement) = judgement(shearPasses);
     }
 
     void dimensionTexts()
     {
         const QString metre = QStringLiteral("m");
         s_.dimensionTexts = {
-            {314, 45, s_.edit(inputs::wheelBase) + metre},
-            {43, 125, s_.edit(inputs::hookApproach) + metre},
-            {83, 155, s_.edit(inputs::craneSpan) + metre},
-            {315, 155, s_.edit(inputs::girderSpan) + metre},
+            {314, 45, s_.input(Input::wheelBase) + metre},
+            {43, 125, s_.input(Input::hookApproach) + metre},
+            {83, 155, s_.input(Input::craneSpan) + metre},
+            {315, 155, s_.input(Input::girderSpan) + metre},
         };
     }
 
@@ -406,24 +470,73 @@ void applyGirderName(MainState &state, DesignCase &designCase, const QString &na
         const QString rest2 = rest.mid(rest.indexOf(times) + 1);
         const qsizetype thicknessEnd = rest2.indexOf(times);
         const QString thickness = thicknessEnd > 0 ? rest2.left(thicknessEnd) : QString();
-        state.label40 = height + u',' + thickness;
+        state.girderWebText = height + u',' + thickness;
         designCase[Slot::webHeight] = static_cast<double>(parseNumberExtended(height) / 10.0L);
         designCase[Slot::webThickness] = static_cast<double>(parseNumberExtended(thickness) / 10.0L);
     }
-    state.panel(results::webThickness) = formatNumber(designCase[Slot::webThickness]);
-    state.panel(results::webHeight) = formatNumber(designCase[Slot::webHeight]);
+    state.result(Result::webThickness) = formatNumber(designCase[Slot::webThickness]);
+    state.result(Result::webHeight) = formatNumber(designCase[Slot::webHeight]);
+}
+
+CalculateResult runCalculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
+{
+    try {
+        Calculation(state, designCase, coefficientList).run();
+        return {};
+    } catch (const CalculateStop &stopped) {
+        return {false, stopped.failure};
+    }
 }
 
 bool calculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
 {
-    try {
-        Calculation(state, designCase, coefficientList).run();
-        return true;
-    } catch (const Failure &) {
-        return false;
-    } catch (const ArithmeticFault &) {
-        return false;
+    return runCalculate(state, designCase, coefficientList).succeeded;
+}
+
+namespace {
+
+// The line of the coefficient file as people count lines, from 1.
+QString coefficientLineText(const FieldRef &field)
+{
+    return u"係数ファイルの %1 行目"_s.arg(coefficientLine(field.coefficientField()) + 1);
+}
+
+} // namespace
+
+bool showsJudgements(const MainState &state)
+{
+    for (const Result field :
+         {Result::deflectionJudgement, Result::bendingJudgement, Result::shearJudgement}) {
+        const QString &text = state.result(field);
+        if (text != u"OK" && text != u"NG")
+            return false;
     }
+    return true;
+}
+
+QString calculateFailureText(const CalculateFailure &failure)
+{
+    const QString title = fieldTitle(failure.field);
+    switch (failure.kind) {
+    case CalculateFailureKind::notANumber: {
+        QString text = title + u"：「"_s + quotedText(failure.text) + u"」は数値ではありません"_s;
+        if (failure.field.kind() == FieldKind::coefficient)
+            text += u"（"_s + coefficientLineText(failure.field) + u"）"_s;
+        return text;
+    }
+    case CalculateFailureKind::girderNameUnread:
+        return title + u"：「"_s + quotedText(failure.text) + u"」からウェブの高さ H と厚さ t が読めません"_s;
+    case CalculateFailureKind::missingCoefficient:
+        return title + u"："_s + coefficientLineText(failure.field) + u"がありません"_s;
+    case CalculateFailureKind::noSection:
+        return title + u"：断面の値 "_s + failure.values + u" がありません。梁材を一覧から選んでください"_s;
+    case CalculateFailureKind::divisionByZero:
+        if (!title.isEmpty())
+            return title + u"：0 では計算できません"_s;
+        return u"計算できません：0 で割る式があります"_s;
+    case CalculateFailureKind::tooLarge: return u"計算できません：数値が大きすぎます"_s;
+    }
+    return {};
 }
 
 } // namespace karteno

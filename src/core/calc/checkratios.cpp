@@ -22,9 +22,9 @@ CheckRatios checkRatios(const MainState &state, const DesignCase &designCase)
     ratios.bending = designCase[Slot::stressRatio];
     ratios.shear = ratio(designCase[Slot::tau], designCase[Slot::fs]);
     const QString ok = QStringLiteral("OK");
-    ratios.deflectionPasses = state.panel(results::deflectionJudgement) == ok;
-    ratios.bendingPasses = state.panel(results::bendingJudgement) == ok;
-    ratios.shearPasses = state.panel(results::shearJudgement) == ok;
+    ratios.deflectionPasses = state.result(Result::deflectionJudgement) == ok;
+    ratios.bendingPasses = state.result(Result::bendingJudgement) == ok;
+    ratios.shearPasses = state.result(Result::shearJudgement) == ok;
     return ratios;
 }
 

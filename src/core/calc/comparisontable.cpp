@@ -7,13 +7,6 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-// A section or buckling value, kept unrounded by the checks, to 4
-// significant places for reading.
-QString shown(const CheckNumber &number, int decimals)
-{
-    return formatNumber(roundHalfUp(number.value, decimals));
-}
-
 QString ratioLine(const CheckInputs &in, const CheckNumber &fb, const JudgedRatio &ratio)
 {
     return u"%1/%2 + %3/%4 = %5 %6 1"_s.arg(in.sigmaX.text, fb.text, in.sigmaY.text, in.ft.text,
@@ -63,9 +56,10 @@ void addBendingLines(ComparisonTable &table, const CurrentChecks &c, const Desig
         {u"fb の式"_s, {oldFormula(designCase), notificationFormula(n), aijFormula(a.range)}},
         {u"途中の値"_s,
          {oldNumbers(designCase),
-          u"i=%1 cm, Λ=%2, fb1=%3, fb2=%4"_s.arg(shown(n.i, 3), shown(n.Lambda, 2), n.fb1.text, n.fb2.text),
-          u"Me=%1 kN·cm, My=%2 kN·cm, λb=%3, ν=%4"_s.arg(shown(a.Me, 0), shown(a.My, 0), shown(a.lambdaB, 3),
-                                                         shown(a.nu, 3))}},
+          u"i=%1 cm, Λ=%2, fb1=%3, fb2=%4"_s.arg(readingText(n.i), readingText(n.Lambda), n.fb1.text,
+                                                 n.fb2.text),
+          u"Me=%1 kN·cm, My=%2 kN·cm, λb=%3, ν=%4"_s.arg(readingText(a.Me), readingText(a.My),
+                                                         readingText(a.lambdaB), readingText(a.nu))}},
         {u"fb (kN/cm2)"_s, {c.old.fb.text, n.fb.text, a.fb.text}},
         {u"σx/fb + σy/ft"_s,
          {ratioLine(in, c.old.fb, c.old.combined), ratioLine(in, n.fb, n.combined),
@@ -80,15 +74,34 @@ void addShearLines(ComparisonTable &table, const CurrentChecks &c)
     const CheckInputs &in = c.inputs;
     table.shear = {
         {u"断面積 (cm2)"_s,
-         {u"t·H = %1×%2"_s.arg(s.tw.text, s.H.text), u"Aw = tw·(H − 2tf) = %1"_s.arg(shown(c.web.Aw, 3))}},
+         {u"t·H = %1×%2"_s.arg(s.tw.text, s.H.text), u"Aw = tw·(H − 2tf) = %1"_s.arg(readingText(c.web.Aw))}},
         {u"τ (kN/cm2)"_s,
          {u"Q/(t·H) = %1"_s.arg(c.old.tau.text),
-          u"Q/Aw = %1/%2 = %3"_s.arg(in.Q.text, shown(c.web.Aw, 3), c.web.tau.text)}},
+          u"Q/Aw = %1/%2 = %3"_s.arg(in.Q.text, readingText(c.web.Aw), c.web.tau.text)}},
         {u"τ/fs"_s,
          {u"%1/%2 = %3 %4 1"_s.arg(c.old.tau.text, in.fs.text, c.old.shear.ratio.text, c.old.shear.sign),
           u"%1/%2 = %3 %4 1"_s.arg(c.web.tau.text, c.web.fs.text, c.web.shear.ratio.text, c.web.shear.sign)}},
         {u"判定"_s, {c.old.shear.judgement, c.web.shear.judgement}},
     };
+}
+
+void addWidthThicknessLines(ComparisonTable &table, const CurrentChecks &c)
+{
+    const WidthThicknessCheck &w = c.widthThickness;
+    const QString root = readingText(w.rootEF);
+    table.widthThickness = {
+        {u"幅・せい (cm)"_s,
+         {u"b = B/2 = %1"_s.arg(readingText(w.flange.width)),
+          u"d = H − 2tf − 2r = %1"_s.arg(readingText(w.web.width))}},
+        {u"幅厚比"_s,
+         {u"b/tf = %1"_s.arg(readingText(w.flange.ratio)), u"d/tw = %1"_s.arg(readingText(w.web.ratio))}},
+        {u"制限値"_s,
+         {u"0.53√(E/F) = 0.53×%1 = %2"_s.arg(root, readingText(w.flange.limit)),
+          u"2.4√(E/F) = 2.4×%1 = %2"_s.arg(root, readingText(w.web.limit))}},
+        {u"判定"_s, {w.flange.judgement, w.web.judgement}},
+    };
+    if (!w.passes())
+        table.widthThicknessNote = widthThicknessExceededMessage;
 }
 
 QString readingsNote(const CheckedSection &section)
@@ -108,8 +121,9 @@ ComparisonTable comparisonTable(const MainState &state, const DesignCase &design
     ComparisonTable table;
     table.bendingColumns = {u"チェック⑦ (fba・fbb)"_s, u"告示第1024号"_s, u"AIJ 2005"_s};
     table.shearColumns = {u"チェック⑦ (全せい H)"_s, u"ウェブ (H − 2tf)"_s};
+    table.widthThicknessColumns = {u"フランジ（一縁支持）"_s, u"ウェブ（曲げ）"_s};
     // Check 7's judgement shows OK or NG only after a calculation.
-    if (state.panel(results::bendingJudgement) != u"OK" && state.panel(results::bendingJudgement) != u"NG") {
+    if (state.result(Result::bendingJudgement) != u"OK" && state.result(Result::bendingJudgement) != u"NG") {
         table.note = notCalculatedNote;
         return table;
     }
@@ -117,6 +131,7 @@ ComparisonTable comparisonTable(const MainState &state, const DesignCase &design
         const CurrentChecks checks = currentChecks(state, designCase, coefficientList);
         addBendingLines(table, checks, designCase);
         addShearLines(table, checks);
+        addWidthThicknessLines(table, checks);
         table.note = readingsNote(checks.section);
     } catch (const Failure &failure) {
         table.note = failure.message();

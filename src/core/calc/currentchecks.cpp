@@ -72,7 +72,7 @@ JudgedRatio shearRatio(const CheckNumber &tau, const CheckNumber &fs)
 }
 
 // The texts H, B, tw and tf of a name of the form H-600×200×11×17, cut at the
-// same places as Label40's: after the first "-", then at the "×".
+// same places as the girder pick's web text: after the first "-", then at the "×".
 std::optional<std::array<QString, 4>> dimensionTexts(const QString &name)
 {
     const QChar times(0x00D7);
@@ -130,25 +130,47 @@ long double positive(long double value, const QString &what)
     return value;
 }
 
-// The radius of gyration about the web axis of the T made of the compression
-// flange, the web from the flange down to H/6 from the outer face, and the
-// two root fillets (the spandrels between web, flange and a quarter circle of
-// radius r, their centroid (10 − 3π)/(12 − 3π)·r from the web face).
-long double teeRadiusOfGyration(const Dimensions &d)
+// The T of the notification's i, in long double (see TeeSection).
+struct Tee {
+    long double webDepth = 0.0L, filletArea = 0.0L, filletCentroid = 0.0L, filletInertia = 0.0L;
+    long double A = 0.0L, I = 0.0L;
+};
+
+Tee teeOf(const Dimensions &d)
 {
     const long double r = d.r;
-    const long double filletArea = (1.0L - pi / 4.0L) * r * r;
-    const long double filletCentroid = (10.0L - 3.0L * pi) / (12.0L - 3.0L * pi) * r;
-    // About the fillet's own axis parallel to the web: (1 − 5π/16)·r⁴ about
-    // the web face, moved to the centroid.
-    const long double filletOwn =
-        (1.0L - 5.0L * pi / 16.0L) * r * r * r * r - filletArea * filletCentroid * filletCentroid;
-    const long double webDepth = std::max(d.H / 6.0L - d.tf, 0.0L);
-    const long double area = d.B * d.tf + d.tw * webDepth + 2.0L * filletArea;
-    const long double armToWebAxis = d.tw / 2.0L + filletCentroid;
-    const long double inertia = d.tf * d.B * d.B * d.B / 12.0L + webDepth * d.tw * d.tw * d.tw / 12.0L +
-                                2.0L * (filletOwn + filletArea * armToWebAxis * armToWebAxis);
-    return std::sqrt(inertia / area);
+    Tee t;
+    t.filletArea = (1.0L - pi / 4.0L) * r * r;
+    // The spandrel's centroid lies (10 − 3π)/(12 − 3π)·r from the web face;
+    // about the web face its second moment is (1 − 5π/16)·r⁴.
+    t.filletCentroid = (10.0L - 3.0L * pi) / (12.0L - 3.0L * pi) * r;
+    t.filletInertia =
+        (1.0L - 5.0L * pi / 16.0L) * r * r * r * r - t.filletArea * t.filletCentroid * t.filletCentroid;
+    t.webDepth = std::max(d.H / 6.0L - d.tf, 0.0L);
+    t.A = d.B * d.tf + d.tw * t.webDepth + 2.0L * t.filletArea;
+    const long double armToWebAxis = d.tw / 2.0L + t.filletCentroid;
+    t.I = d.tf * d.B * d.B * d.B / 12.0L + t.webDepth * d.tw * d.tw * d.tw / 12.0L +
+          2.0L * (t.filletInertia + t.filletArea * armToWebAxis * armToWebAxis);
+    return t;
+}
+
+TeeSection storedTee(const Tee &t)
+{
+    return {unrounded(t.webDepth),      unrounded(t.filletArea), unrounded(t.filletCentroid),
+            unrounded(t.filletInertia), unrounded(t.A),          unrounded(t.I)};
+}
+
+// A plate against its limit, both stored unrounded, judged on the stored values.
+PlateSlenderness plate(long double width, long double thickness, long double limit)
+{
+    PlateSlenderness p;
+    p.width = unrounded(width);
+    p.ratio = unrounded(quotient(width, thickness));
+    p.limit = unrounded(limit);
+    p.passes = !(p.ratio.value > p.limit.value);
+    p.sign = p.passes ? u"≦"_s : u"＞"_s;
+    p.judgement = p.passes ? u"OK"_s : u"NG"_s;
+    return p;
 }
 
 class Checks {
@@ -160,21 +182,23 @@ public:
 
     CurrentChecks run()
     {
-        d_ = sectionOf(state_.comboBox1.text, result_.section);
+        d_ = sectionOf(state_.girderPick.text, result_.section);
         readInputs();
         oldCheck();
         notification();
         aij2005();
         webShear();
+        widthThickness();
         return result_;
     }
 
 private:
     void readInputs()
     {
-        if (coefficients_.size() <= 4)
+        if (coefficients_.size() <= coefficientLine(Coefficient::baseStrength))
             throw listIndexOutOfRange(4);
-        F_ = positive(parseNumberExtended(coefficients_.at(4)), u"基準強度 F"_s);
+        F_ = positive(parseNumberExtended(coefficients_.at(coefficientLine(Coefficient::baseStrength))),
+                      u"基準強度 F"_s);
         lb_ = positive(dc_[Slot::bucklingLength] * 100.0L, u"横座屈長さ lb"_s);
         E_ = positive(dc_[Slot::youngModulus], u"ヤング係数 E"_s);
         Zx_ = positive(dc_[Slot::Zx], u"Zx"_s);
@@ -208,7 +232,8 @@ private:
     void notification()
     {
         NotificationCheck &n = result_.notification;
-        const long double i = teeRadiusOfGyration(d_);
+        const Tee tee = teeOf(d_);
+        const long double i = std::sqrt(tee.I / tee.A);
         const long double ft = F_ / 1.5L / 10.0L;
         const long double Lambda = 1500.0L / std::sqrt(F_ / 1.5L);
         const long double slenderness = lb_ / i;
@@ -219,6 +244,7 @@ private:
         n.governing = larger >= ft ? NotificationGoverning::ft
                       : fb1 >= fb2 ? NotificationGoverning::fb1
                                    : NotificationGoverning::fb2;
+        n.tee = storedTee(tee);
         n.i = unrounded(i);
         n.Lambda = unrounded(Lambda);
         n.fb1 = rounded(fb1, 3);
@@ -282,6 +308,16 @@ private:
         w.shear = shearRatio(w.tau, w.fs);
     }
 
+    // 鋼構造設計規準 8.1, a rolled H-section beam.
+    void widthThickness()
+    {
+        WidthThicknessCheck &w = result_.widthThickness;
+        const long double rootEF = std::sqrt(E_ / (F_ / 10.0L));
+        w.rootEF = unrounded(rootEF);
+        w.flange = plate(d_.B / 2.0L, d_.tf, flangeSlendernessFactor * rootEF);
+        w.web = plate(d_.H - 2.0L * d_.tf - 2.0L * d_.r, d_.tw, webSlendernessFactor * rootEF);
+    }
+
     const MainState &state_;
     const DesignCase &dc_;
     const QStringList &coefficients_;
@@ -299,6 +335,16 @@ private:
 long double aijElasticSlenderness()
 {
     return 1.0L / std::sqrt(0.6L);
+}
+
+QString WidthThicknessCheck::judgement() const
+{
+    return passes() ? u"OK"_s : u"NG"_s;
+}
+
+QString readingText(const CheckNumber &number)
+{
+    return formatSignificant(number.value, 4);
 }
 
 Failure noSectionDimensions(const QString &name)

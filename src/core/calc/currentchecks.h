@@ -62,9 +62,23 @@ struct CheckInputs {
 // Which term gives the notification's fb.
 enum class NotificationGoverning { fb1, fb2, ft };
 
+// The T whose radius of gyration about the web axis is the notification's
+// i: the compression flange, the web from the flange down to H/6 from the
+// outer face, and the two root fillets (each the spandrel between web,
+// flange and a quarter circle of radius r).
+struct TeeSection {
+    CheckNumber webDepth;       // cm, hw = H/6 − tf, not below 0
+    CheckNumber filletArea;     // cm2, Ar = (1 − π/4)·r² of one fillet
+    CheckNumber filletCentroid; // cm, er = (10 − 3π)/(12 − 3π)·r from the web face
+    CheckNumber filletInertia; // cm4, Ir = (1 − 5π/16)·r⁴ − Ar·er², about its own axis along the web
+    CheckNumber A;             // cm2, B·tf + tw·hw + 2·Ar
+    CheckNumber I;             // cm4, tf·B³/12 + hw·tw³/12 + 2·{Ir + Ar·(tw/2 + er)²}
+};
+
 // 告示第1024号 第1 三号ハ: fb = min(max(fb1, fb2), F/1.5).
 struct NotificationCheck {
-    CheckNumber i;      // cm: compression flange, web to H/6 and the two root fillets
+    TeeSection tee;
+    CheckNumber i;      // cm, √(I/A) of the tee
     CheckNumber Lambda; // 1500 / √(F/1.5), F in N/mm2
     CheckNumber fb1;    // kN/cm2, (F/1.5)·{1 − 0.4 (lb/i)² / Λ²}
     CheckNumber fb2;    // kN/cm2, 8900 / (lb·H/Af)
@@ -102,6 +116,38 @@ struct WebShearCheck {
     JudgedRatio shear; // ratio τ/fs; passes when τ is not above fs
 };
 
+// One plate of the section against its width-thickness limit.
+struct PlateSlenderness {
+    CheckNumber width; // cm: the flange's b or the web's d
+    CheckNumber ratio; // b/tf or d/tw
+    CheckNumber limit; // its factor times √(E/F)
+    bool passes = true;
+    QString sign;      // "≦" or "＞"
+    QString judgement; // "OK" or "NG"
+};
+
+// The width-thickness ratios of a rolled H-section beam (鋼構造設計規準 8.1):
+// the flange, supported at one edge, b/tf ≤ 0.53·√(E/F) with b = B/2; the web
+// in bending d/tw ≤ 2.4·√(E/F) with d = H − 2·tf − 2·r. The ratios and the
+// limits are not rounded, and each plate passes when its ratio is not above
+// its limit. A plate beyond its limit would need an effective section, which
+// the program does not compute.
+struct WidthThicknessCheck {
+    CheckNumber rootEF; // √(E/F), E and F in kN/cm2
+    PlateSlenderness flange;
+    PlateSlenderness web;
+
+    bool passes() const { return flange.passes && web.passes; }
+    QString judgement() const;
+};
+
+inline constexpr long double flangeSlendernessFactor = 0.53L;
+inline constexpr long double webSlendernessFactor = 2.4L;
+
+// What the page, 規準比較 and 断面選定 say of a section beyond a limit.
+inline const QString widthThicknessExceededMessage =
+    QStringLiteral("幅厚比が制限値を超えるため、有効断面による検討が必要です");
+
 // The original check 7, as the design case holds it.
 struct OldCheck {
     CheckNumber fb;       // kN/cm2: fb when lb > maxlb, otherwise ft
@@ -117,6 +163,7 @@ struct CurrentChecks {
     NotificationCheck notification;
     Aij2005Check aij2005;
     WebShearCheck web;
+    WidthThicknessCheck widthThickness;
 };
 
 // The constants of the AIJ 2005 formula.
@@ -126,7 +173,13 @@ long double aijElasticSlenderness();
 // G in kN/cm2.
 inline constexpr long double shearModulus = 7900.0L;
 
-// The checks for the girder name of the girder pick list (state.comboBox1),
+// A section or buckling value as 規準比較 and the sheet's appendix show it:
+// to 4 significant digits, whole numbers kept whole (i=5.087 cm, Λ=119.8,
+// Iw=1928870 cm6). The stresses and ratios, already rounded as check 7 rounds
+// its own, are shown by their text.
+QString readingText(const CheckNumber &number);
+
+// The checks for the girder name of the girder pick list (state.girderPick),
 // the design case after Calculate and the coefficient list (line 4, F).
 // Throws Failure for a name that gives no dimensions H, B, tw, tf, for a
 // coefficient list without line 4 or with a line 4 that is no number, and for

@@ -74,8 +74,9 @@ enum class Slot : std::size_t {
 
 inline constexpr std::size_t designCaseSlotCount = 60;
 
-// One record of 60 doubles for the whole run, all 0.0 at start. Nothing ever
-// clears it: Calculate, the member picks and Open write it slot by slot.
+// One record of 60 doubles for the whole run, all 0.0 at start. Calculate,
+// the member picks and Open write it slot by slot; only the girder's section
+// values are set back to 0, when the girder list is left with nothing picked.
 struct DesignCase {
     std::array<double, designCaseSlotCount> values{};
 
@@ -84,6 +85,17 @@ struct DesignCase {
 
     bool operator==(const DesignCase &) const = default;
 };
+
+// The section values that the girder pick writes from its line of cg.txt.
+inline constexpr Slot girderSectionSlots[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
+
+// Sets the girder pick's section values to 0: when the list shows no girder,
+// checks 6 and 7 must find no section of an earlier one.
+inline void forgetGirderSection(DesignCase &designCase)
+{
+    for (const Slot slot : girderSectionSlots)
+        designCase[slot] = 0.0;
+}
 
 static_assert(static_cast<std::size_t>(Slot::reserved59) == designCaseSlotCount - 1);
 static_assert(static_cast<std::size_t>(Slot::reserved29) == 29);

@@ -19,67 +19,79 @@ void PickList::reset(const QString &prompt)
     text = prompt;
 }
 
-QString panelDesignText(int n)
+QString resultDesignText(Result field)
 {
-    switch (n) {
-    case 11: return QStringLiteral("δ1");
-    case 12: return QStringLiteral("δ2");
-    case 16:
-    case 23:
-    case 32: return QStringLiteral("判定");
-    case 17: return QStringLiteral("σx");
-    case 18:
-    case 20: return QStringLiteral("fb");
-    case 19: return QStringLiteral("σy");
+    switch (field) {
+    case Result::delta1: return QStringLiteral("δ1");
+    case Result::delta2: return QStringLiteral("δ2");
+    case Result::deflectionJudgement:
+    case Result::bendingJudgement:
+    case Result::shearJudgement: return QStringLiteral("判定");
+    case Result::sigmaX: return QStringLiteral("σx");
+    case Result::fb:
+    case Result::ft: return QStringLiteral("fb");
+    case Result::sigmaY: return QStringLiteral("σy");
     default: return {};
     }
 }
 
 MainState::MainState()
 {
-    for (int n = 1; n <= 34; ++n)
-        panel(n) = panelDesignText(n);
-    comboBox1.text = girderPrompt;
-    comboBox2.text = railPrompt;
+    for (const Result field : allResults)
+        result(field) = resultDesignText(field);
+    girderPick.text = girderPrompt;
+    railPick.text = railPrompt;
 }
 
 void emptyInputFields(MainState &state)
 {
-    for (int n = 1; n <= 13; ++n)
-        state.edit(n).clear();
+    for (const Input field : allInputs)
+        state.input(field).clear();
 }
 
 void clearResultFields(MainState &state)
 {
-    for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 10, 13, 14, 15, 21, 25, 26, 27, 28, 29, 31, 33, 34})
-        state.panel(n).clear();
-    for (int n : {16, 23, 32, 11, 12, 17, 18, 19, 20})
-        state.panel(n) = panelDesignText(n);
+    using enum Result;
+    for (const Result field : {Pa,          Pb,          Mmax,     Rmax,         lateralRmax, lateralH,
+                               lateralMy,   seismicRmax, seismicH, delta,        spanRatio,   deflectionLimit,
+                               stressRatio, seismicMy,   shearQ,   webThickness, webHeight,   tau,
+                               fs,          brakingRmax, brakingH})
+        state.result(field).clear();
+    for (const Result field :
+         {deflectionJudgement, bendingJudgement, shearJudgement, delta1, delta2, sigmaX, fb, sigmaY, ft})
+        state.result(field) = resultDesignText(field);
 }
 
 } // namespace karteno
 
 namespace karteno {
 
-bool setCheckBox1(MainState &state, bool checked)
+bool setWheelLoadFromTable(MainState &state, bool fromTable)
 {
-    if (state.checkBox1 == checked)
+    if (state.wheelLoadFromTable == fromTable)
         return false;
-    state.checkBox1 = checked;
-    state.edit10Visible = checked;
-    state.label12Visible = checked;
-    state.label32Visible = checked;
-    return checked;
+    state.wheelLoadFromTable = fromTable;
+    state.tableWheelLoadShown = fromTable;
+    state.tableWheelLoadCaptionShown = fromTable;
+    state.tableWheelLoadUnitShown = fromTable;
+    return fromTable;
 }
 
-void resetInputs(MainState &state)
+void unpickGirder(MainState &state, DesignCase &designCase)
+{
+    state.girderPick.reset(girderPrompt);
+    state.girderWebText.clear();
+    forgetGirderSection(designCase);
+}
+
+void resetInputs(MainState &state, DesignCase &designCase)
 {
     emptyInputFields(state);
-    state.comboBox1.reset(girderPrompt);
-    state.comboBox2.reset(railPrompt);
-    setCheckBox1(state, false);
-    state.edit10Visible = false;
-    state.label12Visible = false;
+    unpickGirder(state, designCase);
+    state.railPick.reset(railPrompt);
+    setWheelLoadFromTable(state, false);
+    state.tableWheelLoadShown = false;
+    state.tableWheelLoadCaptionShown = false;
 }
 
 } // namespace karteno

@@ -308,9 +308,60 @@ NumberText::NumberText(double x)
     size_ = out - chars_.data();
 }
 
+QString halfWidthNumberText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９')
+            c = QChar(u'0' + (u - u'０'));
+        else if (u == u'．')
+            c = u'.';
+        else if (u == u'－' || u == u'−')
+            c = u'-';
+    }
+    return result;
+}
+
 QString formatNumber(double x)
 {
     return QString(NumberText(x).view());
+}
+
+QString formatSignificant(double x, int digits)
+{
+    if (!std::isfinite(x) || x == 0.0)
+        return formatNumber(x);
+    // The exact value to 30 significant digits: far more than a double needs
+    // to tell a tie at the kept digit from a value beside it.
+    constexpr int shownDigits = 30;
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                       std::chars_format::scientific, shownDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t exponentAt = text.find('e');
+    std::string mantissa(text.substr(0, 1));
+    mantissa += text.substr(2, exponentAt - 2);
+    const std::size_t exponentDigits = text[exponentAt + 1] == '+' ? exponentAt + 2 : exponentAt + 1;
+    int exponent = 0;
+    std::from_chars(text.data() + exponentDigits, text.data() + text.size(), exponent);
+    const int kept = std::clamp(std::max(digits, exponent + 1), 1, shownDigits - 1);
+    // Half up at the last kept digit, carrying to the left.
+    std::string rounded = mantissa.substr(0, static_cast<std::size_t>(kept));
+    if (mantissa[static_cast<std::size_t>(kept)] >= '5') {
+        std::size_t k = rounded.size();
+        while (k > 0 && rounded[k - 1] == '9')
+            rounded[--k] = '0';
+        if (k == 0) {
+            rounded.insert(rounded.begin(), '1');
+            ++exponent;
+        } else {
+            ++rounded[k - 1];
+        }
+    }
+    std::string decimal = x < 0.0 ? "-" : "";
+    decimal += rounded.substr(0, 1) + '.' + rounded.substr(1) + 'e' + std::to_string(exponent);
+    return formatNumber(parseNumber(QString::fromLatin1(decimal)));
 }
 
 void appendNumber(QString &out, double x)

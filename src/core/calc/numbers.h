@@ -25,11 +25,23 @@ long double parseNumberExtended(const QString &text);
 // Whether parseNumber accepts the text.
 bool isNumber(const QString &text);
 
+// The text of a numeric field with the characters an input method types for
+// a number made half-width: the full-width digits ０ to ９, the full-width
+// point ．, and the minus signs － (full-width hyphen-minus) and − (U+2212)
+// become 0 to 9, "." and "-". Every other character stays as it is.
+QString halfWidthNumberText(const QString &text);
+
 // General format with 15 significant digits: fixed notation for 0 and for
 // magnitudes of at least 0.0001 with at most 15 integer digits, otherwise
 // d.dddE-n; no trailing zeros, no plus sign, no leading exponent zeros.
 // A negative zero is written "0"; NAN, INF and -INF for the others.
 QString formatNumber(double x);
+
+// A value for reading: rounded half up on the exact value of the double to
+// `digits` significant digits, but never into the integer part (5.087,
+// 119.8, 47920, 1928870), then written as formatNumber writes it. A negative
+// value is rounded as its magnitude is. For magnitudes from 1E-300 to 1E15.
+QString formatSignificant(double x, int digits);
 
 // The text of formatNumber in a buffer of its own, made without touching the
 // heap: for lines that are built piece by piece.

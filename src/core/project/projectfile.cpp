@@ -4,11 +4,10 @@
 #include "calc/failure.h"
 #include "calc/numbers.h"
 #include "refdata/fieldrule.h"
+#include "refdata/regularfile.h"
 #include "refdata/textfile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <span>
@@ -16,10 +15,30 @@
 namespace karteno {
 namespace {
 
-constexpr std::array<int, 13> line1Edits{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-constexpr std::array<int, 10> line5Panels{1, 2, 3, 4, 6, 7, 8, 9, 10, 25};
-constexpr std::array<int, 14> line6Panels{11, 12, 13, 14, 24, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-constexpr std::array<int, 7> line7Panels{26, 27, 28, 29, 30, 31, 32};
+// The fields of the comma lines 1, 5, 6 and 7, in the order of their texts
+// (the window's Edit1 to Edit13; Panel1 to Panel4, Panel6 to Panel10,
+// Panel25; Panel11 to Panel14, Panel24, Panel15 to Panel23; Panel26 to
+// Panel32). The results of check 3 are not written: reading makes them
+// again from the design case.
+constexpr std::array<Input, 13> line1Inputs = [] {
+    using enum Input;
+    return std::array{craneWeight,        hoistWeight,    liftedLoad,   girderSpan, craneSpan,
+                      wheelBase,          hookApproach,   girderWeight, railWeight, tableWheelLoad,
+                      seismicCoefficient, bucklingLength, title};
+}();
+constexpr std::array<Result, 10> line5Results = [] {
+    using enum Result;
+    return std::array{Pa, Pb, Mmax, Rmax, lateralRmax, lateralH, lateralMy, seismicRmax, seismicH, seismicMy};
+}();
+constexpr std::array<Result, 14> line6Results = [] {
+    using enum Result;
+    return std::array{delta1, delta2, delta,  spanRatio, deflectionSign, deflectionLimit, deflectionJudgement,
+                      sigmaX, fb,     sigmaY, ft,        stressRatio,    bendingSign,     bendingJudgement};
+}();
+constexpr std::array<Result, 7> line7Results = [] {
+    using enum Result;
+    return std::array{shearQ, webThickness, webHeight, tau, shearSign, fs, shearJudgement};
+}();
 
 constexpr std::size_t resultHalf = designCaseSlotCount / 2;
 
@@ -33,11 +52,11 @@ QString fieldText(const QString &text)
     return quoteField(oneLine);
 }
 
-template <typename Text> QString commaLine(std::span<const int> numbers, Text text)
+template <typename Field, typename Text> QString commaLine(std::span<const Field> order, Text text)
 {
     QStringList fields;
-    for (const int n : numbers)
-        fields.append(fieldText(text(n)));
+    for (const Field field : order)
+        fields.append(fieldText(text(field)));
     return fields.join(u',');
 }
 
@@ -49,47 +68,40 @@ QString indexLine(const PickList &pickList)
 
 // Reads a comma line into the texts, item by item; the first missing item
 // stops it with the list-index error.
-template <typename Text> void readCommaLine(const QString &line, std::span<const int> numbers, Text text)
+template <typename Field, typename Text>
+void readCommaLine(const QString &line, std::span<const Field> order, Text text)
 {
-    const QStringList fields = splitFields(line, static_cast<qsizetype>(numbers.size()));
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const QStringList fields = splitFields(line, static_cast<qsizetype>(order.size()));
+    for (std::size_t i = 0; i < order.size(); ++i) {
         const auto position = static_cast<qsizetype>(i);
         if (position >= fields.size())
             throw listIndexOutOfRange(position);
-        text(numbers[i]) = fields.at(position);
+        text(order[i]) = fields.at(position);
     }
 }
 
-Failure cannotOpen(const QString &shownPath, const QString &reason)
+QString openFailureReason(const OpenProblem &problem)
 {
-    return Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, reason));
-}
-
-QString openFailureReason(const QString &path, const QFile &file)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (problem.kind == OpenProblem::Kind::Missing)
         return QStringLiteral("指定されたファイルが見つかりません。");
-    if (info.isDir())
-        return QStringLiteral("アクセスが拒否されました。");
-    return file.errorString();
+    return problem.reason;
 }
 
 } // namespace
 
 QStringList projectFileLines(const MainState &state, const DesignCase &designCase, int outerHeight)
 {
-    const auto edit = [&](int n) { return state.edit(n); };
-    const auto panel = [&](int n) { return state.panel(n); };
+    const auto input = [&](Input field) { return state.input(field); };
+    const auto result = [&](Result field) { return state.result(field); };
     QStringList lines;
     lines.reserve(projectFileLineCount);
-    lines.append(commaLine(line1Edits, edit));
-    lines.append(indexLine(state.comboBox1));
-    lines.append(indexLine(state.comboBox2));
-    lines.append(state.checkBox1 ? QStringLiteral("True") : QStringLiteral("False"));
-    lines.append(commaLine(line5Panels, panel));
-    lines.append(commaLine(line6Panels, panel));
-    lines.append(commaLine(line7Panels, panel));
+    lines.append(commaLine<Input>(line1Inputs, input));
+    lines.append(indexLine(state.girderPick));
+    lines.append(indexLine(state.railPick));
+    lines.append(state.wheelLoadFromTable ? QStringLiteral("True") : QStringLiteral("False"));
+    lines.append(commaLine<Result>(line5Results, result));
+    lines.append(commaLine<Result>(line6Results, result));
+    lines.append(commaLine<Result>(line7Results, result));
     for (std::size_t k = 0; k < resultHalf; ++k) {
         lines.append(formatNumber(designCase.values[k]));
         lines.append(formatNumber(designCase.values[resultHalf + k]));
@@ -102,22 +114,22 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
 {
     qsizetype next = 0;
     const auto line = [&]() -> QString { return next < lines.size() ? lines.at(next++) : QString(); };
-    const auto edit = [&](int n) -> QString & { return state.edit(n); };
-    const auto panel = [&](int n) -> QString & { return state.panel(n); };
+    const auto input = [&](Input field) -> QString & { return state.input(field); };
+    const auto result = [&](Result field) -> QString & { return state.result(field); };
 
-    readCommaLine(line(), line1Edits, edit);
-    state.comboBox1.setIndex(parseInteger(line()));
-    state.comboBox2.setIndex(parseInteger(line()));
-    setCheckBox1(state, line() == QStringLiteral("True"));
-    readCommaLine(line(), line5Panels, panel);
-    readCommaLine(line(), line6Panels, panel);
-    readCommaLine(line(), line7Panels, panel);
+    readCommaLine<Input>(line(), line1Inputs, input);
+    state.girderPick.setIndex(parseInteger(line()));
+    state.railPick.setIndex(parseInteger(line()));
+    setWheelLoadFromTable(state, line() == QStringLiteral("True"));
+    readCommaLine<Result>(line(), line5Results, result);
+    readCommaLine<Result>(line(), line6Results, result);
+    readCommaLine<Result>(line(), line7Results, result);
     for (std::size_t k = 0; k < resultHalf; ++k) {
         designCase.values[k] = parseNumber(line());
         designCase.values[resultHalf + k] = parseNumber(line());
     }
-    state.panel(results::brakingRmax) = formatNumber(designCase[Slot::brakingRmax]);
-    state.panel(results::brakingH) = formatNumber(designCase[Slot::brakingH]);
+    state.result(Result::brakingRmax) = formatNumber(designCase[Slot::brakingRmax]);
+    state.result(Result::brakingH) = formatNumber(designCase[Slot::brakingH]);
     state.size = sizeForStoredHeight(parseNumber(line()));
 }
 
@@ -133,7 +145,7 @@ void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &s
     QString error;
     std::optional<QByteArray> bytes = readFirstLines(device, projectFileLineCount, error);
     if (!bytes)
-        throw cannotOpen(shownPath, error);
+        throw cannotOpenFile(shownPath, error);
     QStringList lines = decodeLines(*bytes);
     bytes.reset();
     readProjectLines(lines, state, designCase);
@@ -141,11 +153,11 @@ void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &s
 
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase)
 {
-    QFile file(path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw cannotOpen(shownPath, openFailureReason(path, file));
-    readProjectDevice(file, shownPath, state, designCase);
+    RegularFile file(path);
+    if (!file.isOpen())
+        throw cannotOpenFile(shownPath, openFailureReason(*file.problem()));
+    readProjectDevice(file.file(), shownPath, state, designCase);
 }
 
 } // namespace karteno

@@ -44,7 +44,8 @@ QList<char32_t> writeProjectFile(const QString &path, const MainState &state, co
 
 // Reads the file into the state and the design case (readProjectLines),
 // no further than its 68 lines. Throws Failure when the file cannot be opened
-// or read; nothing changes then.
+// or read, is no regular file or is larger than readLimit (regularfile.h);
+// nothing changes then.
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);
 
 // The same from a device that is open for reading (a file in memory);

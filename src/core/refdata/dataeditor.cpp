@@ -20,10 +20,11 @@ QList<QStringList> gridRows(const QStringList &list, qsizetype columns)
 
 void fillCoefficientFields(DataEditorState &editor, const QStringList &coefficientList)
 {
-    for (int n = 1; n <= 6; ++n) {
-        if (n - 1 >= coefficientList.size())
-            throw listIndexOutOfRange(n - 1);
-        editor.coefficientField(n) = coefficientList.at(n - 1);
+    for (const Coefficient coefficient : allCoefficients) {
+        const qsizetype line = coefficientLine(coefficient);
+        if (line >= coefficientList.size())
+            throw listIndexOutOfRange(line);
+        editor.coefficientField(coefficient) = coefficientList.at(line);
     }
 }
 
@@ -31,12 +32,12 @@ void createDataEditor(DataEditorState &editor, const ReferenceLists &lists, Main
 {
     editor.girderRows = gridRows(lists.girderList, girderHeadings.size());
     editor.railRows = gridRows(lists.railList, railHeadings.size());
-    state.comboBox1.items.clear();
+    state.girderPick.items.clear();
     for (const QStringList &row : editor.girderRows)
-        state.comboBox1.items.append(row.at(0));
-    state.comboBox2.items.clear();
+        state.girderPick.items.append(row.at(0));
+    state.railPick.items.clear();
     for (const QStringList &row : editor.railRows)
-        state.comboBox2.items.append(row.at(0));
+        state.railPick.items.append(row.at(0));
     fillCoefficientFields(editor, lists.coefficientList);
 }
 

@@ -19,24 +19,25 @@ inline const QStringList railHeadings = QStringLiteral("部材名,w(kg/m),H(mm),
 struct DataEditorState {
     QList<QStringList> girderRows; // one row of girderHeadings.size() cells per entry
     QList<QStringList> railRows;   // one row of railHeadings.size() cells per entry
-    std::array<QString, 7> coefficientFields{QString(),
-                                             QStringLiteral("1.2"),
-                                             QStringLiteral("0.1"),
-                                             QStringLiteral("0.15"),
-                                             QStringLiteral("1200"),
-                                             QStringLiteral("235"),
-                                             QString()}; // Edit1 to Edit6 at [1] to [6]
 
-    QString &coefficientField(int n) { return coefficientFields.at(static_cast<std::size_t>(n)); }
-    const QString &coefficientField(int n) const { return coefficientFields.at(static_cast<std::size_t>(n)); }
+    QString &coefficientField(Coefficient line) { return coefficientTexts_.at(index(line)); }
+    const QString &coefficientField(Coefficient line) const { return coefficientTexts_.at(index(line)); }
     bool operator==(const DataEditorState &) const = default;
+
+private:
+    static std::size_t index(Coefficient line) { return static_cast<std::size_t>(coefficientLine(line)); }
+
+    // By the coefficients' lines; the texts the fields are designed with.
+    std::array<QString, 6> coefficientTexts_{QStringLiteral("1.2"),  QStringLiteral("0.1"),
+                                             QStringLiteral("0.15"), QStringLiteral("1200"),
+                                             QStringLiteral("235"),  QString()};
 };
 
 // The grid rows of a list: every entry split by the field rule into
 // `columns` cells (fields beyond them are not shown, missing ones empty).
 QList<QStringList> gridRows(const QStringList &list, qsizetype columns);
 
-// Fills the coefficient fields from entries 0 to 5 of the coefficient list;
+// Fills the coefficient fields from lines 0 to 5 of the coefficient list;
 // throws listIndexOutOfRange at the first missing entry (the fields from
 // there on keep their texts).
 void fillCoefficientFields(DataEditorState &editor, const QStringList &coefficientList);

@@ -1,6 +1,7 @@
 #include "refdata/dataeditorcommands.h"
 
 #include "calc/failure.h"
+#include "refdata/regularfile.h"
 #include "refdata/safefile.h"
 #include "refdata/textfile.h"
 
@@ -47,10 +48,7 @@ void addNew(QList<char32_t> &replaced, const QList<char32_t> &more)
 // read (it can then only be removed or left as written).
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return RegularFile(path).readAll();
 }
 
 // Puts back a file that was already replaced when a later one could not be:
@@ -155,14 +153,14 @@ QStringList gridLines(const QList<QStringList> &rows, qsizetype columns)
 QStringList coefficientLines(const DataEditorState &editor, const QStringList &coefficientList)
 {
     QStringList lines;
-    for (int n = 1; n <= 6; ++n)
-        lines.append(editor.coefficientField(n));
-    lines.append(coefficientList.mid(6));
+    for (const Coefficient coefficient : allCoefficients)
+        lines.append(editor.coefficientField(coefficient));
+    lines.append(coefficientList.mid(static_cast<qsizetype>(allCoefficients.size())));
     return lines;
 }
 
 QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
-                                 ReferenceLists &lists, MainState &state)
+                                 ReferenceLists &lists, MainState &state, DesignCase &designCase)
 {
     ReferenceLists written;
     written.girderList = gridLines(editor.girderRows, girderHeadings.size());
@@ -174,10 +172,10 @@ QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditor
         pendingFile(startDirectory, tefile, written.coefficientList),
     });
     lists = std::move(written);
-    state.comboBox1.items = firstCells(editor.girderRows);
-    state.comboBox1.reset(girderPrompt);
-    state.comboBox2.items = firstCells(editor.railRows);
-    state.comboBox2.reset(railPrompt);
+    state.girderPick.items = firstCells(editor.girderRows);
+    unpickGirder(state, designCase);
+    state.railPick.items = firstCells(editor.railRows);
+    state.railPick.reset(railPrompt);
     return replaced;
 }
 
@@ -185,9 +183,11 @@ void cancelDataEditor(DataEditorState &editor, const ReferenceLists &lists)
 {
     editor.girderRows = gridRows(lists.girderList, girderHeadings.size());
     editor.railRows = gridRows(lists.railList, railHeadings.size());
-    const qsizetype available = std::min<qsizetype>(6, lists.coefficientList.size());
-    for (qsizetype k = 0; k < available; ++k)
-        editor.coefficientField(static_cast<int>(k) + 1) = lists.coefficientList.at(k);
+    for (const Coefficient coefficient : allCoefficients) {
+        const qsizetype line = coefficientLine(coefficient);
+        if (line < lists.coefficientList.size())
+            editor.coefficientField(coefficient) = lists.coefficientList.at(line);
+    }
 }
 
 } // namespace karteno

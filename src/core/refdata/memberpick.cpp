@@ -36,26 +36,32 @@ double selfWeightPerMetre(const QString &massPerMetre)
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position)
 {
-    state.comboBox1.setIndex(position);
-    reloadList(startDirectory, cgfile, lists.girderList);
-    const QStringList fields = pickedFields(lists.girderList, position, 8);
-    designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(inputs::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
-    const Slot properties[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
-    qsizetype k = 2;
-    for (const Slot slot : properties)
-        designCase[slot] = parseNumber(field(fields, k++));
-    applyGirderName(state, designCase, state.comboBox1.text);
+    state.girderPick.setIndex(position);
+    try {
+        reloadList(startDirectory, cgfile, lists.girderList);
+        const QStringList fields = pickedFields(lists.girderList, position, 8);
+        designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
+        state.input(Input::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
+        qsizetype k = 2;
+        for (const Slot slot : girderSectionSlots)
+            designCase[slot] = parseNumber(field(fields, k++));
+        applyGirderName(state, designCase, state.girderPick.text);
+    } catch (const Failure &) {
+        // The list now names a girder whose section was not read: no part of
+        // it, nor of the girder before, may be checked.
+        forgetGirderSection(designCase);
+        throw;
+    }
 }
 
 void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
               int position)
 {
-    state.comboBox2.setIndex(position);
+    state.railPick.setIndex(position);
     reloadList(startDirectory, rrfile, lists.railList);
     const QStringList fields = pickedFields(lists.railList, position, 2);
     designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
-    state.edit(inputs::railWeight) = formatNumber(designCase[Slot::railWeight]);
+    state.input(Input::railWeight) = formatNumber(designCase[Slot::railWeight]);
 }
 
 } // namespace karteno

@@ -6,14 +6,16 @@
 
 namespace karteno {
 
-// The girder pick (ComboBox1Select): picks entry `position` of the girder pick
-// list, reloads the girder list from its file, and writes the section's self
-// weight into Edit8 and its properties, web height and thickness into the
-// design case. Throws Failure at the failing step; earlier steps stay done.
+// The girder pick: picks entry `position` of the girder pick list, reloads
+// the girder list from its file, and writes the section's self weight into
+// the field of the girder weight and its properties, web height and thickness into the
+// design case. Throws Failure at the failing step; earlier steps stay done,
+// except that the section's properties (Ix, Zx, Zy, ib, η, maxlb) are then all
+// 0, so that Calculate finds no section rather than parts of two.
 void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState &state,
                 DesignCase &designCase, int position);
 
-// The rail pick (ComboBox2Select): the rail's self weight into Edit9.
+// The rail pick: the rail's self weight into the field of the rail weight.
 void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
               int position);
 

@@ -2,9 +2,9 @@
 
 #include "calc/failure.h"
 #include "refdata/cp932codec.h"
+#include "refdata/regularfile.h"
 #include "refdata/safefile.h"
 
-#include <QFile>
 #include <QFileDevice>
 #include <QHash>
 #include <QStringDecoder>
@@ -501,10 +501,7 @@ QString replacedCharactersMessage(const QList<char32_t> &replaced)
 
 QStringList readTextFileLines(const QString &path, const QString &shownPath)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, file.errorString()));
-    return decodeLines(file.readAll());
+    return decodeLines(readRegularFile(path, shownPath));
 }
 
 QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines)

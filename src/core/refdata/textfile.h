@@ -59,8 +59,9 @@ QByteArray encodeCp932(const QString &text);
 // code.
 QString replacedCharactersMessage(const QList<char32_t> &replaced);
 
-// Reads the lines of a text file. Throws Failure
-// "ファイル <shownPath> は開けません。 <reason> " when it cannot be opened.
+// Reads the lines of a text file: a regular file of at most readLimit bytes
+// (regularfile.h). Throws Failure "ファイル <shownPath> は開けません。 <reason> "
+// when it cannot be opened, is no regular file or is larger.
 QStringList readTextFileLines(const QString &path, const QString &shownPath);
 
 // Writes the lines through a SafeFileWriter: a temporary file that replaces

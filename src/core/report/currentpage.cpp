@@ -19,6 +19,13 @@ constexpr int lineLeft = 30;
 constexpr int formulaLeft = 35;
 constexpr int continuedLeft = 40;
 constexpr int lineWidth = 170;
+// The title of the sheet beside the page's heading, and the date line where
+// page 2 has it.
+constexpr int sheetTitleTop = 16;
+constexpr int sheetTitleLeft = 115;
+constexpr int dateLineTop = 260;
+constexpr int dateLineLeft = 125;
+constexpr int headerWidth = 80;
 // The comparison table's columns.
 constexpr int tableValueLeft = 95;
 constexpr int tableRatioLeft = 128;
@@ -39,13 +46,20 @@ QString plasticSlenderness()
 
 QString elasticSlenderness()
 {
-    return formatNumber(static_cast<double>(aijElasticSlenderness()));
+    return formatSignificant(static_cast<double>(aijElasticSlenderness()), 4);
 }
 
-// The texts of the page from the top down.
+// A section or buckling value as the page prints it.
+QString shown(const CheckNumber &number)
+{
+    return readingText(number);
+}
+
+// The texts of a page from the top down.
 class PageWriter {
 public:
-    explicit PageWriter(int top) : top_(top) {}
+    // `sections` is the number of the last section of the pages before.
+    PageWriter(int top, int sections) : top_(top), sections_(sections) {}
 
     // A text at the current line, which then moves one step down.
     void line(int left, const QString &text, int pointSize = 10)
@@ -54,29 +68,59 @@ public:
         top_ += lineStep;
     }
     // A text at the current line, which stays.
-    void cell(int left, const QString &text, int pointSize = 10)
+    void cell(int left, const QString &text, int pointSize = 10, int width = lineWidth)
     {
-        page_.texts.push_back({top_, left, lineWidth, text, pointSize, false});
+        if (!text.isEmpty())
+            page_.texts.push_back({top_, left, width, text, pointSize, false});
     }
-    // The heading of the next section, numbered "(1)", "(2)" ... down the page.
+    // The heading of the next section, numbered "(1)", "(2)" ... down the
+    // appendix.
     void section(const QString &title)
     {
         top_ += sectionGap;
         line(headingLeft, u"(%1) %2"_s.arg(++sections_).arg(title));
     }
     void at(int top) { top_ = top; }
+    int sections() const { return sections_; }
     GeneratedPage page() const { return page_; }
 
 private:
     int top_;
-    int sections_ = 0;
+    int sections_;
     GeneratedPage page_;
 };
 
-void title(PageWriter &out)
+// What the appendix takes from the rest of the sheet.
+struct SheetContext {
+    QString title;         // cr17: "　：" and the title, or empty
+    QString dateLine;      // cr
+    QString baseStrength;  // coefficient line 4, F in N/mm², as page 2 prints it
+    QString impactFactor;  // the coefficients as Calculate used them
+    QString brakingFactor; //
+    QString lateralFactor; //
+};
+
+// The heading of a page with the sheet's title beside it.
+void heading(PageWriter &out, const QString &pageTitle, const SheetContext &sheet)
 {
-    out.line(20, currentChecksPageTitle(), 12);
+    out.at(15);
+    out.cell(20, pageTitle, 12);
+    out.at(sheetTitleTop);
+    out.cell(sheetTitleLeft, sheet.title, 10, headerWidth);
     out.at(23);
+}
+
+GeneratedPage finished(PageWriter &out, const SheetContext &sheet, int pageNumber)
+{
+    out.at(dateLineTop);
+    out.cell(dateLineLeft, sheet.dateLine, 10, headerWidth);
+    out.at(280);
+    out.line(107, QString::number(pageNumber));
+    return out.page();
+}
+
+void introduction(PageWriter &out)
+{
     out.line(headingLeft,
              u"検討⑦と同じ応力（σx、σy、Q）について、現行の規準による許容曲げ応力度とせん断を示す（長期）"_s);
 }
@@ -116,6 +160,31 @@ QString governingText(NotificationGoverning governing)
     return {};
 }
 
+// The T-section of i: its pieces, A and I, then i = √(I/A).
+void teeSection(PageWriter &out, const CurrentChecks &c)
+{
+    const TeeSection &t = c.notification.tee;
+    const CheckedSection &s = c.section;
+    out.line(formulaLeft,
+             u"i：圧縮フランジ、外面からせいの1/6までのウェブ、フィレット2つのT形断面のウェブ軸まわり"_s);
+    out.line(formulaLeft,
+             joined({u"hw=H/6-tf="_s, s.H.text, u"/6-"_s, s.tf.text, u"="_s, shown(t.webDepth),
+                     u" cm、Ar=(1-π/4)×r^2="_s, shown(t.filletArea), u" cm2（フィレット1つ）"_s}));
+    out.line(formulaLeft, joined({u"er=(10-3π)/(12-3π)×r="_s, shown(t.filletCentroid),
+                                  u" cm（ウェブ面から）、Ir=(1-5π/16)×r^4-Ar×er^2="_s, shown(t.filletInertia),
+                                  u" cm4"_s}));
+    out.line(formulaLeft,
+             joined({u"A=B×tf+tw×hw+2×Ar="_s, s.B.text, u"×"_s, s.tf.text, u"+"_s, s.tw.text, u"×"_s,
+                     shown(t.webDepth), u"+2×"_s, shown(t.filletArea), u"="_s, shown(t.A), u" cm2"_s}));
+    out.line(formulaLeft, u"I=tf×B^3/12+hw×tw^3/12+2×{Ir+Ar×(tw/2+er)^2}"_s);
+    out.line(continuedLeft,
+             joined({u"="_s, s.tf.text, u"×"_s, s.B.text, u"^3/12+"_s, shown(t.webDepth), u"×"_s, s.tw.text,
+                     u"^3/12+2×{"_s, shown(t.filletInertia), u"+"_s, shown(t.filletArea), u"×("_s, s.tw.text,
+                     u"/2+"_s, shown(t.filletCentroid), u")^2}="_s, shown(t.I), u" cm4"_s}));
+    out.line(formulaLeft, joined({u"i=√(I/A)=√("_s, shown(t.I), u"/"_s, shown(t.A), u")="_s,
+                                  shown(c.notification.i), u" cm"_s}));
+}
+
 void notification(PageWriter &out, const CurrentChecks &c, const QString &baseStrength)
 {
     const NotificationCheck &n = c.notification;
@@ -123,13 +192,12 @@ void notification(PageWriter &out, const CurrentChecks &c, const QString &baseSt
     const CheckedSection &s = c.section;
     const QString ft = joined({in.F.text, u"/1.5"_s});
     out.section(u"横座屈：告示第1024号 第1 三号ハ（長期、C=1）"_s);
-    out.line(formulaLeft, joined({u"i="_s, n.i.text,
-                                  u" cm（圧縮フランジ、せいの1/6までのウェブとフィレット2つのT形断面）"_s}));
-    out.line(formulaLeft, joined({u"Λ=1500/√(F/1.5)=1500/√("_s, baseStrength, u"/1.5)="_s, n.Lambda.text,
+    teeSection(out, c);
+    out.line(formulaLeft, joined({u"Λ=1500/√(F/1.5)=1500/√("_s, baseStrength, u"/1.5)="_s, shown(n.Lambda),
                                   u"（F は N/mm2）"_s}));
     out.line(formulaLeft, u"fb1=F/1.5×{1-0.4×(lb/i)^2/(C×Λ^2)}"_s);
-    out.line(continuedLeft, joined({u"="_s, ft, u"×{1-0.4×("_s, in.lb.text, u"/"_s, n.i.text, u")^2/(1×"_s,
-                                    n.Lambda.text, u"^2)}="_s, n.fb1.text, u" kN/cm2"_s}));
+    out.line(continuedLeft, joined({u"="_s, ft, u"×{1-0.4×("_s, in.lb.text, u"/"_s, shown(n.i), u")^2/(1×"_s,
+                                    shown(n.Lambda), u"^2)}="_s, n.fb1.text, u" kN/cm2"_s}));
     out.line(formulaLeft, u"fb2=89000/(lb×h/Af) N/mm2=8900/{lb×H/(B×tf)} kN/cm2"_s);
     out.line(continuedLeft, joined({u"=8900/{"_s, in.lb.text, u"×"_s, s.H.text, u"/("_s, s.B.text, u"×"_s,
                                     s.tf.text, u")}="_s, n.fb2.text, u" kN/cm2"_s}));
@@ -143,20 +211,21 @@ void aijAllowableStress(PageWriter &out, const CurrentChecks &c)
 {
     const Aij2005Check &a = c.aij2005;
     const QString F = c.inputs.F.text;
-    const QString lambdaB = a.lambdaB.text;
+    const QString lambdaB = shown(a.lambdaB);
+    const QString nu = shown(a.nu);
     const QString pLambdaB = plasticSlenderness();
     const QString eLambdaB = elasticSlenderness();
     const QString result = joined({u"="_s, a.fb.text, u" kN/cm2"_s});
     switch (a.range) {
     case Aij2005Range::plastic:
         out.line(formulaLeft, u"λb≦pλb より fb=F/ν"_s);
-        out.line(continuedLeft, joined({u"="_s, F, u"/"_s, a.nu.text, result}));
+        out.line(continuedLeft, joined({u"="_s, F, u"/"_s, nu, result}));
         return;
     case Aij2005Range::inelastic:
         out.line(formulaLeft, u"pλb＜λb≦eλb より fb={1-0.4×(λb-pλb)/(eλb-pλb)}×F/ν"_s);
         out.line(continuedLeft, joined({u"={1-0.4×("_s, lambdaB, u"-"_s, pLambdaB, u")/("_s, eLambdaB, u"-"_s,
                                         pLambdaB, u")}"_s}));
-        out.line(continuedLeft + 3, joined({u"×"_s, F, u"/"_s, a.nu.text, result}));
+        out.line(continuedLeft + 3, joined({u"×"_s, F, u"/"_s, nu, result}));
         return;
     case Aij2005Range::elastic:
         out.line(formulaLeft, u"λb＞eλb より fb=F/(2.17×λb^2)"_s);
@@ -170,26 +239,31 @@ void aij2005(PageWriter &out, const CurrentChecks &c)
     const Aij2005Check &a = c.aij2005;
     const CheckInputs &in = c.inputs;
     const CheckedSection &s = c.section;
+    const QString Iy = shown(a.Iy);
+    const QString Iw = shown(a.Iw);
+    const QString J = shown(a.J);
+    const QString Me = shown(a.Me);
+    const QString My = shown(a.My);
+    const QString lambdaB = shown(a.lambdaB);
     out.section(u"横座屈：日本建築学会 鋼構造設計規準（2005）式5.7～5.16（長期、C=1）"_s);
     out.line(formulaLeft,
-             joined({u"My=F×Zx="_s, in.F.text, u"×"_s, in.Zx.text, u"="_s, a.My.text, u" kN·cm、Iy=Zy×B/2="_s,
-                     in.Zy.text, u"×"_s, s.B.text, u"/2="_s, a.Iy.text, u" cm4"_s}));
-    out.line(formulaLeft, joined({u"Iw=Iy×(H-tf)^2/4="_s, a.Iy.text, u"×("_s, s.H.text, u"-"_s, s.tf.text,
-                                  u")^2/4="_s, a.Iw.text, u" cm6"_s}));
+             joined({u"My=F×Zx="_s, in.F.text, u"×"_s, in.Zx.text, u"="_s, My, u" kN·cm、Iy=Zy×B/2="_s,
+                     in.Zy.text, u"×"_s, s.B.text, u"/2="_s, Iy, u" cm4"_s}));
+    out.line(formulaLeft, joined({u"Iw=Iy×(H-tf)^2/4="_s, Iy, u"×("_s, s.H.text, u"-"_s, s.tf.text,
+                                  u")^2/4="_s, Iw, u" cm6"_s}));
     out.line(formulaLeft,
              joined({u"J={2×B×tf^3+(H-2×tf)×tw^3}/3={2×"_s, s.B.text, u"×"_s, s.tf.text, u"^3+("_s, s.H.text,
-                     u"-2×"_s, s.tf.text, u")×"_s, s.tw.text, u"^3}/3="_s, a.J.text, u" cm4"_s}));
+                     u"-2×"_s, s.tf.text, u")×"_s, s.tw.text, u"^3}/3="_s, J, u" cm4"_s}));
     out.line(formulaLeft, u"Me=C×√(π^4×E×Iy×E×Iw/lb^4+π^2×E×Iy×G×J/lb^2)"_s);
-    out.line(continuedLeft, joined({u"=√(π^4×"_s, in.E.text, u"×"_s, a.Iy.text, u"×"_s, in.E.text, u"×"_s,
-                                    a.Iw.text, u"/"_s, in.lb.text, u"^4"_s}));
-    out.line(continuedLeft + 3, joined({u"+π^2×"_s, in.E.text, u"×"_s, a.Iy.text, u"×"_s, in.G.text, u"×"_s,
-                                        a.J.text, u"/"_s, in.lb.text, u"^2)="_s, a.Me.text, u" kN·cm"_s}));
-    out.line(formulaLeft,
-             joined({u"λb=√(My/Me)=√("_s, a.My.text, u"/"_s, a.Me.text, u")="_s, a.lambdaB.text}));
+    out.line(continuedLeft, joined({u"=√(π^4×"_s, in.E.text, u"×"_s, Iy, u"×"_s, in.E.text, u"×"_s, Iw,
+                                    u"/"_s, in.lb.text, u"^4"_s}));
+    out.line(continuedLeft + 3, joined({u"+π^2×"_s, in.E.text, u"×"_s, Iy, u"×"_s, in.G.text, u"×"_s, J,
+                                        u"/"_s, in.lb.text, u"^2)="_s, Me, u" kN·cm"_s}));
+    out.line(formulaLeft, joined({u"λb=√(My/Me)=√("_s, My, u"/"_s, Me, u")="_s, lambdaB}));
     out.line(formulaLeft, joined({u"pλb="_s, plasticSlenderness(), u"、eλb=1/√0.6="_s, elasticSlenderness(),
                                   u"、ν=3/2+2/3×(λb/eλb)^2"_s}));
     out.line(continuedLeft,
-             joined({u"=3/2+2/3×("_s, a.lambdaB.text, u"/"_s, elasticSlenderness(), u")^2="_s, a.nu.text}));
+             joined({u"=3/2+2/3×("_s, lambdaB, u"/"_s, elasticSlenderness(), u")^2="_s, shown(a.nu)}));
     aijAllowableStress(out, c);
     out.line(formulaLeft, ratioLine(in, a.fb, a.combined));
 }
@@ -200,11 +274,30 @@ void webShear(PageWriter &out, const CurrentChecks &c)
     const CheckedSection &s = c.section;
     out.section(u"せん断：フランジ間のウェブ（内法）"_s);
     out.line(formulaLeft, joined({u"Aw=tw×(H-2×tf)="_s, s.tw.text, u"×("_s, s.H.text, u"-2×"_s, s.tf.text,
-                                  u")="_s, w.Aw.text, u" cm2"_s}));
+                                  u")="_s, shown(w.Aw), u" cm2"_s}));
     out.line(formulaLeft,
-             joined({u"τ=Q/Aw="_s, c.inputs.Q.text, u"/"_s, w.Aw.text, u"="_s, w.tau.text, u" kN/cm2 "_s,
+             joined({u"τ=Q/Aw="_s, c.inputs.Q.text, u"/"_s, shown(w.Aw), u"="_s, w.tau.text, u" kN/cm2 "_s,
                      w.shear.sign, u" fs=F/(1.5√3)="_s, w.fs.text, u" kN/cm2 → "_s, w.shear.judgement,
                      u"（τ/fs="_s, w.shear.ratio.text, u"）"_s}));
+}
+
+void widthThickness(PageWriter &out, const CurrentChecks &c)
+{
+    const WidthThicknessCheck &w = c.widthThickness;
+    const CheckedSection &s = c.section;
+    const CheckInputs &in = c.inputs;
+    out.section(u"幅厚比：日本建築学会 鋼構造設計規準 8.1（圧延H形鋼の梁）"_s);
+    out.line(formulaLeft, joined({u"√(E/F)=√("_s, in.E.text, u"/"_s, in.F.text, u")="_s, shown(w.rootEF),
+                                  u"（E、F は kN/cm2）"_s}));
+    out.line(formulaLeft, joined({u"フランジ：b/tf=(B/2)/tf=("_s, s.B.text, u"/2)/"_s, s.tf.text, u"="_s,
+                                  shown(w.flange.ratio), u" "_s, w.flange.sign, u" 0.53×√(E/F)="_s,
+                                  shown(w.flange.limit), u" → "_s, w.flange.judgement}));
+    out.line(formulaLeft,
+             joined({u"ウェブ：d/tw=(H-2×tf-2×r)/tw=("_s, s.H.text, u"-2×"_s, s.tf.text, u"-2×"_s, s.r.text,
+                     u")/"_s, s.tw.text, u"="_s, shown(w.web.ratio), u" "_s, w.web.sign, u" 2.4×√(E/F)="_s,
+                     shown(w.web.limit), u" → "_s, w.web.judgement}));
+    if (!w.passes())
+        out.line(formulaLeft, widthThicknessExceededMessage);
 }
 
 void tableRow(PageWriter &out, const QString &method, const QString &value, const QString &ratio,
@@ -227,6 +320,11 @@ void shearRow(PageWriter &out, const QString &method, const CheckNumber &tau, co
     tableRow(out, method, tau.text, shear.ratio.text, shear.judgement);
 }
 
+void plateRow(PageWriter &out, const QString &plate, const PlateSlenderness &p)
+{
+    tableRow(out, plate, shown(p.ratio), joined({p.sign, u" "_s, shown(p.limit)}), p.judgement);
+}
+
 void comparison(PageWriter &out, const CurrentChecks &c)
 {
     out.section(u"比較（検討⑦と現行の規準、同じ応力による）"_s);
@@ -237,33 +335,104 @@ void comparison(PageWriter &out, const CurrentChecks &c)
     tableRow(out, u"せん断"_s, u"τ（kN/cm2）"_s, u"τ/fs"_s, u"判定"_s);
     shearRow(out, u"検討⑦ τ=Q/(tH)"_s, c.old.tau, c.old.shear);
     shearRow(out, u"ウェブ内法 τ=Q/Aw"_s, c.web.tau, c.web.shear);
+    tableRow(out, u"幅厚比"_s, u"幅厚比"_s, u"制限値"_s, u"判定"_s);
+    plateRow(out, u"フランジ b/tf"_s, c.widthThickness.flange);
+    plateRow(out, u"ウェブ d/tw"_s, c.widthThickness.web);
 }
 
-// The readings, the sources and what is not checked: the same on every page 3.
-void notes(PageWriter &out)
+// What the program multiplies by each crane coefficient, and how the
+// standard reads the horizontal forces: in a secondary source that quotes
+// it, since the standard's own text was not at hand.
+void craneCoefficients(PageWriter &out, const SheetContext &sheet)
 {
-    out.section(u"読み方と出典"_s);
-    for (const QString &text : {
-             u"・i：圧縮フランジ、外面からせいの1/6までのウェブ、根元の2つのフィレットからなる"_s,
-             u"　T形断面のウェブ軸まわりの断面二次半径（メーカーのカタログの ib と同じ読み方）"_s,
-             u"・r：シリーズ別のフィレット半径の表による（表にないサイズは r=0）"_s,
-             joined({u"・Iy=Zy×B/2、G="_s, formatNumber(static_cast<double>(shearModulus)),
-                     u" kN/cm2、J は薄肉断面の近似、C=1（最大モーメントはスパン内）"_s}),
-             joined({u"・pλb="_s, plasticSlenderness(),
-                     u"、eλb=1/√0.6、荷重の作用高さによる Me の補正はしない"_s}),
-             u"・出典：告示第1024号（平成13年）第1 三号ハ、日本建築学会 鋼構造設計規準（2005）式5.7～5.16"_s,
-         })
+    out.section(u"クレーンの係数（係数ファイル、データ編集で設定）"_s);
+    for (
+        const QString &text : {
+            joined({u"・衝撃係数 "_s, sheet.impactFactor,
+                    u"：②の Mmax と Rmax で最大車輪圧 Pa に掛ける（Pa×"_s, sheet.impactFactor, u"）"_s}),
+            joined({u"・制動力係数 "_s, sheet.brakingFactor, u"：走行方向の水平力 H=Pa×"_s,
+                    sheet.brakingFactor, u"（1車輪当り）、支持柱の Rmax=(2-a/L)×Pa×"_s, sheet.brakingFactor,
+                    u"（③）"_s}),
+            joined({u"・直角水平力係数 "_s, sheet.lateralFactor, u"：直角方向の水平力 H=Pa×"_s,
+                    sheet.lateralFactor, u"（1車輪当り）と Rmax、受梁の My と σy（④、⑦）"_s}),
+            u"・日本建築学会 鋼構造設計規準 3.2、3.3 の読み（二次資料による）：衝撃は車輪荷重の10%、20%、30%（種類による）、"_s,
+            u"　走行方向の水平力は制動輪の車輪荷重の15%、直角方向は車輪荷重の10%で両側の受梁に同時に作用"_s,
+            u"　この読みでは制動力係数が 0.15、直角水平力係数が 0.1 に当たる（同梱の値 0.1、0.15 と逆）"_s,
+            u"・二次資料：imayomu-kentiku.jp/?p=4907（規準を引いた解説。規準の本文はこのプログラムでは確かめていない）"_s,
+        })
         out.line(lineLeft, text);
-    out.section(u"このプログラムで検討しないもの"_s);
-    out.line(lineLeft,
-             u"車輪直下のウェブの局部圧縮（クリッピング）、疲労、クレーンの等級によるたわみの制限"_s);
 }
 
-GeneratedPage finished(PageWriter &out)
+// The readings, the sources and what is not checked: the same on every page 4.
+void notes(PageWriter &out, const SheetContext &sheet)
 {
-    out.at(280);
-    out.line(107, QString::number(currentChecksPageNumber));
-    return out.page();
+    craneCoefficients(out, sheet);
+    out.section(u"読み方と出典"_s);
+    for (
+        const QString &text : {
+            u"・i：圧縮フランジ、外面からせいの1/6までのウェブ、根元の2つのフィレットからなる"_s,
+            u"　T形断面のウェブ軸まわりの断面二次半径（メーカーのカタログの ib と同じ読み方）"_s,
+            u"・r：シリーズ別のフィレット半径の表による（表にないサイズは r=0）"_s,
+            joined({u"・Iy=Zy×B/2、G="_s, formatNumber(static_cast<double>(shearModulus)),
+                    u" kN/cm2、J は薄肉断面の近似、C=1（最大モーメントはスパン内）"_s}),
+            joined({u"・pλb="_s, plasticSlenderness(),
+                    u"、eλb=1/√0.6、荷重の作用高さによる Me の補正はしない"_s}),
+            u"・断面と横座屈の値は4桁で示す（計算は丸める前の値で行う）。応力度と比は検討⑦と同じ桁に丸めて判定する"_s,
+            u"・出典：告示第1024号（平成13年）第1 三号ハ、日本建築学会 鋼構造設計規準（2005）式5.7～5.16、8.1"_s,
+        })
+        out.line(lineLeft, text);
+    out.section(u"このプログラムで検討しないもの（日本建築学会 鋼構造設計規準）"_s);
+    for (
+        const QString &text : {
+            u"・車輪直下のウェブの局部圧縮（クリップリング）：9.5"_s,
+            u"・繰返し回数が 1×10^4 を超えるときの疲労：7章"_s,
+            u"・クレーンの等級によるたわみの制限：10.1（たわみの制限 L/n の n は係数ファイルで技術者が決める）"_s,
+            u"・幅厚比が制限値を超える断面の有効断面による検討"_s,
+        })
+        out.line(lineLeft, text);
+}
+
+std::vector<GeneratedPage> checksPages(const CurrentChecks &checks, const SheetContext &sheet)
+{
+    PageWriter three(15, 0);
+    heading(three, currentChecksPageTitle(), sheet);
+    introduction(three);
+    sectionAndStresses(three, checks);
+    notification(three, checks, sheet.baseStrength);
+    aij2005(three, checks);
+    webShear(three, checks);
+    widthThickness(three, checks);
+
+    PageWriter four(15, three.sections());
+    heading(four, currentChecksPageTitle() + u"（続き）"_s, sheet);
+    comparison(four, checks);
+    notes(four, sheet);
+    return {finished(three, sheet, currentChecksFirstPage), finished(four, sheet, currentChecksLastPage)};
+}
+
+std::vector<GeneratedPage> failurePages(const QString &message, const SheetContext &sheet)
+{
+    PageWriter three(15, 0);
+    heading(three, currentChecksPageTitle(), sheet);
+    introduction(three);
+    three.section(u"現行規準による検討ができない理由"_s);
+    three.line(lineLeft, message);
+
+    PageWriter four(15, three.sections());
+    heading(four, currentChecksPageTitle() + u"（続き）"_s, sheet);
+    notes(four, sheet);
+    return {finished(three, sheet, currentChecksFirstPage), finished(four, sheet, currentChecksLastPage)};
+}
+
+SheetContext sheetContext(const Session &session, const ReportParameters &parameters)
+{
+    const DesignCase &dc = session.designCase;
+    return {parameters[SheetParameter::title],
+            parameters[SheetParameter::programAndDate],
+            session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)),
+            formatNumber(dc[Slot::impactFactor]),
+            formatNumber(dc[Slot::brakingFactor]),
+            formatNumber(dc[Slot::lateralFactor])};
 }
 
 } // namespace
@@ -273,50 +442,28 @@ QString currentChecksPageTitle()
     return u"付録 現行規準による断面算定"_s;
 }
 
-GeneratedPage currentChecksPage(const CurrentChecks &checks, const QString &baseStrength)
+std::vector<GeneratedPage> currentChecksPages(const Session &session, const ReportParameters &parameters)
 {
-    PageWriter out(15);
-    title(out);
-    sectionAndStresses(out, checks);
-    notification(out, checks, baseStrength);
-    aij2005(out, checks);
-    webShear(out, checks);
-    comparison(out, checks);
-    notes(out);
-    return finished(out);
-}
-
-GeneratedPage currentChecksFailurePage(const QString &message)
-{
-    PageWriter out(15);
-    title(out);
-    out.section(u"現行規準による検討ができない理由"_s);
-    out.line(lineLeft, message);
-    notes(out);
-    return finished(out);
-}
-
-GeneratedPage currentChecksPage(const Session &session)
-{
-    const QStringList &coefficients = session.lists.coefficientList;
+    const SheetContext sheet = sheetContext(session, parameters);
     try {
-        return currentChecksPage(currentChecks(session.main, session.designCase, coefficients),
-                                 coefficients.value(4));
+        return checksPages(currentChecks(session.main, session.designCase, session.lists.coefficientList),
+                           sheet);
     } catch (const Failure &failure) {
-        return currentChecksFailurePage(failure.message());
+        return failurePages(failure.message(), sheet);
     }
 }
 
 GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
-                        const GeneratedPage *currentChecks)
+                        const std::vector<GeneratedPage> *currentChecks)
 {
-    if (page == currentChecksPageNumber && currentChecks)
-        return *currentChecks;
+    if (currentChecks && page >= currentChecksFirstPage && page <= currentChecksLastPage)
+        return currentChecks->at(static_cast<std::size_t>(page - currentChecksFirstPage));
     return generatePage(layout, page, parameters);
 }
 
 std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
-                                      const GeneratedPage *currentChecks, int fromPage, int toPage)
+                                      const std::vector<GeneratedPage> *currentChecks, int fromPage,
+                                      int toPage)
 {
     std::vector<GeneratedPage> pages;
     for (int page = fromPage; page <= toPage; ++page)

@@ -17,6 +17,14 @@ inline constexpr int pageWidthMm = 210;
 inline constexpr int pageHeightMm = 297;
 inline constexpr int pagesPerLayout = 2;
 
+// The heading of page 1.
+inline const QString sheetHeading = QStringLiteral("天井走行クレーン計算");
+
+// The sheet as a document (the title of a PDF file, the name of a print
+// job): the project's title on one line (at most 200 characters, then "…"),
+// or the sheet's heading for a project without one.
+QString sheetDocumentTitle(const QString &projectTitle);
+
 // The four fixed pictures of the sheet.
 enum class ReportPicture {
     A, // the crane seen along the runway, with 2PA, 2PB, b and l
@@ -34,11 +42,12 @@ QSize pictureBitmapSize(ReportPicture picture);
 struct LayoutItem {
     enum class Kind { Text, Parameter, Picture };
     Kind kind = Kind::Text;
-    int top = 0;    // mm
-    int left = 0;   // mm
-    int width = 0;  // mm
-    int height = 0; // mm, pictures only
-    QString text;   // the literal, or the parameter name ("cr17")
+    int top = 0;                                               // mm
+    int left = 0;                                              // mm
+    int width = 0;                                             // mm
+    int height = 0;                                            // mm, pictures only
+    QString text;                                              // the literal of a text
+    SheetParameter parameter = SheetParameter::programAndDate; // the text of a parameter
     int pointSize = 10;
     bool underlined = false;
     ReportPicture picture = ReportPicture::A;

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
+using Sheet = SheetParameter;
+
 // One text at a time, appended piece by piece into one buffer that keeps its
 // room from text to text. The pieces are copied in place, without a call into
 // QString for each. A long piece (a pasted title of megabytes) makes the text
@@ -125,7 +127,7 @@ class ParameterBuilder {
 public:
     explicit ParameterBuilder(const Session &session)
         : s_(session.main), editor_(session.editor), dc_(session.designCase),
-          baseStrength_(session.lists.coefficientList.value(4))
+          baseStrength_(session.lists.coefficientList.value(coefficientLine(Coefficient::baseStrength)))
     {
         const long double L = dc_[Slot::girderSpan];
         const long double a = dc_[Slot::wheelBase];
@@ -163,8 +165,9 @@ private:
             number.emplace(dc_[slot]);
         return *number;
     }
-    const QString &edit(int k) const { return s_.edit(k); }
-    const QString &panel(int k) const { return s_.panel(k); }
+    const QString &input(Input field) const { return s_.input(field); }
+    const QString &result(Result field) const { return s_.result(field); }
+    const QString &coefficient(Coefficient line) const { return editor_.coefficientField(line); }
     const NumberText &L() { return n(Slot::girderSpan); }
     const NumberText &a() { return n(Slot::wheelBase); }
     ReactionFactor reactionFactor() { return {a(), L()}; }
@@ -173,48 +176,51 @@ private:
 
     void basicInput(ReportParameters &p)
     {
-        p[1] = text(u"クレーン自重Ｇ：", edit(inputs::craneWeight), u" kN");
-        p[2] = text(u"ホイスト自重ｇ：", edit(inputs::hoistWeight), u" kN");
-        p[3] = text(u"吊荷荷重ｗ：", edit(inputs::liftedLoad), u" kN   Ｑ：", edit(inputs::hoistWeight), u"+",
-                    edit(inputs::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
-        p[4] = text(u"受梁の支持間距離Ｌ：", edit(inputs::girderSpan), u" m");
-        p[5] = text(u"クレーンスパンｌ：", edit(inputs::craneSpan), u" m");
-        p[6] = text(u"サドルのホイルベースａ：", edit(inputs::wheelBase), u" m");
-        p[7] = text(u"フックの寄りｂ：", edit(inputs::hookApproach), u" m");
-        p[8] = text(u"受　梁：", s_.comboBox1.text, u"　", edit(inputs::girderWeight), u" kN/m");
-        p[9] = text(u"レール：", s_.comboBox2.text, u"　", edit(inputs::railWeight), u" kN/m、W=(",
-                    edit(inputs::girderWeight), u"+", edit(inputs::railWeight), u")×",
-                    edit(inputs::girderSpan), u"=", n(Slot::deadLoad), u" kN");
-        p[10] = text(u"地震層せん断力係数ｃｉ：", edit(inputs::seismicCoefficient));
-        p[11] = text(u"横座屈長さ：", edit(inputs::bucklingLength), u" m");
-        if (!edit(inputs::tableWheelLoad).isEmpty())
-            p[12] = text(u"最大車輪圧：", edit(inputs::tableWheelLoad), u" kN");
-        p[13] = text(u"衝撃係数：", editor_.coefficientField(1));
-        p[14] = text(u"制動力係数：", editor_.coefficientField(2));
-        p[15] = text(u"直角水平力係数：", editor_.coefficientField(3));
-        p[16] = text(u"たわみは、スパンの：1/", editor_.coefficientField(4), u" 以下とする");
-        if (!edit(inputs::title).isEmpty())
-            p[17] = text(u"　：", edit(inputs::title));
+        p[Sheet::craneWeight] = text(u"クレーン自重Ｇ：", input(Input::craneWeight), u" kN");
+        p[Sheet::hoistWeight] = text(u"ホイスト自重ｇ：", input(Input::hoistWeight), u" kN");
+        p[Sheet::liftedLoad] =
+            text(u"吊荷荷重ｗ：", input(Input::liftedLoad), u" kN   Ｑ：", input(Input::hoistWeight), u"+",
+                 input(Input::liftedLoad), u"=", n(Slot::hoistLoad), u" kN");
+        p[Sheet::girderSpan] = text(u"受梁の支持間距離Ｌ：", input(Input::girderSpan), u" m");
+        p[Sheet::craneSpan] = text(u"クレーンスパンｌ：", input(Input::craneSpan), u" m");
+        p[Sheet::wheelBase] = text(u"サドルのホイルベースａ：", input(Input::wheelBase), u" m");
+        p[Sheet::hookApproach] = text(u"フックの寄りｂ：", input(Input::hookApproach), u" m");
+        p[Sheet::girder] = text(u"受　梁：", s_.girderPick.text, u"　", input(Input::girderWeight), u" kN/m");
+        p[Sheet::rail] = text(u"レール：", s_.railPick.text, u"　", input(Input::railWeight), u" kN/m、W=(",
+                              input(Input::girderWeight), u"+", input(Input::railWeight), u")×",
+                              input(Input::girderSpan), u"=", n(Slot::deadLoad), u" kN");
+        p[Sheet::seismicCoefficient] = text(u"地震層せん断力係数ｃｉ：", input(Input::seismicCoefficient));
+        p[Sheet::bucklingLength] = text(u"横座屈長さ：", input(Input::bucklingLength), u" m");
+        if (!input(Input::tableWheelLoad).isEmpty())
+            p[Sheet::tableWheelLoad] = text(u"最大車輪圧：", input(Input::tableWheelLoad), u" kN");
+        p[Sheet::impactFactor] = text(u"衝撃係数：", coefficient(Coefficient::impactFactor));
+        p[Sheet::brakingFactor] = text(u"制動力係数：", coefficient(Coefficient::brakingFactor));
+        p[Sheet::lateralFactor] = text(u"直角水平力係数：", coefficient(Coefficient::lateralFactor));
+        p[Sheet::deflectionLimit] =
+            text(u"たわみは、スパンの：1/", coefficient(Coefficient::deflectionLimit), u" 以下とする");
+        if (!input(Input::title).isEmpty())
+            p[Sheet::title] = text(u"　：", input(Input::title));
     }
 
     void wheelLoads(ReportParameters &p)
     {
         const NumberText &G = n(Slot::craneWeight);
-        if (!s_.checkBox1) {
-            p[18] = text(u"PA=", G, u"/4+(", n(Slot::craneSpan), u"-", n(Slot::hookApproach), u")/2/",
-                         n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", panel(results::Pa), u" kN");
-            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=", panel(results::Pb),
-                         u" kN");
+        if (!s_.wheelLoadFromTable) {
+            p[Sheet::Pa] =
+                text(u"PA=", G, u"/4+(", n(Slot::craneSpan), u"-", n(Slot::hookApproach), u")/2/",
+                     n(Slot::craneSpan), u"×", n(Slot::hoistLoad), u"=", result(Result::Pa), u" kN");
+            p[Sheet::Pb] = text(u"PB=(", G, u"+", n(Slot::hoistLoad), u")/2-", n(Slot::Pa), u"=",
+                                result(Result::Pb), u" kN");
             return;
         }
-        p[18] = text(u"PA=", edit(inputs::tableWheelLoad), u" kN");
-        const QString &hoist = edit(inputs::hoistWeight);
+        p[Sheet::Pa] = text(u"PA=", input(Input::tableWheelLoad), u" kN");
+        const QString &hoist = input(Input::hoistWeight);
         if (hoist.isEmpty() || hoist == u"0") {
-            p[19] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=",
-                         panel(results::Pb), u" kN");
+            p[Sheet::Pb] = text(u"PB=(", G, u"+", n(Slot::liftedLoad), u")/2-", n(Slot::Pa), u"=",
+                                result(Result::Pb), u" kN");
         } else {
-            p[19] = text(u"PB=(", G, u"+", n(Slot::hoistWeight), u"+", n(Slot::liftedLoad), u")/2-",
-                         n(Slot::Pa), u"=", panel(results::Pb), u" kN");
+            p[Sheet::Pb] = text(u"PB=(", G, u"+", n(Slot::hoistWeight), u"+", n(Slot::liftedLoad), u")/2-",
+                                n(Slot::Pa), u"=", result(Result::Pb), u" kN");
         }
     }
 
@@ -223,16 +229,16 @@ private:
         const NumberText &Pa = n(Slot::Pa);
         const NumberText &i = n(Slot::impactFactor);
         const NumberText &deadLoad = n(Slot::deadLoad);
-        p[20] = twoWheelTest();
+        p[Sheet::momentCase] = twoWheelTest();
         if (twoWheelsForMoment_) {
-            p[21] = text(u"Mmax=", i, u"×", Pa, u"/2/", L(), twoWheelArm(), u"+", deadLoad, u"×", L(), u"/8=",
-                         panel(results::Mmax), u" kNm");
+            p[Sheet::Mmax] = text(u"Mmax=", i, u"×", Pa, u"/2/", L(), twoWheelArm(), u"+", deadLoad, u"×",
+                                  L(), u"/8=", result(Result::Mmax), u" kNm");
         } else {
-            p[21] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
-                         panel(results::Mmax), u" kNm");
+            p[Sheet::Mmax] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
+                                  result(Result::Mmax), u" kNm");
         }
-        p[22] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
-                     panel(results::Rmax), u" kN");
+        p[Sheet::Rmax] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
+                              result(Result::Rmax), u" kN");
     }
 
     void columnForces(ReportParameters &p)
@@ -240,13 +246,13 @@ private:
         const NumberText &Pa = n(Slot::Pa);
         const NumberText &braking = n(Slot::brakingFactor);
         const NumberText &lateral = n(Slot::lateralFactor);
-        p[46] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=", panel(results::brakingRmax),
-                     u" kN");
-        p[47] = text(u"H=", Pa, u"×", braking, u"=", panel(results::brakingH), u" kN");
-        p[23] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=", panel(results::lateralRmax),
-                     u" kN");
-        p[24] = text(u"H=", Pa, u"×", lateral, u"=", panel(results::lateralH), u" kN");
-        p[25] = weakAxisMoment(n(Slot::lateralH), panel(results::lateralMy));
+        p[Sheet::brakingRmax] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=",
+                                     result(Result::brakingRmax), u" kN");
+        p[Sheet::brakingH] = text(u"H=", Pa, u"×", braking, u"=", result(Result::brakingH), u" kN");
+        p[Sheet::lateralRmax] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=",
+                                     result(Result::lateralRmax), u" kN");
+        p[Sheet::lateralH] = text(u"H=", Pa, u"×", lateral, u"=", result(Result::lateralH), u" kN");
+        p[Sheet::lateralMy] = weakAxisMoment(n(Slot::lateralH), result(Result::lateralMy));
     }
 
     QString weakAxisMoment(const NumberText &H, const QString &result)
@@ -261,72 +267,77 @@ private:
         const SeismicLoad load{
             dc_[Slot::hoistWeight] != 0.0, n(Slot::craneWeight), n(Slot::craneSpan),
             n(Slot::hookApproach),         n(Slot::hoistWeight), n(Slot::seismicCoefficient)};
-        p[26] = text(u"Rmax=", load, u"×", reactionFactor(), u"=", panel(results::seismicRmax), u" kN");
-        p[27] = text(u"H'=", load, u"=", panel(results::seismicH), u" kN");
-        p[28] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
-        p[29] = weakAxisMoment(n(Slot::seismicH), panel(results::seismicMy));
+        p[Sheet::seismicRmax] =
+            text(u"Rmax=", load, u"×", reactionFactor(), u"=", result(Result::seismicRmax), u" kN");
+        p[Sheet::seismicH] = text(u"H'=", load, u"=", result(Result::seismicH), u" kN");
+        p[Sheet::seismicMomentCase] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
+        p[Sheet::seismicMy] = weakAxisMoment(n(Slot::seismicH), result(Result::seismicMy));
     }
 
     void deflection(ReportParameters &p)
     {
         const OverStiffness EIx{n(Slot::youngModulus), n(Slot::Ix)};
-        p[30] = twoLoadsForDeflection_ ? u"a≦0.65Lのとき"_s : u"a＞0.65Lのとき"_s;
+        p[Sheet::deflectionCase] = twoLoadsForDeflection_ ? u"a≦0.65Lのとき"_s : u"a＞0.65Lのとき"_s;
         if (twoLoadsForDeflection_) {
-            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×(", L(), u"-", a(), u")×{3×", L(), u"^2-(", L(),
-                         u"-", a(), u")^2}×10^6=", panel(results::delta1), u" cm");
+            p[Sheet::delta1] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×(", L(), u"-", a(), u")×{3×", L(),
+                                    u"^2-(", L(), u"-", a(), u")^2}×10^6=", result(Result::delta1), u" cm");
         } else {
-            p[31] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=", panel(results::delta1),
-                         u" cm");
+            p[Sheet::delta1] = text(u"δ1=", n(Slot::Pa), u"/48", EIx, u"×", L(), u"^3×10^6=",
+                                    result(Result::delta1), u" cm");
         }
-        p[32] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=",
-                     panel(results::delta2), u" cm");
+        p[Sheet::delta2] = text(u"δ2=5/384×", n(Slot::deadLoad), u"×", L(), u"^3", EIx, u"×10^6=",
+                                result(Result::delta2), u" cm");
         const NumberText spanInCm(
             static_cast<double>(100.0L * static_cast<long double>(dc_[Slot::girderSpan])));
-        p[33] = text(u"δ=δ1+δ2=", panel(results::delta1), u"+", panel(results::delta2), u"=",
-                     panel(results::delta), u" cm　　　", panel(results::delta), u"/", spanInCm, u"=1/",
-                     panel(results::spanRatio), u" ", panel(results::deflectionSign), u" 1/",
-                     panel(results::deflectionLimit), u" → ", panel(results::deflectionJudgement));
+        p[Sheet::deflection] =
+            text(u"δ=δ1+δ2=", result(Result::delta1), u"+", result(Result::delta2), u"=",
+                 result(Result::delta), u" cm　　　", result(Result::delta), u"/", spanInCm, u"=1/",
+                 result(Result::spanRatio), u" ", result(Result::deflectionSign), u" 1/",
+                 result(Result::deflectionLimit), u" → ", result(Result::deflectionJudgement));
     }
 
     void allowableStresses(ReportParameters &p)
     {
-        p[34] = text(s_.comboBox1.text, u"、Ix=", n(Slot::Ix), u" cm4、Zx=", n(Slot::Zx), u"cm3、Zy=",
-                     n(Slot::Zy), u" cm3、ib=", n(Slot::ib), u"、η=", n(Slot::eta), u"、maxlb=",
-                     n(Slot::maxlb), u" m");
-        p[35] =
+        p[Sheet::section] = text(s_.girderPick.text, u"、Ix=", n(Slot::Ix), u" cm4、Zx=", n(Slot::Zx),
+                                 u"cm3、Zy=", n(Slot::Zy), u" cm3、ib=", n(Slot::ib), u"、η=", n(Slot::eta),
+                                 u"、maxlb=", n(Slot::maxlb), u" m");
+        p[Sheet::allowableStresses] =
             text(u"F=", baseStrength_, u" N/mm2、", u"ft=F/1.5/10=", baseStrength_, u"/1.5/10=", n(Slot::ft),
-                 u" kN/cm2、", u"fc=F/1.5/10/√3=", baseStrength_, u"/1.5/10/√3=", n(Slot::fs), u" kN/cm2");
+                 u" kN/cm2、", u"fs=F/1.5/10/√3=", baseStrength_, u"/1.5/10/√3=", n(Slot::fs), u" kN/cm2");
         if (!buckling_) {
-            p[36] = u"lb≦maxlb  ∴fb=ft"_s;
+            p[Sheet::bucklingCase] = u"lb≦maxlb  ∴fb=ft"_s;
             return;
         }
         const NumberText &lb = n(Slot::bucklingLength);
         const NumberText &ib = n(Slot::ib);
         const NumberText &ft = n(Slot::ft);
-        p[36] = u"lb＞maxlb"_s;
-        p[37] = text(u"λba=", lb, u"×100/", ib, u"=", n(Slot::lambdaBa), u"、Λ^2=π^2×", n(Slot::youngModulus),
-                     u"/0.9/", ft, u"=", n(Slot::LambdaSq));
-        p[38] = text(u"fba=(1-0.4×", n(Slot::lambdaBa), u"^2/", n(Slot::LambdaSq), u")×", ft, u"=",
-                     n(Slot::fba), u" kN/cm2");
-        p[39] = text(u"λbb=", lb, u"/", ib, u"×", n(Slot::eta), u"×10=", n(Slot::lambdaBb));
-        p[40] = text(u"fbb=90/", n(Slot::lambdaBb), u"×9.80665=", n(Slot::fbb),
-                     u"kN/cm2　　　fb=max(fba,fbb)=", NumberText(largerBucklingStress_), u" kN/cm2");
+        p[Sheet::bucklingCase] = u"lb＞maxlb"_s;
+        p[Sheet::lambdaBa] = text(u"λba=", lb, u"×100/", ib, u"=", n(Slot::lambdaBa), u"、Λ^2=π^2×",
+                                  n(Slot::youngModulus), u"/0.9/", ft, u"=", n(Slot::LambdaSq));
+        p[Sheet::fba] = text(u"fba=(1-0.4×", n(Slot::lambdaBa), u"^2/", n(Slot::LambdaSq), u")×", ft, u"=",
+                             n(Slot::fba), u" kN/cm2");
+        p[Sheet::lambdaBb] = text(u"λbb=", lb, u"/", ib, u"×", n(Slot::eta), u"×10=", n(Slot::lambdaBb));
+        p[Sheet::fbb] = text(u"fbb=90/", n(Slot::lambdaBb), u"×9.80665=", n(Slot::fbb),
+                             u"kN/cm2　　　fb=max(fba,fbb)=", NumberText(largerBucklingStress_), u" kN/cm2");
         if (dc_[Slot::ft] < largerBucklingStress_)
-            p[41] = text(u"ft＜fbより fb=", ft, u" kN/cm2");
+            p[Sheet::fbLimitedToFt] = text(u"ft＜fbより fb=", ft, u" kN/cm2");
     }
 
     void stresses(ReportParameters &p)
     {
-        p[42] = text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
-        p[43] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=", n(Slot::sigmaY),
-                     u" kN/cm2");
-        p[44] = text(u"σx/fb+σy/fb=", panel(results::sigmaX), u"/", panel(results::fb), u"+",
-                     panel(results::sigmaY), u"/", panel(results::ft), u"=", panel(results::stressRatio),
-                     u" ", panel(results::bendingSign), u" 1 → ", panel(results::bendingJudgement));
+        p[Sheet::sigmaX] =
+            text(u"σx=Mx/Zx=", n(Slot::Mmax), u"×100/", n(Slot::Zx), u"=", n(Slot::sigmaX), u" kN/cm2");
+        p[Sheet::sigmaY] = text(u"σy=My/Zy=", n(Slot::lateralMy), u"×100/(", n(Slot::Zy), u"/2)=",
+                                n(Slot::sigmaY), u" kN/cm2");
+        p[Sheet::bendingCheck] =
+            text(u"σx/fb+σy/ft=", result(Result::sigmaX), u"/", result(Result::fb), u"+",
+                 result(Result::sigmaY), u"/", result(Result::ft), u"=", result(Result::stressRatio), u" ",
+                 result(Result::bendingSign), u" 1 → ", result(Result::bendingJudgement));
         const bool shearPasses = dc_[Slot::tau] <= dc_[Slot::fs];
-        p[45] = text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight),
-                     u")=", n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fc=" : u" kN/cm2 ＞ fc=", n(Slot::fs),
-                     shearPasses ? u" kN/cm2 → OK" : u" kN/cm2 → NG");
+        p[Sheet::shearCheck] =
+            text(u"τ=Q/(tH)=", n(Slot::Rmax), u"/(", n(Slot::webThickness), u"×", n(Slot::webHeight), u")=",
+                 n(Slot::tau), shearPasses ? u" kN/cm2 ≦ fs=" : u" kN/cm2 ＞ fs=", n(Slot::fs),
+                 shearPasses ? u" kN/cm2 → OK" : u" kN/cm2 → NG");
     }
 
     const MainState &s_;
@@ -344,33 +355,30 @@ private:
 
 } // namespace
 
-QString ReportParameters::name(int index)
+QString ReportParameters::name(SheetParameter line)
 {
-    return index == 0 ? QStringLiteral("cr") : QStringLiteral("cr%1").arg(index);
+    const auto number = static_cast<int>(line);
+    return number == 0 ? QStringLiteral("cr") : QStringLiteral("cr%1").arg(number);
 }
 
-int ReportParameters::indexOf(QStringView name)
+std::optional<SheetParameter> ReportParameters::named(QStringView name)
 {
     if (!name.startsWith(u"cr"))
-        return -1;
+        return std::nullopt;
     const QStringView digits = name.mid(2);
     if (digits.isEmpty())
-        return 0;
+        return SheetParameter::programAndDate;
     if (digits.size() > 2 || digits.startsWith(u'0'))
-        return -1;
-    int index = 0;
+        return std::nullopt;
+    int number = 0;
     for (const QChar c : digits) {
         if (c < u'0' || c > u'9')
-            return -1;
-        index = index * 10 + (c.unicode() - u'0');
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
     }
-    return index < count ? index : -1;
-}
-
-QString ReportParameters::value(QStringView name) const
-{
-    const int index = indexOf(name);
-    return index < 0 ? QString() : (*this)[index];
+    if (number >= count)
+        return std::nullopt;
+    return static_cast<SheetParameter>(number);
 }
 
 LayoutChoice chooseLayout(const DesignCase &designCase)
@@ -465,7 +473,8 @@ ReportParameters buildReportParameters(const Session &session, const QDateTime &
     ReportParameters parameters;
     ParameterBuilder builder(session);
     builder.build(parameters);
-    parameters[0] = builder.text(u"karteno03b   ", reportDateTimeText(now, locale));
+    parameters[SheetParameter::programAndDate] =
+        builder.text(u"karteno03b   ", reportDateTimeText(now, locale));
     return parameters;
 }
 

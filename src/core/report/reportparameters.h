@@ -7,27 +7,93 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace karteno {
 
-// The 48 one-line texts of the calculation sheet: cr at index 0, cr1 to cr47
-// at 1 to 47. A text that a run does not write stays empty.
+// The 48 one-line texts of the calculation sheet, by what they hold. The
+// values are the numbers of their names, cr for 0 and cr1 to cr47, which the
+// parameter list of `karteno-cli params` prints.
+enum class SheetParameter {
+    programAndDate = 0,      // cr: the program's name and the date of the run
+    craneWeight = 1,         // G
+    hoistWeight = 2,         // g
+    liftedLoad = 3,          // W, and the hoist load Q
+    girderSpan = 4,          // L
+    craneSpan = 5,           // l
+    wheelBase = 6,           // a
+    hookApproach = 7,        // b
+    girder = 8,              // the girder and its self weight
+    rail = 9,                // the rail, its self weight and the dead load
+    seismicCoefficient = 10, // Ci
+    bucklingLength = 11,     // lb
+    tableWheelLoad = 12,     // P of the wheel-load table
+    impactFactor = 13,
+    brakingFactor = 14,
+    lateralFactor = 15,
+    deflectionLimit = 16,
+    title = 17,
+    Pa = 18,
+    Pb = 19,
+    momentCase = 20, // which Mmax (and the perpendicular My) applies: a ≦ or ＞ 0.586 L
+    Mmax = 21,
+    Rmax = 22,
+    lateralRmax = 23,
+    lateralH = 24,
+    lateralMy = 25,
+    seismicRmax = 26,
+    seismicH = 27,
+    seismicMomentCase = 28, // which seismic My applies
+    seismicMy = 29,
+    deflectionCase = 30, // which δ1 applies: a ≦ or ＞ 0.65 L
+    delta1 = 31,
+    delta2 = 32,
+    deflection = 33,        // δ, L/δ and the judgement of check 6
+    section = 34,           // the girder's section values
+    allowableStresses = 35, // F, ft and fs
+    bucklingCase = 36,      // lb ≦ or ＞ maxlb
+    lambdaBa = 37,          // λba and Λ²
+    fba = 38,
+    lambdaBb = 39,
+    fbb = 40,           // fbb and fb = max(fba, fbb)
+    fbLimitedToFt = 41, // ft < fb: fb = ft
+    sigmaX = 42,
+    sigmaY = 43,
+    bendingCheck = 44, // σx/fb + σy/ft and its judgement
+    shearCheck = 45,   // τ, fs and the judgement
+    brakingRmax = 46,
+    brakingH = 47,
+};
+
+// The 48 texts, as one run of the report command builds them. A text that a
+// run does not write stays empty.
 struct ReportParameters {
     static constexpr int count = 48;
     std::array<QString, count> texts;
 
-    QString &operator[](int index) { return texts.at(static_cast<std::size_t>(index)); }
-    const QString &operator[](int index) const { return texts.at(static_cast<std::size_t>(index)); }
+    QString &operator[](SheetParameter line) { return texts.at(index(line)); }
+    const QString &operator[](SheetParameter line) const { return texts.at(index(line)); }
 
-    // "cr" for 0, "cr1" to "cr47" for 1 to 47.
-    static QString name(int index);
-    // The index of a name ("cr", "cr1" ... "cr47"), or -1.
-    static int indexOf(QStringView name);
-    // The text of a named parameter; empty for a name that is none.
-    QString value(QStringView name) const;
+    // Its name: "cr", "cr1" to "cr47".
+    static QString name(SheetParameter line);
+    // The text of a name ("cr", "cr1" ... "cr47"); none for a name that is
+    // none.
+    static std::optional<SheetParameter> named(QStringView name);
 
     bool operator==(const ReportParameters &) const = default;
+
+private:
+    static std::size_t index(SheetParameter line) { return static_cast<std::size_t>(line); }
 };
+
+// Every text, in the order of their names.
+inline constexpr std::array<SheetParameter, ReportParameters::count> allSheetParameters = [] {
+    std::array<SheetParameter, ReportParameters::count> all{};
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k] = static_cast<SheetParameter>(k);
+    return all;
+}();
+static_assert(allSheetParameters.back() == SheetParameter::brakingH);
 
 // The two layouts: report1 is the full sheet, report2 the sheet without the
 // travel-direction section, chosen when the wheel base is too long for the

@@ -16,6 +16,8 @@ inline const QColor lightCyan(128, 255, 255);
 inline const QColor lightYellow(255, 255, 128);
 inline const QColor teal(0, 128, 128);
 inline const QColor orange(255, 128, 0);
+// The text of a judgement NG, in the main window, 断面選定 and 規準比較 alike.
+inline const QColor ngRed(204, 0, 0);
 
 // The picture of Image1: 415 × 200 pixels.
 inline constexpr int diagramWidth = 415;

@@ -112,16 +112,21 @@ bool paintReportPages(QPainter &painter, QPagedPaintDevice &device, const std::v
     return true;
 }
 
+QString sheetCreator()
+{
+    return u"カルテノ %1"_s.arg(QStringLiteral(KARTENO_VERSION));
+}
+
 bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages, int firstPage,
-                    const PageStep &step)
+                    const PageStep &step, const QString &projectTitle)
 {
     SafeFileWriter file(path, path);
     file.openTarget();
     bool complete = false;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(u"Rave Report"_s);
-        writer.setCreator(u"karteno"_s);
+        writer.setTitle(sheetDocumentTitle(projectTitle));
+        writer.setCreator(sheetCreator());
         writer.setResolution(pdfResolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);

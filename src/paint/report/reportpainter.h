@@ -40,9 +40,14 @@ bool paintReportPages(QPainter &painter, QPagedPaintDevice &device, const std::v
 
 // Writes the pages as an A4 PDF (fonts embedded) through a temporary file
 // that replaces `path` only when complete (a device or a FIFO is written
-// directly, SafeFileWriter). Returns false when `step` cancelled (no file is
-// then written); throws Failure when the file cannot be written.
+// directly, SafeFileWriter). The document's title is sheetDocumentTitle of
+// the project's title, its creator "カルテノ" with the version. Returns false
+// when `step` cancelled (no file is then written); throws Failure when the
+// file cannot be written.
 bool writeReportPdf(const QString &path, const std::vector<GeneratedPage> &pages, int firstPage = 1,
-                    const PageStep &step = {});
+                    const PageStep &step = {}, const QString &projectTitle = QString());
+
+// The program that makes the sheet's files: "カルテノ 1.0.0".
+QString sheetCreator();
 
 } // namespace karteno

@@ -52,6 +52,11 @@ void fillGrid(QGridLayout *grid, const QStringList &columns, const std::vector<C
             QLabel *label = cellLabel(lines[r].texts[c], false);
             if (lines[r].heading == u"判定")
                 label->setAlignment(Qt::AlignCenter);
+            if (lines[r].texts[c] == u"NG") {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, ngRed);
+                label->setPalette(palette);
+            }
             grid->addWidget(label, row, int(c) + 1);
         }
     }
@@ -74,6 +79,11 @@ StandardsComparisonWindow::StandardsComparisonWindow(const Session &session, QWi
     auto *shearTitle = new QLabel(u"せん断"_s, this);
     shear_ = new QGridLayout;
     shear_->setSpacing(0);
+    auto *widthThicknessTitle = new QLabel(u"幅厚比（鋼構造設計規準 8.1、圧延H形鋼の梁）"_s, this);
+    widthThickness_ = new QGridLayout;
+    widthThickness_->setSpacing(0);
+    widthThicknessNote_ = new QLabel(this);
+    widthThicknessNote_->setObjectName(u"WidthThicknessNoteLabel"_s);
     note_ = new QLabel(this);
     note_->setObjectName(u"NoteLabel"_s);
     note_->setWordWrap(true);
@@ -87,6 +97,10 @@ StandardsComparisonWindow::StandardsComparisonWindow(const Session &session, QWi
     layout->addWidget(shearTitle);
     layout->addLayout(shear_);
     layout->addSpacing(6);
+    layout->addWidget(widthThicknessTitle);
+    layout->addLayout(widthThickness_);
+    layout->addWidget(widthThicknessNote_);
+    layout->addSpacing(6);
     layout->addWidget(note_);
     layout->addWidget(closeButton, 0, Qt::AlignRight);
 }
@@ -97,6 +111,9 @@ void StandardsComparisonWindow::refresh()
         comparisonTable(session_.main, session_.designCase, session_.lists.coefficientList);
     fillGrid(bending_, table.bendingColumns, table.bending);
     fillGrid(shear_, table.shearColumns, table.shear);
+    fillGrid(widthThickness_, table.widthThicknessColumns, table.widthThickness);
+    widthThicknessNote_->setText(table.widthThicknessNote);
+    widthThicknessNote_->setVisible(!table.widthThicknessNote.isEmpty());
     note_->setText(table.note);
 }
 

@@ -1,12 +1,12 @@
 #include "app/programstart.h"
 
-#include "app/messages.h"
 #include "app/programarguments.h"
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/startfolder.h"
 #include "app/tform1.h"
 #include "app/windowstatetext.h"
+#include "common/messages.h"
 #include "project/filecommands.h"
 
 #include <QApplication>

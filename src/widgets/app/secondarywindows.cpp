@@ -13,10 +13,11 @@ namespace {
 
 // Creates one window hidden; an error raised while it is created goes into
 // the messages and leaves no window.
-template <typename Form> QWidget *createHidden(Session &session, TForm1 &form1, QStringList &messages)
+template <typename Form, typename... Parameters>
+QWidget *createHidden(Session &session, TForm1 &form1, QStringList &messages, const Parameters &...parameters)
 {
     try {
-        auto *form = new Form(session, &form1); // owned by the main window
+        auto *form = new Form(session, parameters..., &form1); // owned by the main window
         QObject::connect(form, &Form::mainStateChanged, &form1, &TForm1::refreshView);
         form->hide();
         return form;
@@ -35,8 +36,8 @@ SecondaryWindows createSecondaryWindows(Session &session, TForm1 &form1, QString
     SecondaryWindows windows;
     windows.form2 = createHidden<TForm2>(session, form1, messages);
     form1.refreshView(); // the data editor's creation fills the pick lists
-    windows.form3 = createHidden<TForm3>(session, form1, messages);
-    windows.form4 = createHidden<TForm4>(session, form1, messages);
+    windows.form3 = createHidden<TableWindow>(session, form1, messages, craneWeightWindow());
+    windows.form4 = createHidden<TableWindow>(session, form1, messages, wheelLoadWindow());
     return windows;
 }
 

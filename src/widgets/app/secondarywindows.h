@@ -16,7 +16,8 @@ struct SecondaryWindows {
     QWidget *form4 = nullptr; // maximum wheel load table
 };
 
-// Creates TForm2, TForm3 and TForm4 hidden. Returns the messages of errors
+// Creates the data editor TForm2 and the two table windows TForm3 and TForm4
+// (refdata/tablewindow.h) hidden. Returns the messages of errors
 // raised while they are created (for the standard error box).
 SecondaryWindows createSecondaryWindows(Session &session, TForm1 &form1, QStringList &messages);
 

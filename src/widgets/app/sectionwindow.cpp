@@ -1,9 +1,9 @@
 #include "app/sectionwindow.h"
 
 #include "app/inputdiagram.h"
-#include "app/messages.h"
 #include "calc/calculate.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "refdata/referencewindow.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ QStringList rowTexts(const SectionRow &row)
         texts[buckling] = row.buckling ? u"○"_s : QString();
         texts[judgement] = row.passes() ? u"OK"_s : u"NG"_s;
     }
-    texts[remark] = row.lightest ? u"最も軽い OK の断面"_s : row.failure;
+    texts[remark] = row.lightest ? u"最も軽い OK の断面"_s : row.note();
     return texts;
 }
 
@@ -67,7 +67,7 @@ QStringList sectionTableHeadings()
 {
     return {u"部材名"_s,
             u"w\n(kg/m)"_s,
-            u"曲げ\nσx/fb+σy/fb"_s,
+            u"曲げ\nσx/fb+σy/ft"_s,
             u"せん断\nτ/fs"_s,
             u"たわみ\nδ÷(L/n)"_s,
             u"fb\n(kN/cm2)"_s,
@@ -168,7 +168,7 @@ void SectionSelectionWindow::fillTable()
         for (int c = 0; c < columnCount; ++c) {
             QTableWidgetItem *item = cell(texts[c], Column(c));
             if (!row.passes())
-                item->setForeground(ngGrey);
+                item->setForeground(c == judgement ? ngRed : ngGrey);
             if (row.lightest) {
                 item->setBackground(lightYellow);
                 item->setFont(bold);

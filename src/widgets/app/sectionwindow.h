@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/sectionselection.h"
 #include "app/session.h"
-#include "calc/sectionselection.h"
 
 #include <QWidget>
 

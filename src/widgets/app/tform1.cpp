@@ -1,301 +1,89 @@
 #include "app/tform1.h"
 
-#include "app/captionlabel.h"
 #include "app/comparisonwindow.h"
+#include "app/failedfieldframe.h"
 #include "app/fonts.h"
+#include "app/helpwindow.h"
 #include "app/inputdiagram.h"
-#include "app/messages.h"
+#include "app/mainwindowlayout.h"
+#include "app/picklistbox.h"
 #include "app/sectionwindow.h"
-#include "app/textroom.h"
+#include "app/sessionmarks.h"
 #include "calc/calculate.h"
 #include "calc/failure.h"
+#include "common/messages.h"
+#include "common/textroom.h"
 #include "project/filecommands.h"
+#include "project/projectsession.h"
+#include "project/recentfiles.h"
 #include "refdata/memberpick.h"
 #include "refdata/referencelists.h"
+#include "refdata/referencewindow.h"
 #include "report/reportcommand.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyleOption>
-#include <QStyleOptionToolButton>
-#include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace karteno {
-namespace {
 
-// The designed client area is 540 × 653. Compact shows it down to the button
-// row (which ends at y = 280) and hides the result area (from y = 300).
-constexpr int clientWidth = 540;
-constexpr int compactClientHeight = 290;
-constexpr int expandedClientHeight = 653;
-constexpr int labelHeight = 13;
-constexpr int rightMargin = 536; // inner edge of the result area's frame
-
-const QColor resultFrame(0, 77, 77);
-
-int naturalWidth(const QFont &font, const QString &text)
-{
-    return drawnWidth(font, text) + 1;
-}
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A filled rectangle with an optional frame of its own colour (Shape1 to Shape3).
-class ShapeWidget : public QWidget {
-public:
-    ShapeWidget(const QColor &fill, const QColor &frame, int frameWidth, QWidget *parent)
-        : QWidget(parent), fill_(fill), frame_(frame), frameWidth_(frameWidth)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), frameWidth_ > 0 ? frame_ : fill_);
-        if (frameWidth_ > 0)
-            painter.fillRect(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_), fill_);
-    }
-
-private:
-    QColor fill_;
-    QColor frame_;
-    int frameWidth_;
-};
-
-// A menu button of the toolbar: its white caption on a teal button, darker
-// under the mouse and while pressed or its menu is open, so that the caption
-// stays readable on the money-green band in every state.
-class MenuButton : public QToolButton {
-public:
-    // A button that opens a menu carries the drop-down arrow; a command
-    // button has none.
-    MenuButton(QWidget *parent, bool opensMenu) : QToolButton(parent), arrowWidth_(opensMenu ? 8 : 0)
-    {
-        setAttribute(Qt::WA_Hover);
-    }
-
-    QSize sizeHint() const override
-    {
-        const int caption = fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
-        return {caption + 2 * padding + arrowWidth_, 21};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
-        const bool hovered = option.state & QStyle::State_MouseOver;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(resultFrame);
-        painter.setBrush(sunken ? resultFrame : hovered ? hoverTeal : teal);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        const QRect caption = rect().adjusted(padding, 0, -padding - arrowWidth_, 0);
-        painter.setPen(Qt::white);
-        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-        if (arrowWidth_ == 0)
-            return;
-        // The drop-down arrow.
-        const QPointF tip(width() - padding - arrowWidth_ / 2.0, height() / 2.0 + 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygonF({tip + QPointF(-3, -3), tip + QPointF(3, -3), tip}));
-    }
-
-private:
-    static constexpr int padding = 4;
-    const int arrowWidth_;
-    inline static const QColor hoverTeal{0, 102, 102};
-};
-
-} // namespace
-
-// The controls of the input area in their tab order, at their designed
-// places. The title field (Edit13) stands in the band above and takes its
-// turn in the chain there.
-struct InputControl {
-    enum class Kind { edit, pickList, checkBox, button, title };
-    Kind kind;
-    int n; // EditN, ComboBoxN, ButtonN
-    QRect place;
-    const char *caption = "";
-};
+using namespace mainwindow;
 
 namespace {
 
-using Kind = InputControl::Kind;
-const InputControl inputControls[] = {
-    {Kind::edit, inputs::craneWeight, {178, 66, 40, 21}},
-    {Kind::edit, inputs::hoistWeight, {178, 123, 40, 21}},
-    {Kind::edit, inputs::liftedLoad, {178, 148, 40, 21}},
-    {Kind::edit, inputs::craneSpan, {81, 176, 35, 21}},
-    {Kind::edit, inputs::hookApproach, {37, 147, 35, 21}},
-    {Kind::edit, inputs::girderSpan, {310, 176, 35, 21}},
-    {Kind::edit, inputs::bucklingLength, {310, 204, 35, 21}},
-    {Kind::edit, inputs::wheelBase, {308, 66, 35, 21}},
-    {Kind::pickList, 2, {405, 95, 120, 21}},  // rails
-    {Kind::pickList, 1, {405, 145, 120, 21}}, // girders
-    {Kind::edit, inputs::seismicCoefficient, {143, 232, 40, 21}},
-    {Kind::checkBox, 1, {29, 258, 175, 18}, "最大車輪圧を表より求める場合"},
-    {Kind::edit, inputs::tableWheelLoad, {210, 257, 40, 21}},
-    {Kind::button, 3, {460, 254, 70, 26}, "計算"},
-    {Kind::button, 4, {380, 254, 70, 26}, "クリア"},
-    {Kind::button, 2, {466, 38, 65, 26}, "ﾃﾞｰﾀ編集"},
-    {Kind::button, 1, {234, 66, 36, 21}, "表より"},
-    {Kind::edit, inputs::girderWeight, {440, 168, 44, 21}},
-    {Kind::edit, inputs::railWeight, {440, 117, 44, 21}},
-    {Kind::title, inputs::title, {}},
-    {Kind::button, 5, {320, 254, 50, 26}, "コピー"},
-};
-
-int rightOf(const QWidget *field)
+bool isJudgement(Result field)
 {
-    return field->x() + field->width();
-}
-
-// The piece that leads a caption: at the designed left, or ending 2 pixels
-// before the field when it would run into it.
-PiecePlace lead(int left, const QWidget *field)
-{
-    return {left, field->x() - 2, PiecePlace::Align::Left};
-}
-
-// A unit right of its field.
-PiecePlace unitAfter(const QWidget *field)
-{
-    return {rightOf(field) + 2, rightMargin, PiecePlace::Align::Left};
-}
-
-// A unit right of its field that ends before the next field (squeezed to fit).
-PiecePlace unitBefore(const QWidget *field, const QWidget *next)
-{
-    return {rightOf(field) + 2, next->x() - 1, PiecePlace::Align::Centre};
-}
-
-// A piece that ends 2 pixels before the field.
-PiecePlace before(const QWidget *field)
-{
-    return {0, field->x() - 2, PiecePlace::Align::Right};
-}
-
-// A piece centred between two fields.
-PiecePlace between(const QWidget *leftField, const QWidget *rightField)
-{
-    return {rightOf(leftField) + 1, rightField->x() - 1, PiecePlace::Align::Centre};
-}
-
-// A piece centred between the previous piece and the field.
-PiecePlace afterPreviousBefore(const QWidget *field)
-{
-    return {0, field->x() - 1, PiecePlace::Align::Centre, true};
-}
-
-void markWholeName(QLineEdit *line)
-{
-    const int length = static_cast<int>(line->text().size());
-    if (line->hasFocus())
-        line->setSelection(length, -length);
-    else
-        line->setCursorPosition(0);
-}
-
-// Every entry of a pick list shows whole: in the closed box, whose text is
-// condensed when the widest entry would not fit, and in the dropped list,
-// which is made as wide as the widest entry.
-void fitPickList(QComboBox *box)
-{
-    const QFontMetrics metrics(box->font());
-    QString widest = box->lineEdit()->text();
-    int widestWidth = metrics.horizontalAdvance(widest);
-    for (int i = 0; i < box->count(); ++i) {
-        const int width = metrics.horizontalAdvance(box->itemText(i));
-        if (width > widestWidth) {
-            widest = box->itemText(i);
-            widestWidth = width;
-        }
-    }
-    box->lineEdit()->setFont(condensedToFit(box->font(), widest, lineEditRoom(box->lineEdit())));
-    QAbstractItemView *list = box->view();
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
-}
-
-int firstEntryBeginningWith(const QStringList &items, const QString &typed)
-{
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items.at(i).startsWith(typed, Qt::CaseInsensitive))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return field == Result::deflectionJudgement || field == Result::bendingJudgement ||
+           field == Result::shearJudgement;
 }
 
 } // namespace
-
-QString helpCannotBeOpenedMessage(const QString &path)
-{
-    return QStringLiteral("ヘルプのページ %1 を開けません。このファイルをブラウザで開いてください。")
-        .arg(QDir::toNativeSeparators(path));
-}
 
 QString aboutText()
 {
-    return QStringLiteral(
-               "カルテノ\nバージョン %1\n\n"
-               "天井走行クレーンの受梁と、クレーンが支持柱に加える力を検討する計算プログラムです。\n"
-               "断面選定の比と判定は、このプログラム自身の検討⑥・⑦によるものです。\n\n"
-               "Qt %2")
+    return QStringLiteral("カルテノ\nバージョン %1\n\n"
+                          "天井走行クレーンの受梁と、\n"
+                          "クレーンが支持柱に加える力を\n"
+                          "検討する計算プログラムです。\n\n"
+                          "断面選定では、許容曲げ応力度 fb を\n"
+                          "次の三つの方法から選べます。\n"
+                          "・チェック⑦ (fba・fbb)\n"
+                          "・告示第1024号\n"
+                          "・AIJ 2005\n\n"
+                          "Qt %2")
         .arg(QStringLiteral(KARTENO_VERSION), QString::fromLatin1(qVersion()));
+}
+
+QString sheetWrittenMessage(const QString &path)
+{
+    return QStringLiteral("計算書を %1 に書き出しました。").arg(QDir::toNativeSeparators(path));
 }
 
 TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("カルテノ"));
-    setFont(designFont(11));
+    setObjectName(controlName(Control::window));
+    setWindowTitle(windowCaption(session_));
+    setFont(designFont(fontPixels));
     picture_ = newDiagramPicture();
-
-    createTopBand();
-    createMenus();
-    createInputArea();
-    createInputCaptions();
-    createResultArea();
-    createResultCaptions();
-    setStackingAndTabOrder();
+    controls_ = createMainWindowControls(*this);
+    applyFieldNames();
     connectControls();
+    fillRecentFilesMenu();
     createSectionWindow();
     createComparisonWindow();
 
@@ -305,449 +93,96 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
     refreshView();
 }
 
-// ---- Building the window -------------------------------------------------
+// ---- The windows it owns ---------------------------------------------------
 
 void TForm1::createComparisonWindow()
 {
     comparisonWindow_ = new StandardsComparisonWindow(session_, this);
     comparisonWindow_->hide();
-    connect(toolButton4_, &QToolButton::clicked, this, [this] { ComparisonButtonClick(); });
 }
 
 void TForm1::createSectionWindow()
 {
     sectionWindow_ = new SectionSelectionWindow(session_, this);
     sectionWindow_->hide();
-    connect(toolButton3_, &QToolButton::clicked, this, [this] { SectionButtonClick(); });
     connect(sectionWindow_, &SectionSelectionWindow::girderChosen, this, [this](int entry) {
-        ComboBox1Select(entry);
-        Button3Click();
+        pickGirder(entry);
+        calculate();
     });
 }
 
-QLineEdit *TForm1::createEdit(int n, const QRect &geometry, QWidget *parent)
+// The list as the user's settings hold it now (another run of the program
+// may have changed it): "&1 第1工場.ktn  /home/…/projects", the path in full
+// in the tooltip.
+void TForm1::fillRecentFilesMenu()
 {
-    auto *edit = new QLineEdit(parent ? parent : this);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(n));
-    edit->setGeometry(geometry);
-    edits_.at(static_cast<std::size_t>(n)) = edit;
-    return edit;
-}
-
-QLabel *TForm1::createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent ? parent : this);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place.x(), place.y(), naturalWidth(label->font(), caption), labelHeight);
-    return label;
-}
-
-QLabel *TForm1::createLabel(int n, const QString &caption, QPoint place)
-{
-    QLabel *label = createLabel(QStringLiteral("Label%1").arg(n), caption, place);
-    setColours(label, captionColours_.first, captionColours_.second);
-    labels_.at(static_cast<std::size_t>(n)) = label;
-    return label;
-}
-
-CaptionLabel *TForm1::createCaption(int n, const QString &caption, int top)
-{
-    auto *label = new CaptionLabel(caption, this);
-    label->setObjectName(QStringLiteral("Label%1").arg(n));
-    label->move(0, top);
-    setColours(label, captionColours_.first, captionColours_.second);
-    labels_.at(static_cast<std::size_t>(n)) = label;
-    return label;
-}
-
-QLabel *TForm1::createPanel(int n, const QRect &geometry)
-{
-    auto *panel = new QLabel(this);
-    panel->setObjectName(QStringLiteral("Panel%1").arg(n));
-    panel->setGeometry(geometry);
-    panel->setAlignment(Qt::AlignCenter);
-    setColours(panel, Qt::white, Qt::black);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-    panels_.at(static_cast<std::size_t>(n)) = panel;
-    return panel;
-}
-
-QPushButton *TForm1::createButton(int n, const QString &caption, const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QStringLiteral("Button%1").arg(n));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    buttons_.at(static_cast<std::size_t>(n)) = button;
-    return button;
-}
-
-QComboBox *TForm1::createPickList(const QString &name, const QRect &geometry)
-{
-    auto *box = new QComboBox(this);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr); // the completion of the pick lists is the window's own
-    box->setGeometry(geometry);
-    box->lineEdit()->installEventFilter(this);
-    return box;
-}
-
-QWidget *TForm1::createInputControl(const InputControl &control)
-{
-    const QString caption = QString::fromUtf8(control.caption);
-    switch (control.kind) {
-    case Kind::edit: return createEdit(control.n, control.place);
-    case Kind::title: return edits_.at(static_cast<std::size_t>(control.n));
-    case Kind::button: return createButton(control.n, caption, control.place);
-    case Kind::pickList: {
-        QComboBox *box = createPickList(QStringLiteral("ComboBox%1").arg(control.n), control.place);
-        (control.n == 1 ? comboBox1_ : comboBox2_) = box;
-        return box;
+    controls_.recentFilesMenu->clear();
+    const QStringList files = loadRecentFiles();
+    const QFontMetrics metrics(controls_.recentFilesMenu->font());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        const QString folder = metrics.elidedText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                                                  Qt::ElideMiddle, recentFolderWidth);
+        const auto shown = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
+        QAction *entry = controls_.recentFilesMenu->addAction(
+            QStringLiteral("&%1 %2  %3").arg(i + 1).arg(shown(QFileInfo(path).fileName()), shown(folder)));
+        entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this,
+                [this, path] { runCommand([this, path] { openRecentFile(*this, path); }); });
     }
-    case Kind::checkBox:
-        checkBox1_ = new QCheckBox(caption, this);
-        checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-        checkBox1_->setGeometry(control.place);
-        checkBox1_->setAutoFillBackground(true); // covers Label12, which lies inside it
-        return checkBox1_;
-    }
-    return nullptr;
+    controls_.recentFilesMenu->setToolTipsVisible(true);
+    controls_.recentFilesMenu->setEnabled(!files.isEmpty());
 }
 
-QAction *TForm1::createAction(const QString &name, const QString &caption)
+int TForm1::statusBarHeight() const
 {
-    QObject *actionList = findChild<QObject *>(QStringLiteral("ActionList1"), Qt::FindDirectChildrenOnly);
-    auto *action = new QAction(caption, actionList);
-    action->setObjectName(name);
-    return action;
+    return controls_.statusBar->sizeHint().height();
 }
 
-void TForm1::createTopBand()
+void TForm1::placeStatusBar()
 {
-    QLabel *panel5 = new QLabel(this);
-    panel5->setObjectName(QStringLiteral("Panel5"));
-    panel5->setGeometry(0, 0, clientWidth, 29);
-    setColours(panel5, moneyGreen, Qt::black);
-    panels_[results::band] = panel5;
-
-    toolBar1_ = new QToolBar(panel5);
-    toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar1_->setMovable(false);
-    toolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar1_->setStyleSheet(
-        QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }"));
-
-    auto makeToolButton = [&](const QString &name, const QString &caption, bool opensMenu = true) {
-        auto *button = new MenuButton(toolBar1_, opensMenu);
-        button->setObjectName(name);
-        button->setText(caption);
-        button->setFont(designFont(11));
-        if (opensMenu)
-            button->setPopupMode(QToolButton::InstantPopup);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumSize(55, 21);
-        button->setMaximumHeight(21);
-        toolBar1_->addWidget(button);
-        return button;
-    };
-    toolButton1_ = makeToolButton(QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"));
-    toolButton2_ = makeToolButton(QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"));
-    toolButton3_ = makeToolButton(QStringLiteral("ToolButton3"), QStringLiteral("断面選定(&S)"), false);
-    toolButton4_ = makeToolButton(QStringLiteral("ToolButton4"), QStringLiteral("規準比較(&K)"), false);
-    toolBar1_->setGeometry(3, 4, std::max(133, toolBar1_->sizeHint().width()), 22);
-
-    // The caption of the title ends before its field. When the toolbar's
-    // buttons reach into the caption (a wider font), the title field gives
-    // up width on its left, its right edge staying where it was designed.
-    label66_ = createLabel(QStringLiteral("Label66"), QStringLiteral("タイトル："), {290, 8}, panel5);
-    const int toolbarRight = toolBar1_->x() + toolBar1_->width();
-    const int titleLeft = std::max(335, toolbarRight + 6 + label66_->width() + 2);
-    QLineEdit *title = createEdit(13, QRect(titleLeft, 4, 535 - titleLeft, 21), panel5);
-    label66_->move(std::max(toolbarRight + 6, std::min(290, title->x() - 2 - label66_->width())), 8);
+    controls_.statusBar->setGeometry(0, height() - statusBarHeight(), width(), statusBarHeight());
 }
 
-void TForm1::createMenus()
+QString TForm1::statusText() const
 {
-    auto *actionList = new QObject(this);
-    actionList->setObjectName(QStringLiteral("ActionList1"));
-    popupMenu1_ = new QMenu(this);
-    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    toolButton1_->setMenu(popupMenu1_);
-    popupMenu2_ = new QMenu(this);
-    popupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
-    toolButton2_->setMenu(popupMenu2_);
-
-    // Each action once: its menu, name, caption, whether a separator comes
-    // before it, and what it runs. ("HelpActiom" is the action's name as the
-    // program has always spelt it.)
-    const struct {
-        QMenu *menu;
-        const char *name;
-        const char *caption;
-        bool separatorBefore;
-        std::function<void()> run;
-    } actions[] = {
-        {popupMenu1_, "NewAction", "新規作成(&N)", false,
-         [this] { runCommand([this] { NewActionExecute(*this); }); }},
-        {popupMenu1_, "OpenAction", "開く(&O)", true,
-         [this] { runCommand([this] { OpenActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAction", "上書き保存(&O)", true,
-         [this] { runCommand([this] { SaveActionExecute(*this); }); }},
-        {popupMenu1_, "SaveAsAction", "名前を付けて保存(&A)", false,
-         [this] { runCommand([this] { SaveAsActionExecute(*this); }); }},
-        {popupMenu1_, "RpAction", "レポート(&R)", true,
-         [this] { runCommand([this] { RpActionExecute(this, session_); }); }},
-        {popupMenu1_, "ExitAction", "終了(&X)", true, [this] { ExitActionExecute(); }},
-        {popupMenu2_, "HelpActiom", "Help(&H)", false, [this] { HelpActiomExecute(); }},
-        {popupMenu2_, "AboutAction", "バージョン情報(&A)", true, [this] { AboutActionExecute(); }},
-    };
-    for (const auto &entry : actions) {
-        QAction *action = createAction(QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption));
-        if (entry.separatorBefore)
-            entry.menu->addSeparator();
-        entry.menu->addAction(action);
-        connect(action, &QAction::triggered, this, entry.run);
-    }
+    return controls_.statusBar->toolTip();
 }
 
-void TForm1::createInputArea()
+// A long text (a deep path) is shortened in its middle to the line's width,
+// never cut at its end; the tooltip holds it whole.
+void TForm1::showStatus(const QString &text)
 {
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(0, 30, diagramWidth, diagramHeight);
-    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    for (const InputControl &control : inputControls)
-        tabChain_.push_back(createInputControl(control));
-}
-
-void TForm1::createInputCaptions()
-{
-    captionColours_ = {palette().color(QPalette::Window), Qt::black};
-    const auto edit = [this](int n) { return edits_.at(static_cast<std::size_t>(n)); };
-    createCaption(1, QStringLiteral("ｸﾚｰﾝ自重G               kN"), 70)
-        ->setPlaces({lead(116, edit(inputs::craneWeight)), unitAfter(edit(inputs::craneWeight))}, 70,
-                    labelHeight);
-    createLabel(2, QStringLiteral("ﾎｲｽﾄ自重g"), {115, 128});
-    createLabel(26, QStringLiteral("kN"), {220, 126});
-    createLabel(3, QStringLiteral("吊荷荷重W"), {115, 150});
-    createLabel(28, QStringLiteral("kN"), {220, 152});
-    createCaption(8, QStringLiteral("l               m"), 180)
-        ->setPlaces({lead(74, edit(inputs::craneSpan)), unitAfter(edit(inputs::craneSpan))}, 180,
-                    labelHeight);
-    createLabel(5, QStringLiteral("クレーンスパン"), {70, 202});
-    createLabel(7, QStringLiteral("b"), {27, 151});
-    createLabel(25, QStringLiteral("m"), {79, 152});
-    createCaption(9, QStringLiteral("L               m"), 180)
-        ->setPlaces({lead(300, edit(inputs::girderSpan)), unitAfter(edit(inputs::girderSpan))}, 180,
-                    labelHeight);
-    createLabel(4, QStringLiteral("受梁の支持間距離"), {283, 161});
-    createCaption(36, QStringLiteral("lb              m"), 208)
-        ->setPlaces({lead(300, edit(inputs::bucklingLength)), unitAfter(edit(inputs::bucklingLength))}, 208,
-                    labelHeight);
-    createCaption(6, QStringLiteral("a              m"), 70)
-        ->setPlaces({lead(298, edit(inputs::wheelBase)), unitAfter(edit(inputs::wheelBase))}, 70,
-                    labelHeight);
-    createLabel(27, QStringLiteral("地震層せん断力係数Ci"), {27, 236});
-    // Label12 lies wholly inside CheckBox1, which covers it.
-    createCaption(12, QStringLiteral("P                   ｋN"), 260)
-        ->setPlaces({{126, 180, PiecePlace::Align::Left}, {180, 203, PiecePlace::Align::Right}}, 260,
-                    labelHeight);
-    createLabel(32, QStringLiteral("kN"), {253, 261});
-    createLabel(11, QStringLiteral("kN/m"), {488, 173});
-    createLabel(10, QStringLiteral("kN/m"), {488, 121});
-    createLabel(35, QStringLiteral("基本入力"), {12, 40});
-
-    QLabel *bracket = createLabel(29, QStringLiteral("]"), {232, 127});
-    bracket->setFont(designFont(27));
-    // 10 pixels wide up to the Q; wider to the left where the font's bracket needs it.
-    const int bracketWidth = std::max(10, drawnWidth(bracket->font(), bracket->text()));
-    bracket->setGeometry(242 - bracketWidth, 127, bracketWidth, 33);
-    bracket->setAutoFillBackground(false);
-    createLabel(30, QStringLiteral("Q"), {242, 139});
-    createLabel(34, QStringLiteral("ｂ：ﾌｯｸの寄り"), {432, 200});
-    createLabel(33, QStringLiteral("ａ：ｻﾄﾞﾙのﾎｲﾙﾍﾞｰｽ"), {432, 215});
-    createLabel(37, QStringLiteral("lb：横座屈長さ"), {432, 230});
-    createLabel(40, QStringLiteral("Label40"), {450, 71});
-}
-
-void TForm1::createResultArea()
-{
-    shape3_ = new ShapeWidget(teal, resultFrame, 2, this);
-    shape3_->setObjectName(QStringLiteral("Shape3"));
-    shape3_->setGeometry(4, 300, 532, 350);
-
-    const struct {
-        int n;
-        QRect geometry;
-    } fields[] = {
-        {1, {84, 341, 40, 20}},   {2, {191, 342, 40, 20}},  {3, {88, 386, 40, 20}},
-        {4, {219, 386, 40, 20}},  {33, {87, 431, 40, 20}},  {34, {173, 431, 40, 20}},
-        {6, {288, 431, 40, 20}},  {7, {374, 431, 40, 20}},  {8, {468, 431, 40, 20}},
-        {9, {88, 476, 40, 20}},   {10, {190, 476, 40, 20}}, {25, {299, 476, 40, 20}},
-        {11, {110, 521, 40, 20}}, {12, {183, 521, 40, 20}}, {13, {255, 521, 40, 20}},
-        {14, {352, 521, 35, 20}}, {24, {392, 521, 21, 20}}, {15, {433, 521, 35, 20}},
-        {16, {490, 521, 35, 20}}, {17, {147, 566, 40, 20}}, {18, {147, 595, 40, 20}},
-        {19, {229, 566, 40, 20}}, {20, {229, 595, 40, 20}}, {21, {307, 579, 33, 20}},
-        {22, {347, 580, 22, 20}}, {23, {410, 579, 35, 20}}, {26, {111, 619, 40, 20}},
-        {27, {164, 619, 40, 20}}, {28, {213, 619, 40, 20}}, {29, {272, 619, 40, 20}},
-        {30, {351, 620, 22, 20}}, {31, {394, 619, 40, 20}}, {32, {490, 619, 35, 20}},
-    };
-    for (const auto &field : fields)
-        createPanel(field.n, field.geometry);
-    for (int sign : {24, 22, 30}) {
-        QLabel *panel = panels_.at(static_cast<std::size_t>(sign));
-        panel->setFrameStyle(QFrame::NoFrame);
-        setColours(panel, teal, Qt::white);
-    }
-
-    shape1_ = new ShapeWidget(Qt::white, Qt::white, 0, this);
-    shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setGeometry(140, 590, 52, 1);
-    shape2_ = new ShapeWidget(Qt::white, Qt::white, 0, this);
-    shape2_->setObjectName(QStringLiteral("Shape2"));
-    shape2_->setGeometry(224, 589, 52, 1);
-}
-
-void TForm1::createResultCaptions()
-{
-    captionColours_ = {teal, Qt::white};
-    const auto panel = [this](int n) { return panels_.at(static_cast<std::size_t>(n)); };
-    const auto left = [](int x) { return PiecePlace{x, rightMargin, PiecePlace::Align::Left}; };
-    createLabel(31, QStringLiteral("計算結果"), {10, 307});
-    createLabel(13, QStringLiteral("①最大車輪圧"), {25, 325});
-    createCaption(19, QStringLiteral("Pa=               kN          Pb=               kN"), 345)
-        ->setPlaces({lead(62, panel(results::Pa)), unitAfter(panel(results::Pa)), before(panel(results::Pb)),
-                     unitAfter(panel(results::Pb))},
-                    345, labelHeight);
-    createLabel(14, QStringLiteral("②2個の等しい大きさの移動荷重"), {25, 370});
-    createCaption(20, QStringLiteral("Mmax=               kNm          Rmax=               kN"), 390)
-        ->setPlaces({lead(50, panel(results::Mmax)), unitAfter(panel(results::Mmax)),
-                     before(panel(results::Rmax)), unitAfter(panel(results::Rmax))},
-                    390, labelHeight);
-    createCaption(
-        15, QStringLiteral("③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"),
-        415)
-        ->setPlaces({{24, 240, PiecePlace::Align::Left}, left(246)}, 415, labelHeight);
-    createCaption(39, QStringLiteral("Rmax=               kN     H=               kN "), 435)
-        ->setPlaces({lead(49, panel(results::brakingRmax)), unitAfter(panel(results::brakingRmax)),
-                     before(panel(results::brakingH)), unitAfter(panel(results::brakingH))},
-                    435, labelHeight);
-    createCaption(
-        21, QStringLiteral("Rmax=               kN     H=               kN     My=               kNm"), 435)
-        ->setPlaces({lead(250, panel(results::lateralRmax)), unitAfter(panel(results::lateralRmax)),
-                     before(panel(results::lateralH)), unitAfter(panel(results::lateralH)),
-                     before(panel(results::lateralMy)), unitAfter(panel(results::lateralMy))},
-                    435, labelHeight);
-    createLabel(16, QStringLiteral("⑤地震力により支持柱に生ずる最大応力"), {25, 460});
-    createCaption(
-        22,
-        QStringLiteral("Rmax=               kN          H'=               kN          My=               kNm"),
-        480)
-        ->setPlaces({lead(50, panel(results::seismicRmax)), unitAfter(panel(results::seismicRmax)),
-                     before(panel(results::seismicH)), unitAfter(panel(results::seismicH)),
-                     before(panel(results::seismicMy)), unitAfter(panel(results::seismicMy))},
-                    480, labelHeight);
-    createLabel(17, QStringLiteral("⑥たわみ"), {25, 505});
-    createCaption(
-        23,
-        QStringLiteral("δ = δ1 + δ2 =               cm  +               cm  =               cm         "
-                       "L / δ = 1 /           1/               →"),
-        525)
-        ->setPlaces({lead(40, panel(results::delta1)), unitAfter(panel(results::delta1)),
-                     afterPreviousBefore(panel(results::delta2)), unitAfter(panel(results::delta2)),
-                     afterPreviousBefore(panel(results::delta)), unitAfter(panel(results::delta)),
-                     afterPreviousBefore(panel(results::spanRatio)),
-                     between(panel(results::deflectionSign), panel(results::deflectionLimit)),
-                     between(panel(results::deflectionLimit), panel(results::deflectionJudgement))},
-                    525, labelHeight);
-    createLabel(18, QStringLiteral("⑦断面算定"), {25, 550});
-    const PiecePlace beforeTheBar{40, shape1_->x() - 2, PiecePlace::Align::Left};
-    createCaption(
-        24,
-        QStringLiteral("σx / fb + σｙ / fb =                         +                         =    "
-                       "                       1   →"),
-        583)
-        ->setPlaces({beforeTheBar,
-                     between(shape1_, shape2_),
-                     between(shape2_, panel(results::stressRatio)),
-                     {rightOf(panel(results::bendingSign)) + 1, panel(results::bendingJudgement)->x() - 15,
-                      PiecePlace::Align::Centre},
-                     before(panel(results::bendingJudgement))},
-                    583, labelHeight);
-    createCaption(38,
-                  QStringLiteral("τ = Q/(t×H) =               /(              ×              ) =       "
-                                 "        kN/cm2         fs=              kN/cm2  →"),
-                  623)
-        ->setPlaces({lead(40, panel(results::shearQ)),
-                     between(panel(results::shearQ), panel(results::webThickness)),
-                     between(panel(results::webThickness), panel(results::webHeight)),
-                     between(panel(results::webHeight), panel(results::tau)),
-                     unitBefore(panel(results::tau), panel(results::shearSign)), before(panel(results::fs)),
-                     unitAfter(panel(results::fs)), before(panel(results::shearJudgement))},
-                    623, labelHeight);
-}
-
-void TForm1::setStackingAndTabOrder()
-{
-    // From the bottom up: the diagram and the result area's rectangle, the
-    // captions, then the fields, buttons and pick lists, the fraction bars,
-    // and the band.
-    image1_->raise();
-    shape3_->raise();
-    for (QLabel *label : labels_) {
-        if (label)
-            label->raise();
-    }
-    for (QWidget *widget : tabChain_)
-        widget->raise();
-    for (QLabel *panel : panels_) {
-        if (panel && panel != panels_[results::band])
-            panel->raise();
-    }
-    shape1_->raise();
-    shape2_->raise();
-    panels_[results::band]->raise();
-    for (std::size_t i = 1; i < tabChain_.size(); ++i)
-        setTabOrder(tabChain_[i - 1], tabChain_[i]);
+    const int room = width() - 2 * statusMargin;
+    controls_.statusBar->showMessage(
+        controls_.statusBar->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    controls_.statusBar->setToolTip(text);
 }
 
 void TForm1::connectControls()
 {
-    for (int n = 1; n <= 13; ++n) {
-        connect(edits_.at(static_cast<std::size_t>(n)), &QLineEdit::textEdited, this,
-                [this, n](const QString &text) {
-                    if (!refreshing_)
-                        session_.main.edit(n) = text;
-                });
+    for (const Input field : allInputs) {
+        connect(inputEdit(field), &QLineEdit::textEdited, this, [this, field](const QString &typed) {
+            if (refreshing_)
+                return;
+            QLineEdit *edit = inputEdit(field);
+            session_.main.input(field) =
+                numericInputs_.at(static_cast<std::size_t>(field)) ? halfWidthTyped(edit, typed) : typed;
+            refreshMarks();
+        });
     }
-    connect(comboBox1_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(1, text); });
-    connect(comboBox2_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { pickListEdited(2, text); });
-    // An entry picked by mouse, arrow keys or wheel: the pick, then the whole
-    // name marked and shown from its start.
-    connect(comboBox1_, &QComboBox::activated, this, [this](int position) {
-        if (position >= 0)
-            ComboBox1Select(position);
-        markWholeName(comboBox1_->lineEdit());
+    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &TForm1::pickGirder);
+    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &TForm1::pickRail);
+    connect(controls_.girderPickBox, &PickListBox::textTyped, this,
+            [this](const QString &text, int position) {
+                pickListTyped(session_.main.girderPick, text, position);
+            });
+    connect(controls_.railPickBox, &PickListBox::textTyped, this, [this](const QString &text, int position) {
+        pickListTyped(session_.main.railPick, text, position);
     });
-    connect(comboBox2_, &QComboBox::activated, this, [this](int position) {
-        if (position >= 0)
-            ComboBox2Select(position);
-        markWholeName(comboBox2_->lineEdit());
-    });
-    connect(checkBox1_, &QCheckBox::clicked, this, [this](bool checked) { CheckBox1Click(checked); });
-    connect(buttons_[1], &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(buttons_[2], &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(buttons_[3], &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(buttons_[4], &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(buttons_[5], &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, &TForm1::takeWheelLoadFromTable);
+    connectCommands();
     // Another window of the program (not a drop-down menu or list) becoming
     // active means the next activation of this window is a return to it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
@@ -757,6 +192,34 @@ void TForm1::connectControls()
     });
 }
 
+// What the buttons, the menus' actions and the keys run.
+void TForm1::connectCommands()
+{
+    const auto onClick = [this](QAbstractButton *button, void (TForm1::*command)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, command] { (this->*command)(); });
+    };
+    onClick(controls_.button(Control::craneWeightTableButton), &TForm1::showCraneWeightTable);
+    onClick(controls_.button(Control::dataEditorButton), &TForm1::showDataEditor);
+    onClick(controls_.button(Control::calculateButton), &TForm1::calculate);
+    onClick(controls_.button(Control::clearButton), &TForm1::clearForm);
+    onClick(controls_.button(Control::copyButton), &TForm1::copyDiagram);
+    onClick(controls_.toolButton(Control::sectionButton), &TForm1::showSectionSelection);
+    onClick(controls_.toolButton(Control::comparisonButton), &TForm1::showStandardsComparison);
+    const auto onTrigger = [this](Control action, void (TForm1::*command)()) {
+        connect(controls_.action(action), &QAction::triggered, this, [this, command] { (this->*command)(); });
+    };
+    onTrigger(Control::newAction, &TForm1::newProject);
+    onTrigger(Control::openAction, &TForm1::openProject);
+    onTrigger(Control::saveAction, &TForm1::saveProject);
+    onTrigger(Control::saveAsAction, &TForm1::saveProjectAs);
+    onTrigger(Control::reportAction, &TForm1::printSheet);
+    onTrigger(Control::exitAction, &TForm1::exitProgram);
+    onTrigger(Control::helpAction, &TForm1::showHelp);
+    onTrigger(Control::aboutAction, &TForm1::showAbout);
+    onTrigger(Control::calculateAction, &TForm1::calculate);
+    connect(controls_.fileMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
+}
+
 // ---- The view --------------------------------------------------------------
 
 void TForm1::refreshView()
@@ -764,57 +227,60 @@ void TForm1::refreshView()
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;
     const MainState &state = session_.main;
-    for (int n = 1; n <= 13; ++n) {
-        QLineEdit *edit = edits_.at(static_cast<std::size_t>(n));
-        if (edit->text() != state.edit(n))
-            edit->setText(state.edit(n));
+    for (const Input field : allInputs) {
+        QLineEdit *edit = inputEdit(field);
+        if (edit->text() != state.input(field))
+            edit->setText(state.input(field));
     }
-    for (int n = 1; n <= 34; ++n) {
-        QLabel *panel = panels_.at(static_cast<std::size_t>(n));
-        if (n != 5 && panel->text() != state.panel(n))
-            panel->setText(state.panel(n));
+    for (const Result field : allResults) {
+        QLabel *panel = resultPanel(field);
+        if (panel->text() != state.result(field))
+            panel->setText(state.result(field));
     }
-    QLabel *label40 = labels_[40];
-    if (label40->text() != state.label40) {
-        label40->setText(state.label40);
-        label40->resize(naturalWidth(label40->font(), state.label40), labelHeight);
+    if (controls_.girderWebLabel->text() != state.girderWebText) {
+        controls_.girderWebLabel->setText(state.girderWebText);
+        fitCaption(controls_.girderWebLabel);
     }
-    refreshPickList(comboBox1_, state.comboBox1);
-    refreshPickList(comboBox2_, state.comboBox2);
+    controls_.girderPickBox->showPickList(state.girderPick);
+    controls_.railPickBox->showPickList(state.railPick);
     {
-        const QSignalBlocker blocker(checkBox1_);
-        checkBox1_->setChecked(state.checkBox1);
+        const QSignalBlocker blocker(controls_.wheelLoadFromTableBox);
+        controls_.wheelLoadFromTableBox->setChecked(state.wheelLoadFromTable);
     }
-    edits_[inputs::tableWheelLoad]->setVisible(state.edit10Visible);
-    labels_[12]->setVisible(state.label12Visible);
-    labels_[32]->setVisible(state.label32Visible);
+    inputEdit(Input::tableWheelLoad)->setVisible(state.tableWheelLoadShown);
+    controls_.tableWheelLoadCaption->setVisible(state.tableWheelLoadCaptionShown);
+    controls_.tableWheelLoadUnit->setVisible(state.tableWheelLoadUnitShown);
     if (!sizeApplied_ || state.size != appliedSize_)
         applySize(state.size);
+    refreshMarks();
     refreshing_ = wasRefreshing;
 }
 
-void TForm1::refreshPickList(QComboBox *box, const PickList &pick)
+void TForm1::refreshMarks()
 {
-    const QSignalBlocker blocker(box);
-    QStringList shown;
-    for (int i = 0; i < box->count(); ++i)
-        shown.append(box->itemText(i));
-    if (shown != pick.items) {
-        box->clear();
-        box->addItems(pick.items);
-        fitPickList(box);
+    if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
+        forgetFailedField();
+    setWindowTitle(windowCaption(session_));
+    const bool stale = resultsStale(session_);
+    controls_.staleLine->setVisible(stale);
+    refreshResultColours(stale);
+}
+
+void TForm1::refreshResultColours(bool stale)
+{
+    for (const Result field : allResults) {
+        QLabel *panel = resultPanel(field);
+        QColor text = isSignField(field) ? QColor(Qt::white) : QColor(Qt::black);
+        if (stale)
+            text = isSignField(field) ? staleOnTeal : staleOnWhite;
+        else if (isJudgement(field) && panel->text() == QStringLiteral("NG"))
+            text = ngRed;
+        if (panel->palette().color(QPalette::WindowText) != text) {
+            QPalette palette = panel->palette();
+            palette.setColor(QPalette::WindowText, text);
+            panel->setPalette(palette);
+        }
     }
-    bool changed = false;
-    if (box->currentIndex() != pick.index) {
-        box->setCurrentIndex(pick.index);
-        changed = true;
-    }
-    if (box->currentText() != pick.text) {
-        box->setEditText(pick.text);
-        changed = true;
-    }
-    if (changed)
-        box->lineEdit()->setCursorPosition(0); // a long name shows from its start
 }
 
 void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
@@ -824,14 +290,15 @@ void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
     form4_ = form4;
 }
 
-// The size is the designed client area on every system, Windows included:
-// the table of outer sizes by system version (app/windowsize.h) holds the
-// frames of systems before Windows 10, whose 10.0 (or 6.2 without a
-// manifest) it does not list or gives a frame of another height, and at a
-// display scale above 100 % outer pixel sizes would cut the result area.
+// The size is the designed client area with the status line below it on
+// every system, Windows included, never an outer size: the frames differ from
+// one Windows to the next, and at a display scale above 100 % outer pixel
+// sizes would cut the result area.
 void TForm1::applySize(WindowSize size)
 {
-    resize(clientWidth, size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight);
+    const int client = size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight;
+    resize(clientWidth, client + statusBarHeight());
+    placeStatusBar(); // a hidden window gets its resize event only when shown
     appliedSize_ = size;
     sizeApplied_ = true;
     session_.main.size = size;
@@ -893,7 +360,7 @@ void TForm1::runCommand(const std::function<void()> &body)
 
 void TForm1::showDiagram()
 {
-    image1_->setPixmap(QPixmap::fromImage(transparentDiagram(picture_)));
+    controls_.diagram->setPixmap(QPixmap::fromImage(transparentDiagram(picture_)));
 }
 
 void TForm1::redrawInputDiagram()
@@ -906,9 +373,9 @@ void TForm1::redrawInputDiagram()
 bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        // FormActivate: the first showing and every return from another of the
-        // program's windows or dialogs draw the sketch afresh; a return from
-        // another application straight to this window does not.
+        // The first showing and every return from another of the program's
+        // windows or dialogs draw the sketch afresh; a return from another
+        // application straight to this window does not.
         if (!everActivated_ || anotherWindowActiveSince_)
             runGuarded(this, [this] { redrawInputDiagram(); });
         everActivated_ = true;
@@ -919,35 +386,141 @@ bool TForm1::event(QEvent *event)
 
 // ---- The commands ----------------------------------------------------------
 
-void TForm1::Button1Click()
+void TForm1::showCraneWeightTable()
 {
     runGuarded(this, [this] { showSecondary(form3_); });
 }
 
-void TForm1::Button2Click()
+void TForm1::showDataEditor()
 {
     runGuarded(this, [this] { showSecondary(form2_); });
 }
 
-void TForm1::Button3Click()
+void TForm1::calculate()
+{
+    runCommand([this] { calculateAndShow(); });
+}
+
+bool TForm1::calculateAndShow()
+{
+    applyExpandedSize();
+    forgetFailedField();
+    showStatus(QString());
+    const CalculateResult result = runCalculate(session_);
+    // An open comparison follows the calculation it compares.
+    if (comparisonWindow_->isVisible())
+        comparisonWindow_->refresh();
+    if (result) {
+        drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
+        showDiagram();
+    } else {
+        refreshView();
+        showInformation(this, calculateFailureMessage);
+        pointAtFailedField(result.failure);
+    }
+    return result.succeeded;
+}
+
+// After the message: the field that caused the failure has the focus and a
+// red frame, and the status line names it with its text. A coefficient line
+// is the data editor's: the status line alone names it.
+void TForm1::pointAtFailedField(const CalculateFailure &failure)
+{
+    showStatus(calculateFailureText(failure));
+    QWidget *control = mainWindowControl(failure.field);
+    if (!control || !control->isVisible())
+        return;
+    failedField_ = failure.field;
+    failedFieldText_ = fieldText(failure.field);
+    controls_.failedFieldFrame->surround(control);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->selectAll();
+}
+
+void TForm1::forgetFailedField()
+{
+    if (failedField_.isNone())
+        return;
+    failedField_ = FieldRef{};
+    controls_.failedFieldFrame->hide();
+    showStatus(QString());
+}
+
+QWidget *TForm1::mainWindowControl(FieldRef field) const
+{
+    switch (field.kind()) {
+    case FieldKind::input: return inputEdit(field.inputField());
+    case FieldKind::result: return resultPanel(field.resultField());
+    case FieldKind::girderList: return controls_.girderPickBox;
+    case FieldKind::railList: return controls_.railPickBox;
+    case FieldKind::tableBox: return controls_.wheelLoadFromTableBox;
+    default: return nullptr;
+    }
+}
+
+QString TForm1::fieldText(FieldRef field) const
+{
+    const MainState &state = session_.main;
+    switch (field.kind()) {
+    case FieldKind::input: return state.input(field.inputField());
+    case FieldKind::girderList: return state.girderPick.text;
+    case FieldKind::railList: return state.railPick.text;
+    case FieldKind::tableBox: return state.wheelLoadFromTable ? QStringLiteral("on") : QStringLiteral("off");
+    default: return {};
+    }
+}
+
+// Every field of the window named as the field table names it; the numeric
+// inputs take half-width digits.
+void TForm1::applyFieldNames()
+{
+    for (const FieldName &field : fieldNames()) {
+        QWidget *control = mainWindowControl(field.field);
+        if (!control)
+            continue;
+        applyFieldName(control, field);
+        if (field.field.kind() == FieldKind::input)
+            numericInputs_.at(static_cast<std::size_t>(field.field.inputField())) = field.numeric;
+    }
+}
+
+void TForm1::printSheet()
 {
     runCommand([this] {
-        applyExpandedSize();
-        const bool calculated = calculate(session_);
-        // An open comparison follows the calculation it compares.
-        if (comparisonWindow_->isVisible())
-            comparisonWindow_->refresh();
-        if (calculated) {
-            drawDimensionTexts(picture_, session_.main.dimensionTexts, font());
-            showDiagram();
-        } else {
+        if (sheetNeedsCalculation(session_)) {
+            if (ask(this, Question::calculateFirst, calculateFirstQuestion()) != Answer::calculate)
+                return;
+            if (!calculateAndShow())
+                return;
             refreshView();
-            showInformation(this, calculateFailureMessage);
         }
+        if (const std::optional<QString> written = outputSheet(this, session_))
+            showStatus(sheetWrittenMessage(*written));
     });
 }
 
-void TForm1::SectionButtonClick()
+void TForm1::newProject()
+{
+    runCommand([this] { karteno::newProject(*this); });
+}
+
+void TForm1::openProject()
+{
+    runCommand([this] { karteno::openProject(*this); });
+}
+
+void TForm1::saveProject()
+{
+    runCommand([this] { karteno::saveProject(*this); });
+}
+
+void TForm1::saveProjectAs()
+{
+    runCommand([this] { karteno::saveProjectAs(*this); });
+}
+
+void TForm1::showSectionSelection()
 {
     runGuarded(this, [this] {
         if (sectionWindow_->recompute())
@@ -955,7 +528,7 @@ void TForm1::SectionButtonClick()
     });
 }
 
-void TForm1::ComparisonButtonClick()
+void TForm1::showStandardsComparison()
 {
     runGuarded(this, [this] {
         comparisonWindow_->refresh();
@@ -963,128 +536,103 @@ void TForm1::ComparisonButtonClick()
     });
 }
 
-void TForm1::Button4Click()
+void TForm1::clearForm()
 {
     runCommand([this] {
         applyCompactSize();
-        resetInputs(session_.main);
+        resetInputs(session_.main, session_.designCase);
         clearResultFields(session_.main);
         if (comparisonWindow_->isVisible())
             comparisonWindow_->refresh();
     });
 }
 
-void TForm1::Button5Click()
+void TForm1::copyDiagram()
 {
     runGuarded(this, [this] { QGuiApplication::clipboard()->setImage(picture_); });
 }
 
-void TForm1::CheckBox1Click(bool checked)
+void TForm1::takeWheelLoadFromTable(bool checked)
 {
     runCommand([this, checked] {
-        if (setCheckBox1(session_.main, checked)) {
+        if (setWheelLoadFromTable(session_.main, checked)) {
             refreshView();
             showWheelLoadWindow();
         }
     });
 }
 
-void TForm1::ComboBox1Select(int position)
+void TForm1::pickGirder(int position)
 {
     runCommand([this, position] {
-        pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+        karteno::pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase,
+                            position);
     });
 }
 
-void TForm1::ComboBox2Select(int position)
+void TForm1::pickRail(int position)
 {
     runCommand([this, position] {
-        pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase, position);
+        karteno::pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase,
+                          position);
     });
 }
 
-void TForm1::pickListEdited(int which, const QString &text)
+void TForm1::pickListTyped(PickList &pick, const QString &text, int position)
 {
     if (refreshing_)
         return;
-    PickList &pick = which == 1 ? session_.main.comboBox1 : session_.main.comboBox2;
-    QLineEdit *lineEdit = (which == 1 ? comboBox1_ : comboBox2_)->lineEdit();
-    const int before = pick.index;
-    const bool typing = !deletingInPickList_;
-    deletingInPickList_ = false;
-    const int found = typing && !text.isEmpty() ? firstEntryBeginningWith(pick.items, text) : -1;
-    if (found >= 0) {
-        // Complete to the entry, mark the completed rest and pick the entry.
-        if (found != before) {
-            if (which == 1)
-                ComboBox1Select(found);
-            else
-                ComboBox2Select(found);
-        } else {
-            pick.text = pick.items.at(found);
-            refreshView();
-        }
-        const QString &name = pick.items.at(found);
-        if (lineEdit->text() != name) {
-            const QSignalBlocker blocker(lineEdit);
-            lineEdit->setText(name);
-        }
-        lineEdit->setSelection(static_cast<int>(text.size()), static_cast<int>(name.size() - text.size()));
-        return;
-    }
-    // Text that begins no entry picks nothing; it stays as typed.
-    const bool stillThePick = before >= 0 && before < pick.items.size() && pick.items.at(before) == text;
-    pick.index = stillThePick ? before : -1;
+    pick.index = position;
     pick.text = text;
-    const int cursor = lineEdit->cursorPosition();
     refreshView();
-    lineEdit->setCursorPosition(cursor);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+HelpWindow *TForm1::helpWindow()
 {
-    if (event->type() == QEvent::KeyPress &&
-        (watched == comboBox1_->lineEdit() || watched == comboBox2_->lineEdit())) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true; // Enter neither adds nor picks an entry
-        deletingInPickList_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    return helpWindow_;
 }
 
-void TForm1::HelpActiomExecute()
+void TForm1::showHelp()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (QFileInfo(path).isFile() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            throw Failure(helpCannotBeOpenedMessage(path));
+        if (!QFileInfo(path).isFile())
+            throw Failure(helpPageMissingMessage(path));
+        helpWindow()->showPage(path);
     });
 }
 
-void TForm1::AboutActionExecute()
+void TForm1::showAbout()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
                     this);
-    box.setObjectName(QStringLiteral("AboutBox"));
-    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.setObjectName(controlName(Control::aboutBox));
+    box.setIconPixmap(QApplication::windowIcon().pixmap(aboutIconPixels, aboutIconPixels));
     box.exec();
 }
 
-void TForm1::ExitActionExecute()
+void TForm1::exitProgram()
 {
-    QCoreApplication::exit(0);
+    close();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    panels_[results::band]->resize(width(), panels_[results::band]->height());
+    controls_.band->resize(width(), controls_.band->height());
+    placeStatusBar();
     QWidget::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program, with its hidden windows.
+    // Closing the main window (or 終了) ends the program with its hidden
+    // windows, once unsaved work was saved or given up.
+    if (!maySetWorkAside(*this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

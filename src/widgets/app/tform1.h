@@ -1,46 +1,43 @@
 #pragma once
 
+#include "app/mainwindowcontrols.h"
 #include "app/session.h"
+#include "calc/calculate.h"
 #include "project/filecommands.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <utility>
-#include <vector>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QToolBar;
-class QToolButton;
 
 namespace karteno {
 
-class CaptionLabel;
-struct InputControl;
+class HelpWindow;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
 
-// The text of the About box: the program's name, version and purpose, and the
-// Qt version it runs on.
+// The text of the About box: the program's name, version and purpose, the
+// three methods of 断面選定, and the Qt version it runs on; its lines are
+// broken between words.
 QString aboutText();
 
-// The standard error box's text when the desktop cannot open the help page.
-QString helpCannotBeOpenedMessage(const QString &path);
+// The status line after the sheet was written to a file.
+QString sheetWrittenMessage(const QString &path);
 
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
-// child widgets named after their form names (Edit1, Panel17, ComboBox1...).
+// made as the window's layout (app/mainwindowlayout.h) places them and named
+// as they have always been (Edit1, Panel17, ComboBox1, Button3...), by the
+// tables of calc/fieldnames.h and calc/controlnames.h.
+// The caption names the project and marks unsaved work; the result area
+// greys its results and says so while they do not belong to the inputs, and
+// shows NG in red; a status line below the window tells what a command did.
 class TForm1 : public QWidget, public ProjectWindow {
     Q_OBJECT
 public:
@@ -69,58 +66,82 @@ public:
     // Shows the maximum wheel load table in front (nothing when it is absent).
     void showWheelLoadWindow() override;
 
+    // The status line's text, whole (a long one is shown shortened).
+    QString statusText() const;
+    void showStatus(const QString &text);
+
+    // The help window, created at the first Help.
+    HelpWindow *helpWindow();
+
     // The picture of Image1 (the input diagram as Copy puts it on the
     // clipboard) and its fresh drawing, which wipes the dimension texts.
     const QImage &diagramPicture() const { return picture_; }
     void redrawInputDiagram();
 
-    // The commands of the window's buttons and menus.
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void CheckBox1Click(bool checked);
-    void ComboBox1Select(int position);
-    void ComboBox2Select(int position);
-    void SectionButtonClick();
-    void ComparisonButtonClick();
-    void HelpActiomExecute();
-    void AboutActionExecute();
-    void ExitActionExecute();
+    // The commands of the window's buttons, menus and keys. Each shows its
+    // failure in the standard error box; the original handler of each is
+    // noted in calc/controlnames.h.
+    void showCraneWeightTable(); // 表より
+    void showDataEditor();       // ﾃﾞｰﾀ編集
+    void calculate();            // 計算
+    // クリア: the compact size, the inputs and results emptied, nothing
+    // picked, the check box off; the design case stays.
+    void clearForm();
+    void copyDiagram(); // コピー: the diagram onto the clipboard
+    // The check box 最大車輪圧を表より求める場合: on shows the field of P and
+    // the maximum wheel load table, off hides the field.
+    void takeWheelLoadFromTable(bool checked);
+    // An entry picked in the girder or the rail list.
+    void pickGirder(int position);
+    void pickRail(int position);
+    void newProject();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
+    // 印刷 (RpAction): with results that do not belong to the inputs, asks
+    // 計算してから出力 / キャンセル first, and goes on to the output only
+    // when that calculation succeeded.
+    void printSheet();
+    void exitProgram();
+    void showHelp();
+    void showAbout();
+    void showSectionSelection();    // 断面選定
+    void showStandardsComparison(); // 規準比較
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createTopBand();
+    void connectControls();
+    void connectCommands();
     void createSectionWindow();
     void createComparisonWindow();
-    void createMenus();
-    void createInputArea();
-    void createInputCaptions();
-    void createResultArea();
-    void createResultCaptions();
-    void setStackingAndTabOrder();
-    void connectControls();
+    void fillRecentFilesMenu();
 
-    QLineEdit *createEdit(int n, const QRect &geometry, QWidget *parent = nullptr);
-    QLabel *createLabel(const QString &name, const QString &caption, QPoint place, QWidget *parent = nullptr);
-    QLabel *createLabel(int n, const QString &caption, QPoint place);
-    CaptionLabel *createCaption(int n, const QString &caption, int top);
-    QLabel *createPanel(int n, const QRect &geometry);
-    QPushButton *createButton(int n, const QString &caption, const QRect &geometry);
-    QComboBox *createPickList(const QString &name, const QRect &geometry);
-    QAction *createAction(const QString &name, const QString &caption);
-    QWidget *createInputControl(const InputControl &control);
+    QLineEdit *inputEdit(Input field) const { return controls_.edit(field); }
+    QLabel *resultPanel(Result field) const { return controls_.panel(field); }
 
     void applySize(WindowSize size);
     void keepFrameOnScreen();
-    void refreshPickList(QComboBox *box, const PickList &pick);
-    void pickListEdited(int which, const QString &text);
+    int statusBarHeight() const;
+    void placeStatusBar();
+    // The caption, the stale mark and the judgement colours, from the session.
+    void refreshMarks();
+    void refreshResultColours(bool stale);
+    // 計算: true when Calculate succeeded.
+    bool calculateAndShow();
+    void pointAtFailedField(const CalculateFailure &failure);
+    void forgetFailedField();
+    // The control of a field of the main window (nullptr for another).
+    QWidget *mainWindowControl(FieldRef field) const;
+    // The text a field of the main window holds in the state.
+    QString fieldText(FieldRef field) const;
+    void applyFieldNames();
+    // Text typed into a pick list that stands for the entry at `position`
+    // (-1: none) goes into the state as typed.
+    void pickListTyped(PickList &pick, const QString &text, int position);
     void runCommand(const std::function<void()> &body);
     void showSecondary(QWidget *window);
     void showDiagram();
@@ -130,39 +151,22 @@ private:
     QPointer<QWidget> form3_;
     QPointer<QWidget> form4_;
 
-    std::array<QLineEdit *, 14> edits_{};
-    std::array<QLabel *, 35> panels_{};
-    std::array<QLabel *, 41> labels_{};
-    std::array<QPushButton *, 6> buttons_{};
-    QLabel *label66_ = nullptr;
-    QLabel *image1_ = nullptr;
-    QComboBox *comboBox1_ = nullptr;
-    QComboBox *comboBox2_ = nullptr;
-    QCheckBox *checkBox1_ = nullptr;
-    QToolBar *toolBar1_ = nullptr;
-    QToolButton *toolButton1_ = nullptr;
-    QToolButton *toolButton2_ = nullptr;
-    QToolButton *toolButton3_ = nullptr;
-    QToolButton *toolButton4_ = nullptr;
+    MainWindowControls controls_;
     SectionSelectionWindow *sectionWindow_ = nullptr;
     StandardsComparisonWindow *comparisonWindow_ = nullptr;
-    QMenu *popupMenu1_ = nullptr;
-    QMenu *popupMenu2_ = nullptr;
-    QWidget *shape1_ = nullptr;
-    QWidget *shape2_ = nullptr;
-    QWidget *shape3_ = nullptr;
-
-    // The input area's controls in their tab order.
-    std::vector<QWidget *> tabChain_;
-    // The colours of the captions being created (the input or the result area).
-    std::pair<QColor, QColor> captionColours_;
+    HelpWindow *helpWindow_ = nullptr;
+    // The field that made the last Calculate fail and the text it held then:
+    // its frame and the status line go once it holds another text.
+    FieldRef failedField_;
+    QString failedFieldText_;
+    // The inputs that take numbers, by the fields' numbers.
+    std::array<bool, 14> numericInputs_{};
 
     QImage picture_;
     bool refreshing_ = false;
-    bool deletingInPickList_ = false;
     WindowSize appliedSize_ = WindowSize::Compact;
     bool sizeApplied_ = false;
-    // FormActivate redraws the diagram when the window becomes the program's
+    // The diagram is drawn afresh when the window becomes the program's
     // active window: first, and whenever another of its windows was active
     // since (not when it comes back from another application).
     bool everActivated_ = false;

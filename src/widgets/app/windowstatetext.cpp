@@ -1,6 +1,7 @@
 #include "app/windowstatetext.h"
 
 #include "app/tform1.h"
+#include "calc/fieldnames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,17 +36,18 @@ QString windowStateText(TForm1 &form1)
         line(QStringLiteral("project_file"), QDir::toNativeSeparators(session.projectFileName)) +
         line(QStringLiteral("size"), session.main.size == WindowSize::Expanded ? QStringLiteral("expanded")
                                                                                : QStringLiteral("compact"));
-    for (int n = 1; n <= 13; ++n) {
-        const QString name = QStringLiteral("Edit%1").arg(n);
+    for (const Input field : allInputs) {
+        const QString name = controlName(field);
         const auto *edit = form1.findChild<QLineEdit *>(name);
         text += line(name, edit ? edit->text() : QStringLiteral("missing"));
     }
-    text +=
-        pickListLines(form1, QStringLiteral("ComboBox1")) + pickListLines(form1, QStringLiteral("ComboBox2"));
-    const auto *checkBox = form1.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
-    text += line(QStringLiteral("CheckBox1"), !checkBox               ? QStringLiteral("missing")
-                                              : checkBox->isChecked() ? QStringLiteral("on")
-                                                                      : QStringLiteral("off"));
+    text += pickListLines(form1, controlName(FieldRef::girderList())) +
+            pickListLines(form1, controlName(FieldRef::railList()));
+    const QString checkBoxName = controlName(FieldRef::tableBox());
+    const auto *checkBox = form1.findChild<QCheckBox *>(checkBoxName);
+    text += line(checkBoxName, !checkBox               ? QStringLiteral("missing")
+                               : checkBox->isChecked() ? QStringLiteral("on")
+                                                       : QStringLiteral("off"));
     return text;
 }
 

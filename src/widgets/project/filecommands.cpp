@@ -1,8 +1,10 @@
 #include "project/filecommands.h"
 
-#include "app/messages.h"
 #include "app/session.h"
+#include "common/messages.h"
 #include "project/projectfile.h"
+#include "project/projectsession.h"
+#include "project/recentfiles.h"
 #include "refdata/textfile.h"
 
 #include <QFileDialog>
@@ -22,21 +24,25 @@ ProjectFileDialogs &dialogs()
     return *installedDialogs();
 }
 
-std::optional<QString> askForFileName(QWidget *parent, bool forSaving)
+std::optional<QString> askForFileName(QWidget *parent, bool forSaving, const QString &folder)
 {
     QFileDialog dialog(parent);
-    presetProjectFileDialog(dialog, forSaving);
+    presetProjectFileDialog(dialog, forSaving, folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
-// Writes the project file; tells which characters were written as "?".
+// Writes the project file, which is then the saved work and the first
+// recent file; tells which characters were written as "?".
 void writeAndTell(ProjectWindow &window, const QString &path)
 {
-    const Session &session = window.session();
+    Session &session = window.session();
     const QList<char32_t> replaced =
         writeProjectFile(path, session.main, session.designCase, window.outerHeight());
+    projectSaved(session, path);
+    rememberRecentFile(path);
+    window.refreshView();
     if (!replaced.isEmpty())
         showInformation(window.dialogParent(), replacedCharactersMessage(replaced));
 }
@@ -51,8 +57,10 @@ void applyStateSize(ProjectWindow &window)
 
 } // namespace
 
-void presetProjectFileDialog(QFileDialog &dialog, bool forSaving)
+void presetProjectFileDialog(QFileDialog &dialog, bool forSaving, const QString &folder)
 {
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // AnyFile: the open dialog takes a name that does not exist too.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -62,14 +70,14 @@ void presetProjectFileDialog(QFileDialog &dialog, bool forSaving)
     dialog.selectFile(projectFileNameBox);
 }
 
-std::optional<QString> QtProjectFileDialogs::openFileName(QWidget *parent)
+std::optional<QString> QtProjectFileDialogs::openFileName(QWidget *parent, const QString &folder)
 {
-    return askForFileName(parent, false);
+    return askForFileName(parent, false, folder);
 }
 
-std::optional<QString> QtProjectFileDialogs::saveFileName(QWidget *parent)
+std::optional<QString> QtProjectFileDialogs::saveFileName(QWidget *parent, const QString &folder)
 {
-    return askForFileName(parent, true);
+    return askForFileName(parent, true, folder);
 }
 
 std::unique_ptr<ProjectFileDialogs> setProjectFileDialogs(std::unique_ptr<ProjectFileDialogs> replacement)
@@ -80,16 +88,48 @@ std::unique_ptr<ProjectFileDialogs> setProjectFileDialogs(std::unique_ptr<Projec
     return replacement;
 }
 
-void NewActionExecute(ProjectWindow &window)
+bool maySetWorkAside(ProjectWindow &window)
 {
-    window.applyCompactSize();
-    resetInputs(window.session().main);
+    Session &session = window.session();
+    if (!projectModified(session))
+        return true;
+    switch (
+        ask(window.dialogParent(), Question::saveChanges, saveChangesQuestion(projectDisplayName(session)))) {
+    case Answer::discard: return true;
+    case Answer::save: {
+        bool saved = false;
+        runGuarded(window.dialogParent(), [&] { saved = saveProject(window); });
+        window.refreshView();
+        return saved;
+    }
+    default: return false;
+    }
 }
 
-void OpenActionExecute(ProjectWindow &window)
+void newProject(ProjectWindow &window)
 {
-    if (const std::optional<QString> path = dialogs().openFileName(window.dialogParent()))
+    if (!maySetWorkAside(window))
+        return;
+    window.applyCompactSize();
+    startNewProject(window.session());
+}
+
+void openProject(ProjectWindow &window)
+{
+    if (!maySetWorkAside(window))
+        return;
+    const QString folder = projectFolder(window.session());
+    if (const std::optional<QString> path = dialogs().openFileName(window.dialogParent(), folder))
         openProjectFile(window, *path);
+}
+
+void openRecentFile(ProjectWindow &window, const QString &path)
+{
+    if (!maySetWorkAside(window))
+        return;
+    if (!QFileInfo::exists(path))
+        forgetRecentFile(path);
+    openProjectFile(window, path);
 }
 
 void openProjectFileAtStartUp(ProjectWindow &window, const QString &path)
@@ -103,9 +143,9 @@ void openProjectFile(ProjectWindow &window, const QString &path)
     Session &session = window.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
-    const bool wasChecked = session.main.checkBox1;
+    const bool wasChecked = session.main.wheelLoadFromTable;
     const auto showWheelLoadWindowIfTurnedOn = [&] {
-        if (!wasChecked && session.main.checkBox1) {
+        if (!wasChecked && session.main.wheelLoadFromTable) {
             window.refreshView();
             window.showWheelLoadWindow();
         }
@@ -118,28 +158,30 @@ void openProjectFile(ProjectWindow &window, const QString &path)
     }
     showWheelLoadWindowIfTurnedOn();
     applyStateSize(window);
-    session.projectFileName = path;
+    projectOpened(session, path);
+    rememberRecentFile(path);
 }
 
-void SaveActionExecute(ProjectWindow &window)
+bool saveProject(ProjectWindow &window)
 {
     Session &session = window.session();
-    if (session.projectFileName.isEmpty()) {
-        SaveAsActionExecute(window);
-        return;
-    }
+    if (session.projectFileName.isEmpty())
+        return saveProjectAs(window);
     writeAndTell(window, session.projectFileName);
+    return true;
 }
 
-void SaveAsActionExecute(ProjectWindow &window)
+bool saveProjectAs(ProjectWindow &window)
 {
     Session &session = window.session();
+    const QString folder = projectFolder(session);
     session.projectFileName.clear();
-    const std::optional<QString> path = dialogs().saveFileName(window.dialogParent());
+    const std::optional<QString> path = dialogs().saveFileName(window.dialogParent(), folder);
     if (!path)
-        return;
+        return false;
     session.projectFileName = *path;
     writeAndTell(window, *path);
+    return true;
 }
 
 } // namespace karteno

@@ -30,23 +30,39 @@ protected:
 };
 
 // The file menu's project commands on the main window. Each lets its failure
-// reach the standard error box (the actions run them guarded).
-//   New: the compact size, empty inputs, no picks, the check box off; the
-//     result fields, the design case and the current project file stay.
-//   Open: the open dialog, then the file read into the window, which takes
-//     the size its height line asks for; the path becomes the current file.
+// reach the standard error box (the window's handlers run them guarded).
+//   New: after the question about unsaved work, the compact size and a new
+//     project: empty inputs and result fields, no picks, the check box off,
+//     no project file. The design case stays.
+//   Open: after the question, the open dialog, then the file read into the
+//     window, which takes the size its height line asks for; the path
+//     becomes the current file and the first of the recent files.
 //   Save: writes the current file, or runs Save As when there is none. When
 //     characters that code page 932 cannot hold were written as "?", an
 //     information box names them.
 //   Save As: no current file, the save dialog, then the chosen path becomes
 //     the current file and is written.
-void NewActionExecute(ProjectWindow &window);
-void OpenActionExecute(ProjectWindow &window);
-void SaveActionExecute(ProjectWindow &window);
-void SaveAsActionExecute(ProjectWindow &window);
+// The dialogs open in the current project's folder. Save and Save As tell
+// whether the file was written (false: the dialog was cancelled).
+void newProject(ProjectWindow &window);
+void openProject(ProjectWindow &window);
+bool saveProject(ProjectWindow &window);
+bool saveProjectAs(ProjectWindow &window);
+
+// Before the work is set aside (New, Open, closing the window): with unsaved
+// changes, asks 保存 / 保存しない / キャンセル. Save saves (Save As for a
+// project without file); a failure is shown in the standard error box.
+// True when the work may go: it was unmodified, saved or discarded; false
+// when the question or the Save As dialog was cancelled or saving failed.
+bool maySetWorkAside(ProjectWindow &window);
+
+// A file of 最近使ったファイル: Open's steps on it after the question. A file
+// that no longer exists leaves the list, with Open's error.
+void openRecentFile(ProjectWindow &window, const QString &path);
 
 // Open's steps after its dialog: the file read into the window, the size its
-// height line asks for, the path as the current file. Throws Failure.
+// height line asks for, the path as the current file and the first recent
+// file, nothing modified. Throws Failure.
 void openProjectFile(ProjectWindow &window, const QString &path);
 
 // The project file named on the command line, after start-up: Open's steps
@@ -55,8 +71,8 @@ void openProjectFile(ProjectWindow &window, const QString &path);
 void openProjectFileAtStartUp(ProjectWindow &window, const QString &path);
 
 // How the file dialogs are preset before each use: the file-name box shows
-// "*.ktn" and the one filter lists project files. No folder, no default
-// extension: a name typed without extension is used as typed.
+// "*.ktn" and the one filter lists project files. No default extension: a
+// name typed without extension is used as typed.
 inline const QString projectFileNameBox = QStringLiteral("*.ktn");
 inline const QString projectFileFilter = QStringLiteral("カルテノ (*.ktn)");
 
@@ -65,23 +81,23 @@ inline const QString projectFileFilter = QStringLiteral("カルテノ (*.ktn)");
 class ProjectFileDialogs {
 public:
     virtual ~ProjectFileDialogs() = default;
-    // The chosen path, or nothing when the dialog was cancelled. The open
-    // dialog accepts a name that does not exist.
-    virtual std::optional<QString> openFileName(QWidget *parent) = 0;
+    // The chosen path, or nothing when the dialog was cancelled; the dialog
+    // opens in `folder`. The open dialog accepts a name that does not exist.
+    virtual std::optional<QString> openFileName(QWidget *parent, const QString &folder) = 0;
     // The chosen path, or nothing when cancelled. An existing file is
     // replaced without a question.
-    virtual std::optional<QString> saveFileName(QWidget *parent) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &folder) = 0;
 };
 
 // Qt's file dialogs, preset as above.
 class QtProjectFileDialogs : public ProjectFileDialogs {
 public:
-    std::optional<QString> openFileName(QWidget *parent) override;
-    std::optional<QString> saveFileName(QWidget *parent) override;
+    std::optional<QString> openFileName(QWidget *parent, const QString &folder) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &folder) override;
 };
 
-// Presets a dialog for Open (`forSaving` false) or for Save As.
-void presetProjectFileDialog(QFileDialog &dialog, bool forSaving);
+// Presets a dialog for Open (`forSaving` false) or for Save As, in the folder.
+void presetProjectFileDialog(QFileDialog &dialog, bool forSaving, const QString &folder = QString());
 
 // Replaces the dialogs the commands use; returns the previous ones. A null
 // pointer puts Qt's dialogs back.

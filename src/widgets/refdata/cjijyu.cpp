@@ -1,56 +1,31 @@
 #include "refdata/cjijyu.h"
 
-#include "app/messages.h"
-#include "calc/numbers.h"
-#include "refdata/referencewindow.h"
-#include "refdata/stringgrid.h"
-#include "refdata/tables.h"
-
-#include <QPushButton>
-
 namespace karteno {
 
-TForm3::TForm3(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
+const TableWindowLayout &craneWeightWindow()
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("クレーン自重Ｇ"));
-    applyDesignFont(this);
-    setClientSize(this, {475, 331}); // 483 × 365 with frame and caption
-    addHeadingBox(this, QStringLiteral("Panel1"), QStringLiteral("定格荷重(tf)"), {11, 9, 84, 17});
-    addHeadingBox(this, QStringLiteral("Panel2"), QStringLiteral("ｽﾊﾟﾝ(m)"), {93, 9, 370, 17});
-    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), this);
-    StringGrid1->setGeometry(10, 25, 455, 257);
-    StringGrid1->setUniformColumns(11, 40, 20);
-    StringGrid1->setFixedColumns(2);
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {320, 295, 65, 24});
-    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {400, 295, 65, 24});
-    FormCreate();
-    connect(StringGrid1, &StringGrid::cellPicked, this, &TForm3::StringGrid1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-}
-
-void TForm3::FormCreate()
-{
-    StringGrid1->setTexts(craneWeightTable());
-}
-
-void TForm3::StringGrid1Click()
-{
-    const QString cellText = StringGrid1->text(StringGrid1->currentRow(), StringGrid1->currentColumn());
-    runGuarded(this, [&] { pickTableCell(session_.pickedCraneWeight, cellText); });
-}
-
-void TForm3::Button1Click()
-{
-    hide();
-}
-
-void TForm3::Button2Click()
-{
-    session_.main.edit(inputs::craneWeight) = formatNumber(session_.pickedCraneWeight);
-    emit mainStateChanged();
-    hide();
+    static const TableWindowLayout layout{
+        .objectName = QStringLiteral("Form3"),
+        .caption = QStringLiteral("クレーン自重Ｇ"),
+        .clientSize = {475, 331}, // 483 × 365 with frame and caption
+        .loadHeading = {11, 9, 84, 17},
+        .spanHeading = {93, 9, 370, 17},
+        .gridPlace = {10, 25},
+        .gridWidth = 455,
+        .columns = 11,
+        .columnWidth = 40,
+        .cancelButton = {320, 295, 65, 24},
+        .okButton = {400, 295, 65, 24},
+        .craneTypes = {},
+        .craneTypeGroup = {},
+        .initialCraneType = -1,
+        .table = [](int) -> const TableTexts & { return craneWeightTable(); },
+        .gridHeight = [](int) { return 257; },
+        .refillsOnActivation = false,
+        .field = Input::craneWeight,
+        .picked = &Session::pickedCraneWeight,
+    };
+    return layout;
 }
 
 } // namespace karteno

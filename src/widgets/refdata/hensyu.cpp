@@ -1,6 +1,6 @@
 #include "refdata/hensyu.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "refdata/dataeditorcommands.h"
 #include "refdata/referencewindow.h"
 #include "refdata/stringgrid.h"
@@ -55,6 +55,38 @@ QWidget *addGappedLabel(QWidget *parent, const QString &name, QPoint place,
     return label;
 }
 
+// The notes beside the coefficients stand between the rail grid and the
+// coefficient box.
+constexpr int coefficientNoteLeft = 256;
+constexpr int coefficientBoxLeft = 370;
+
+// A note of two short lines beside a coefficient, with the whole statement
+// as its tooltip.
+QLabel *addCoefficientNote(QWidget *parent, const QString &name, const QString &text, int top,
+                           const QString &toolTip)
+{
+    auto *note = new QLabel(text, parent);
+    note->setObjectName(name);
+    note->setToolTip(toolTip);
+    note->adjustSize();
+    note->setGeometry(coefficientNoteLeft, top, coefficientBoxLeft - 3 - coefficientNoteLeft, note->height());
+    return note;
+}
+
+// What the program multiplies by the two horizontal coefficients, and how
+// the standard reads them.
+const QString brakingNoteToolTip = QStringLiteral(
+    "制動力係数：最大車輪圧 Pa（衝撃係数は掛けない）に掛けて、③の走行方向の水平力 H=Pa×係数（1車輪当り）と"
+    "支持柱の Rmax=(2-a/L)×Pa×係数 を求めます。\n"
+    "日本建築学会 鋼構造設計規準 3.3 の読み（二次資料 imayomu-kentiku.jp/?p=4907 による）："
+    "走行方向の水平力は制動輪の車輪荷重の 15%。同梱の値 0.1 はこの読みと異なります。");
+const QString lateralNoteToolTip = QStringLiteral(
+    "直角水平力係数：最大車輪圧 Pa に掛けて、④の直角方向の水平力 H=Pa×係数（1車輪当り）と Rmax、"
+    "受梁の弱軸の My（⑦の σy）を求めます。\n"
+    "日本建築学会 鋼構造設計規準 3.3 の読み（二次資料による）："
+    "直角方向の水平力は車輪荷重の 10% で、両側の受梁に同時に作用します。同梱の値 0.15 "
+    "はこの読みと異なります。");
+
 } // namespace
 
 TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
@@ -70,45 +102,61 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
                     {84, QStringLiteral("N/mm2")},
                     {128, QStringLiteral("ヤング係数")},
                     {234, QStringLiteral("kN/cm2")}});
-    edits_[5] = addEdit(this, QStringLiteral("Edit5"), QStringLiteral("235"), {147, 6, 30, 21});
-    edits_[6] = addEdit(this, QStringLiteral("Edit6"), QString(), {282, 6, 45, 21});
+    coefficientEdit(Coefficient::baseStrength) =
+        addEdit(this, controlName(Coefficient::baseStrength), QStringLiteral("235"), {147, 6, 30, 21});
+    coefficientEdit(Coefficient::youngModulus) =
+        addEdit(this, controlName(Coefficient::youngModulus), QString(), {282, 6, 45, 21});
 
-    StringGrid1 = new StringGrid(QStringLiteral("StringGrid1"), this);
-    StringGrid1->setGeometry(9, 30, 445, 150);
-    StringGrid1->setCellSizes(girderColumnWidths, rowHeight);
-    StringGrid1->setRowSizingAnywhere(true);
-    Button3 = addButton(this, QStringLiteral("Button3"), QStringLiteral("行挿入"), {460, 120, 50, 24});
-    Button4 = addButton(this, QStringLiteral("Button4"), QStringLiteral("行削除"), {460, 155, 50, 24});
+    girderGrid_ = new StringGrid(QStringLiteral("StringGrid1"), this);
+    girderGrid_->setGeometry(9, 30, 445, 150);
+    girderGrid_->setCellSizes(girderColumnWidths, rowHeight);
+    girderGrid_->setRowSizingAnywhere(true);
+    QPushButton *insertGirderButton =
+        addButton(this, QStringLiteral("Button3"), QStringLiteral("行挿入"), {460, 120, 50, 24});
+    QPushButton *deleteGirderButton =
+        addButton(this, QStringLiteral("Button4"), QStringLiteral("行削除"), {460, 155, 50, 24});
 
     addLabel(this, QStringLiteral("Label7"), QStringLiteral("レール材"), {11, 190});
-    StringGrid2 = new StringGrid(QStringLiteral("StringGrid2"), this);
-    StringGrid2->setGeometry(9, 205, 240, 150);
-    StringGrid2->setCellSizes(railColumnWidths, rowHeight);
-    StringGrid2->setRowSizingAnywhere(true);
-    Button5 = addButton(this, QStringLiteral("Button5"), QStringLiteral("行挿入"), {255, 295, 50, 24});
-    Button6 = addButton(this, QStringLiteral("Button6"), QStringLiteral("行削除"), {255, 330, 50, 24});
+    railGrid_ = new StringGrid(QStringLiteral("StringGrid2"), this);
+    railGrid_->setGeometry(9, 205, 240, 150);
+    railGrid_->setCellSizes(railColumnWidths, rowHeight);
+    railGrid_->setRowSizingAnywhere(true);
+    QPushButton *insertRailButton =
+        addButton(this, QStringLiteral("Button5"), QStringLiteral("行挿入"), {255, 295, 50, 24});
+    QPushButton *deleteRailButton =
+        addButton(this, QStringLiteral("Button6"), QStringLiteral("行削除"), {255, 330, 50, 24});
 
     buildCoefficientArea();
-    Button1 = addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {445, 300, 65, 24});
-    Button2 = addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {445, 330, 65, 24});
+    QPushButton *cancelButton =
+        addButton(this, QStringLiteral("Button1"), QStringLiteral("キャンセル"), {445, 300, 65, 24});
+    QPushButton *okButton =
+        addButton(this, QStringLiteral("Button2"), QStringLiteral("ＯＫ"), {445, 330, 65, 24});
 
-    FormCreate();
+    // The grids, the pick lists and the coefficient fields come from the
+    // lists through session.editor, which start-up has already filled.
+    refreshView();
 
-    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    connect(girderGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.girderRows, item->row(), item->column(), item->text());
     });
-    connect(StringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    connect(railGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         keepCell(session_.editor.railRows, item->row(), item->column(), item->text());
     });
-    for (int n = 1; n <= 6; ++n)
-        connect(edits_[n], &QLineEdit::textEdited, this,
-                [this, n](const QString &text) { session_.editor.coefficientField(n) = text; });
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    for (const Coefficient line : allCoefficients) {
+        // The six coefficients are numbers: named as the field table names them.
+        QLineEdit *edit = coefficientEdit(line);
+        if (const FieldName *field = findFieldName(FieldRef::coefficient(line)))
+            applyFieldName(edit, *field);
+        connect(edit, &QLineEdit::textEdited, this, [this, line, edit](const QString &text) {
+            session_.editor.coefficientField(line) = halfWidthTyped(edit, text);
+        });
+    }
+    connect(cancelButton, &QPushButton::clicked, this, &TForm2::cancelEdits);
+    connect(okButton, &QPushButton::clicked, this, &TForm2::acceptEdits);
+    connect(insertGirderButton, &QPushButton::clicked, this, &TForm2::insertGirderRows);
+    connect(deleteGirderButton, &QPushButton::clicked, this, &TForm2::deleteGirderRows);
+    connect(insertRailButton, &QPushButton::clicked, this, &TForm2::insertRailRows);
+    connect(deleteRailButton, &QPushButton::clicked, this, &TForm2::deleteRailRows);
 }
 
 void TForm2::buildCoefficientArea()
@@ -123,30 +171,30 @@ void TForm2::buildCoefficientArea()
     Shape1->setPalette(green);
 
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("衝撃係数"), {387, 195});
-    edits_[1] = addEdit(this, QStringLiteral("Edit1"), QStringLiteral("1.2"), {463, 192, 35, 21});
+    coefficientEdit(Coefficient::impactFactor) =
+        addEdit(this, controlName(Coefficient::impactFactor), QStringLiteral("1.2"), {463, 192, 35, 21});
     addLabel(this, QStringLiteral("Label2"), QStringLiteral("制動力係数"), {379, 219});
-    edits_[2] = addEdit(this, QStringLiteral("Edit2"), QStringLiteral("0.1"), {464, 215, 35, 21});
+    coefficientEdit(Coefficient::brakingFactor) =
+        addEdit(this, controlName(Coefficient::brakingFactor), QStringLiteral("0.1"), {464, 215, 35, 21});
     addLabel(this, QStringLiteral("Label3"), QStringLiteral("直角水平力係数"), {374, 244});
-    edits_[3] = addEdit(this, QStringLiteral("Edit3"), QStringLiteral("0.15"), {463, 239, 35, 21});
+    coefficientEdit(Coefficient::lateralFactor) =
+        addEdit(this, controlName(Coefficient::lateralFactor), QStringLiteral("0.15"), {463, 239, 35, 21});
+    addCoefficientNote(this, QStringLiteral("BrakingFactorNote"),
+                       QStringLiteral("Pa×係数＝走行方向\n規準3.3：制動輪15%"), 211, brakingNoteToolTip);
+    addCoefficientNote(this, QStringLiteral("LateralFactorNote"),
+                       QStringLiteral("Pa×係数＝直角方向\n規準3.3：車輪10%"), 238, lateralNoteToolTip);
     addGappedLabel(this, QStringLiteral("Label4"), {376, 266},
                    {{0, QStringLiteral("たわみδ=1/")}, {99, QStringLiteral("以下")}});
-    edits_[4] = addEdit(this, QStringLiteral("Edit4"), QStringLiteral("1200"), {437, 263, 35, 21});
-}
-
-// The grids, the pick lists and the coefficient fields come from the lists
-// through session.editor, which start-up has already filled; the window shows
-// it.
-void TForm2::FormCreate()
-{
-    refreshView();
+    coefficientEdit(Coefficient::deflectionLimit) =
+        addEdit(this, controlName(Coefficient::deflectionLimit), QStringLiteral("1200"), {437, 263, 35, 21});
 }
 
 void TForm2::refreshView()
 {
-    showRows(StringGrid1, session_.editor.girderRows, girderHeadings, StringGrid1->currentRow());
-    showRows(StringGrid2, session_.editor.railRows, railHeadings, StringGrid2->currentRow());
-    for (int n = 1; n <= 6; ++n)
-        edits_[n]->setText(session_.editor.coefficientField(n));
+    showRows(girderGrid_, session_.editor.girderRows, girderHeadings, girderGrid_->currentRow());
+    showRows(railGrid_, session_.editor.railRows, railHeadings, railGrid_->currentRow());
+    for (const Coefficient line : allCoefficients)
+        coefficientEdit(line)->setText(session_.editor.coefficientField(line));
 }
 
 void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,
@@ -172,8 +220,8 @@ void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QStri
 
 void TForm2::commitEdits()
 {
-    StringGrid1->commitEdit();
-    StringGrid2->commitEdit();
+    girderGrid_->commitEdit();
+    railGrid_->commitEdit();
 }
 
 void TForm2::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
@@ -192,7 +240,7 @@ void TForm2::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype co
     showRows(grid, rows, grid->headings(), static_cast<int>(selected.top));
 }
 
-void TForm2::Button1Click()
+void TForm2::cancelEdits()
 {
     commitEdits();
     cancelDataEditor(session_.editor, session_.lists);
@@ -200,13 +248,14 @@ void TForm2::Button1Click()
     hide();
 }
 
-void TForm2::Button2Click()
+void TForm2::acceptEdits()
 {
     commitEdits();
     bool written = false;
     QList<char32_t> replaced;
     runGuarded(this, [&] {
-        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main);
+        replaced = acceptDataEditor(session_.startDirectory, session_.editor, session_.lists, session_.main,
+                                    session_.designCase);
         written = true;
     });
     if (!written)
@@ -217,24 +266,24 @@ void TForm2::Button2Click()
         showInformation(parentWidget(), replacedCharactersMessage(replaced));
 }
 
-void TForm2::Button3Click()
+void TForm2::insertGirderRows()
 {
-    insertInto(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+    insertInto(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::Button4Click()
+void TForm2::deleteGirderRows()
 {
-    deleteFrom(StringGrid1, session_.editor.girderRows, girderHeadings.size());
+    deleteFrom(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::Button5Click()
+void TForm2::insertRailRows()
 {
-    insertInto(StringGrid2, session_.editor.railRows, railHeadings.size());
+    insertInto(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
-void TForm2::Button6Click()
+void TForm2::deleteRailRows()
 {
-    deleteFrom(StringGrid2, session_.editor.railRows, railHeadings.size());
+    deleteFrom(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
 void TForm2::showEvent(QShowEvent *event)

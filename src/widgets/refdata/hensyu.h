@@ -10,7 +10,6 @@
 #include <array>
 
 class QLineEdit;
-class QPushButton;
 
 namespace karteno {
 
@@ -30,16 +29,16 @@ public:
     void refreshView();
 
     // キャンセル: the grids and fields again as the lists hold them; closes.
-    void Button1Click();
+    void cancelEdits();
     // ＯＫ: writes the three files and rebuilds the lists and pick lists;
     // closes. A file that cannot be written is reported, and the window
     // stays open with its edits.
-    void Button2Click();
+    void acceptEdits();
     // 行挿入 and 行削除 of the girder grid and of the rail grid.
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    void insertGirderRows();
+    void deleteGirderRows();
+    void insertRailRows();
+    void deleteRailRows();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,7 +49,6 @@ signals:
     void mainStateChanged();
 
 private:
-    void FormCreate();
     void buildCoefficientArea();
     void commitEdits();
     void insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns);
@@ -60,15 +58,14 @@ private:
     void keepCell(QList<QStringList> &rows, int row, int column, const QString &text);
 
     Session &session_;
-    StringGrid *StringGrid1 = nullptr;   // girder grid
-    StringGrid *StringGrid2 = nullptr;   // rail grid
-    std::array<QLineEdit *, 7> edits_{}; // Edit1 to Edit6 at [1] to [6]
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *Button6 = nullptr;
+    StringGrid *girderGrid_ = nullptr;
+    StringGrid *railGrid_ = nullptr;
+    // The fields of the six coefficients, by their lines.
+    std::array<QLineEdit *, 6> coefficientEdits_{};
+    QLineEdit *&coefficientEdit(Coefficient line)
+    {
+        return coefficientEdits_.at(static_cast<std::size_t>(coefficientLine(line)));
+    }
 };
 
 } // namespace karteno

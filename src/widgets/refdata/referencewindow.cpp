@@ -1,11 +1,12 @@
 #include "refdata/referencewindow.h"
 
 #include "app/fonts.h"
+#include "calc/numbers.h"
 
 #include <QLabel>
-
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 
@@ -55,6 +56,28 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &text
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
+}
+
+void applyFieldName(QWidget *control, const FieldName &field)
+{
+    const QString label = fieldLabel(field);
+    control->setToolTip(label);
+    control->setAccessibleName(label);
+    if (field.numeric)
+        control->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+}
+
+QString halfWidthTyped(QLineEdit *edit, const QString &typed)
+{
+    const QString text = halfWidthNumberText(typed);
+    if (text != typed) {
+        // One character for one: the cursor keeps its place.
+        const int cursor = edit->cursorPosition();
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    }
+    return text;
 }
 
 } // namespace karteno

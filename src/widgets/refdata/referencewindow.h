@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/fieldnames.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,5 +25,15 @@ QLabel *addHeadingBox(QWidget *parent, const QString &name, const QString &text,
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place);
 QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &text, QRect place);
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, QRect place);
+
+// Names a control as the field table names it: tooltip and accessible name
+// "吊荷荷重 W [kN]". A numeric field also tells the input method that it
+// takes numbers.
+void applyFieldName(QWidget *control, const FieldName &field);
+
+// The text just typed or pasted into a numeric field, with full-width
+// digits, point and minus made half-width in the field itself (the cursor
+// stays where it was).
+QString halfWidthTyped(QLineEdit *edit, const QString &typed);
 
 } // namespace karteno

@@ -1,6 +1,7 @@
 #include "refdata/stringgrid.h"
 
 #include "app/fonts.h"
+#include "common/textroom.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -56,7 +57,8 @@ void StringGrid::fitCell(QTableWidgetItem *cell)
     // its focus frame and one pixel on each side of the text.
     const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const int cellWidth = columnWidth(cell->column()) - (showGrid() ? gridLine : 0);
-    cell->setFont(condensedToFit(font(), cell->text(), cellWidth - padding));
+    // Measured as the pick lists measure a name: by its start alone.
+    cell->setFont(condensedToFit(font(), measuredPart(cell->text()), cellWidth - padding));
 }
 
 void StringGrid::fitHeading(int column)

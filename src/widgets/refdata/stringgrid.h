@@ -51,7 +51,8 @@ protected:
 
 private:
     // A text that is wider than its column is condensed just enough to show
-    // whole in it, never cut.
+    // whole in it, never cut; a cell is measured by its first measuredLength
+    // characters (common/textroom.h).
     void fitCell(QTableWidgetItem *cell);
     void fitHeading(int column);
     void fitColumn(int column);

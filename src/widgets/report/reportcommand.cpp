@@ -1,6 +1,7 @@
 #include "report/reportcommand.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
+#include "project/projectsession.h"
 #include "report/currentpage.h"
 #include "report/reportoutput.h"
 #include "report/reportparameters.h"
@@ -9,13 +10,17 @@
 
 namespace karteno {
 
-void RpActionExecute(QWidget *parent, const Session &session)
+std::optional<QString> outputSheet(QWidget *parent, const Session &session)
 {
+    std::optional<QString> written;
     runGuarded(parent, [&] {
         const ReportParameters parameters = buildReportParameters(session, QDateTime::currentDateTime());
-        const GeneratedPage currentChecks = currentChecksPage(session);
-        runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters, &currentChecks);
+        const std::vector<GeneratedPage> currentChecks = currentChecksPages(session, parameters);
+        const ReportDocument document{session.main.input(Input::title), projectFolder(session)};
+        written = runReport(parent, reportLayout(chooseLayout(session.designCase)), parameters,
+                            &currentChecks, document);
     });
+    return written;
 }
 
 } // namespace karteno

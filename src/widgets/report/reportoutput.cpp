@@ -16,12 +16,15 @@ namespace {
 
 class QtReportWindows : public ReportWindows {
 public:
-    std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer,
-                                                        const Layout &) override
+    std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer, const Layout &,
+                                                        const QString &folder) override
     {
-        TOutputOptionsDialog dialog(printer, pagesPerLayout, parent);
+        TOutputOptionsDialog dialog(printer, pagesPerLayout, parent, folder);
+        if (lastChoices_)
+            dialog.restoreChoices(*lastChoices_);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        lastChoices_ = dialog.choices();
         return dialog.options();
     }
 
@@ -36,6 +39,10 @@ public:
         TReportPreview preview(printer, pages, firstPage, parent);
         preview.exec();
     }
+
+private:
+    // The dialog's choices as it was last left with OK, its file name as typed.
+    std::optional<ReportOutputOptions> lastChoices_;
 };
 
 std::unique_ptr<ReportWindows> &currentWindows()
@@ -68,9 +75,10 @@ QString printingPageText(int page)
     return u"Printing page %p"_s.replace(u"%p"_s, QString::number(page));
 }
 
-void preparePrinter(QPrinter &printer, const Layout &layout)
+void preparePrinter(QPrinter &printer, const Layout &layout, const QString &projectTitle)
 {
-    printer.setDocName(u"Rave Report"_s);
+    printer.setDocName(sheetDocumentTitle(projectTitle));
+    printer.setCreator(sheetCreator());
     printer.setFullPage(true);
     if (layout.asksForPageSize) {
         printer.setPageSize(QPageSize(QSizeF(pageWidthMm, pageHeightMm), QPageSize::Millimeter,
@@ -94,45 +102,51 @@ bool printReportPages(QPrinter &printer, const std::vector<GeneratedPage> &pages
     return complete;
 }
 
-void saveReportFile(const QString &fileName, ReportFileFormat format, const std::vector<GeneratedPage> &pages)
+void saveReportFile(const QString &fileName, ReportFileFormat format, const std::vector<GeneratedPage> &pages,
+                    const QString &projectTitle)
 {
     if (format == ReportFileFormat::PlainText)
         writePlainTextReport(fileName, pages);
     else
-        writeReportPdf(fileName, pages);
+        writeReportPdf(fileName, pages, 1, {}, projectTitle);
 }
 
-void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
-               const GeneratedPage *currentChecksPage)
+std::optional<QString> runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
+                                 const std::vector<GeneratedPage> *currentChecksPages,
+                                 const ReportDocument &document)
 {
     ReportWindows &windows = *currentWindows();
     QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, layout);
-    const std::optional<ReportOutputOptions> options = windows.askOutputOptions(parent, printer, layout);
+    preparePrinter(printer, layout, document.title);
+    const std::optional<ReportOutputOptions> options =
+        windows.askOutputOptions(parent, printer, layout, document.folder);
     if (!options)
-        return;
+        return std::nullopt;
     std::unique_ptr<ReportStatus> status = windows.openStatus(parent);
-    const GeneratedPage *pageThree = options->currentChecksPage ? currentChecksPage : nullptr;
-    const int lastPage = pageThree ? currentChecksPageNumber : pagesPerLayout;
+    const std::vector<GeneratedPage> *appendix = options->currentChecksPage ? currentChecksPages : nullptr;
+    const int lastPage = appendix ? currentChecksLastPage : pagesPerLayout;
     std::vector<GeneratedPage> pages;
     for (int page = options->fromPage; page <= std::min(options->toPage, lastPage); ++page) {
         if (!status->showStep(generatingPageText(page)))
-            return;
-        pages.push_back(sheetPage(layout, page, parameters, pageThree));
+            return std::nullopt;
+        pages.push_back(sheetPage(layout, page, parameters, appendix));
     }
     switch (options->destination) {
     case ReportDestination::Preview:
         status.reset();
         windows.showPreview(parent, printer, pages, options->fromPage);
-        return;
+        return std::nullopt;
     case ReportDestination::Printer:
         printer.setCopyCount(options->copies);
         printer.setCollateCopies(options->collate);
         printer.setDuplex(options->duplex);
         printReportPages(printer, pages, options->fromPage, *status);
-        return;
-    case ReportDestination::File: saveReportFile(options->fileName, options->fileFormat, pages); return;
+        return std::nullopt;
+    case ReportDestination::File:
+        saveReportFile(options->fileName, options->fileFormat, pages, document.title);
+        return options->fileName;
     }
+    return std::nullopt;
 }
 
 } // namespace karteno

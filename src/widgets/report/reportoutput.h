@@ -21,13 +21,22 @@ struct ReportOutputOptions {
     int copies = 1;
     bool collate = false;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-    // Page 3, "付録 現行規準による断面算定" (today's checks), after the
-    // layout's two pages; off unless asked for.
+    // Pages 3 and 4, "付録 現行規準による断面算定" (today's checks), after
+    // the layout's two pages; off unless asked for.
     bool currentChecksPage = false;
     int fromPage = 1;
     int toPage = pagesPerLayout;
     ReportFileFormat fileFormat = ReportFileFormat::PlainText;
     QString fileName;
+};
+
+// What a run of the sheet knows of its project.
+struct ReportDocument {
+    // The project's title: the print job and the PDF file are named after it
+    // (sheetDocumentTitle).
+    QString title;
+    // The folder from which a relative file name is taken (the project's).
+    QString folder;
 };
 
 // The status window ("レポート") of one run.
@@ -44,9 +53,10 @@ class ReportWindows {
 public:
     virtual ~ReportWindows() = default;
     // The output dialog; nothing when it was cancelled. `printer` is the
-    // printer that the dialog's printer setup works on.
-    virtual std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer,
-                                                                const Layout &layout) = 0;
+    // printer that the dialog's printer setup works on; a relative file name
+    // is taken from `folder`.
+    virtual std::optional<ReportOutputOptions>
+    askOutputOptions(QWidget *parent, QPrinter &printer, const Layout &layout, const QString &folder) = 0;
     virtual std::unique_ptr<ReportStatus> openStatus(QWidget *parent) = 0;
     // The preview ("レポートプレビュー"), modal; returns when it is closed.
     // From it the sheet can be printed on `printer` or saved to a file.
@@ -54,7 +64,8 @@ public:
                              int firstPage) = 0;
 };
 
-// The Qt windows.
+// The Qt windows. Their output dialog opens with the choices it was last
+// left with, for as long as they live (the program's run).
 std::unique_ptr<ReportWindows> qtReportWindows();
 
 // Replaces the windows of later runs; returns the previous ones. Null puts
@@ -65,10 +76,11 @@ std::unique_ptr<ReportWindows> setReportWindows(std::unique_ptr<ReportWindows> w
 QString generatingPageText(int page);
 QString printingPageText(int page);
 
-// The print job of the sheet: titled "Rave Report", printed at 100 % from the
-// corner of the paper. report2 asks for a user-defined 210 x 297 mm paper;
-// report1 leaves the printer's paper as it is. Orientation and bin are kept.
-void preparePrinter(QPrinter &printer, const Layout &layout);
+// The print job of the sheet: named after the project's title
+// (sheetDocumentTitle), printed at 100 % from the corner of the paper.
+// report2 asks for a user-defined 210 x 297 mm paper; report1 leaves the
+// printer's paper as it is. Orientation and bin are kept.
+void preparePrinter(QPrinter &printer, const Layout &layout, const QString &projectTitle = QString());
 
 // Prints the pages with "Printing page %p" in the status window. Returns
 // false when Cancel was pressed (the job is then aborted). Throws Failure
@@ -76,16 +88,20 @@ void preparePrinter(QPrinter &printer, const Layout &layout);
 bool printReportPages(QPrinter &printer, const std::vector<GeneratedPage> &pages, int firstPage,
                       ReportStatus &status);
 
-// Writes the pages as a plain-text or PDF file. Throws Failure.
-void saveReportFile(const QString &fileName, ReportFileFormat format,
-                    const std::vector<GeneratedPage> &pages);
+// Writes the pages as a plain-text or PDF file (its title from the project's
+// title). Throws Failure.
+void saveReportFile(const QString &fileName, ReportFileFormat format, const std::vector<GeneratedPage> &pages,
+                    const QString &projectTitle = QString());
 
 // Runs a layout: the output dialog, then the pages with the status window,
 // then the preview, the printer or the file. Returns when the user has
 // finished; cancelling ends the run without output. Throws Failure on a
-// printer or file error. `currentChecksPage` is page 3, printed when the
-// dialog asks for it; without one the sheet ends at the layout's last page.
-void runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
-               const GeneratedPage *currentChecksPage = nullptr);
+// printer or file error. `currentChecksPages` are pages 3 and 4, printed
+// when the dialog asks for them; without them the sheet ends at the layout's
+// last page. Returns the path of the file written, when the sheet went to a
+// file.
+std::optional<QString> runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
+                                 const std::vector<GeneratedPage> *currentChecksPages = nullptr,
+                                 const ReportDocument &document = {});
 
 } // namespace karteno

@@ -1,7 +1,7 @@
 #include "report/reportwindows.h"
 
-#include "app/messages.h"
 #include "calc/failure.h"
+#include "common/messages.h"
 #include "report/currentpage.h"
 #include "report/reportpainter.h"
 
@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -39,30 +40,51 @@ template <typename Widget> Widget *named(Widget *widget, const QString &name)
     return widget;
 }
 
-// "Plain Text (TXT) (*.txt);;Adobe Acrobat (PDF) (*.pdf)" for a file dialog.
+constexpr ReportFileFormat fileFormats[] = {ReportFileFormat::PlainText, ReportFileFormat::Pdf};
+
+// "テキスト (*.txt);;PDF (*.pdf)" for a file dialog.
 QString fileDialogFilters()
 {
     QStringList filters;
-    for (const ReportFileFormat format : {ReportFileFormat::PlainText, ReportFileFormat::Pdf})
-        filters.append(u"%1 (%2)"_s.arg(TOutputOptionsDialog::formatName(format),
-                                        TOutputOptionsDialog::formatPattern(format)));
+    for (const ReportFileFormat format : fileFormats)
+        filters.append(TOutputOptionsDialog::formatFilter(format));
     return filters.join(u";;"_s);
 }
 
-// The file name with the format's extension when it has none.
+// The format whose extension the name ends with.
+std::optional<ReportFileFormat> formatOfName(const QString &fileName)
+{
+    const QString suffix = u"*."_s + QFileInfo(fileName).suffix().toLower();
+    for (const ReportFileFormat format : fileFormats)
+        if (suffix == TOutputOptionsDialog::formatPattern(format))
+            return format;
+    return std::nullopt;
+}
+
+// The file name with the format's extension when it has neither extension.
 QString withExtension(const QString &fileName, ReportFileFormat format)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+    if (fileName.isEmpty() || formatOfName(fileName))
         return fileName;
     return fileName + TOutputOptionsDialog::formatPattern(format).mid(1);
+}
+
+// The format a file dialog's answer asks for: the name's extension, else the
+// filter chosen.
+ReportFileFormat formatOfAnswer(const QString &fileName, const QString &filter)
+{
+    if (const std::optional<ReportFileFormat> named = formatOfName(fileName))
+        return *named;
+    return filter.contains(u"*.pdf"_s) ? ReportFileFormat::Pdf : ReportFileFormat::PlainText;
 }
 
 } // namespace
 
 // ---- The output dialog ------------------------------------------------------
 
-TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent)
-    : QDialog(parent), printer_(printer), pageCount_(pageCount)
+TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent,
+                                           const QString &folder)
+    : QDialog(parent), printer_(printer), pageCount_(pageCount), folder_(folder)
 {
     setObjectName(u"OutputOptions"_s);
     setWindowTitle(u"出力オプション"_s);
@@ -83,12 +105,17 @@ TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWi
 
 QString TOutputOptionsDialog::formatName(ReportFileFormat format)
 {
-    return format == ReportFileFormat::PlainText ? u"Plain Text (TXT)"_s : u"Adobe Acrobat (PDF)"_s;
+    return format == ReportFileFormat::PlainText ? u"テキスト"_s : u"PDF"_s;
 }
 
 QString TOutputOptionsDialog::formatPattern(ReportFileFormat format)
 {
     return format == ReportFileFormat::PlainText ? u"*.txt"_s : u"*.pdf"_s;
+}
+
+QString TOutputOptionsDialog::formatFilter(ReportFileFormat format)
+{
+    return u"%1 (%2)"_s.arg(formatName(format), formatPattern(format));
 }
 
 void TOutputOptionsDialog::buildDestination()
@@ -133,9 +160,11 @@ void TOutputOptionsDialog::buildCurrentChecksPage()
 {
     auto *group = new QGroupBox(u"付録"_s, this);
     auto *column = new QVBoxLayout(group);
-    currentChecksPage_ =
-        named(new QCheckBox(u"%1（%2ページ目）"_s.arg(currentChecksPageTitle()).arg(pageCount_ + 1), group),
-              u"currentChecksPage"_s);
+    currentChecksPage_ = named(new QCheckBox(u"%1（%2～%3ページ目）"_s.arg(currentChecksPageTitle())
+                                                 .arg(pageCount_ + 1)
+                                                 .arg(pageCount_ + currentChecksPageCount),
+                                             group),
+                               u"currentChecksPage"_s);
     column->addWidget(currentChecksPage_);
     connect(currentChecksPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updatePageCount);
     layout()->addWidget(group);
@@ -143,7 +172,7 @@ void TOutputOptionsDialog::buildCurrentChecksPage()
 
 int TOutputOptionsDialog::sheetPageCount() const
 {
-    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? 1 : 0);
+    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? currentChecksPageCount : 0);
 }
 
 // The range follows the page count; a range that ended at the last page
@@ -192,13 +221,16 @@ void TOutputOptionsDialog::buildFile()
     auto *group = new QGroupBox(u"ファイル"_s, this);
     auto *form = new QFormLayout(group);
     fileFormat_ = named(new QComboBox(group), u"fileFormat"_s);
-    for (const ReportFileFormat format : {ReportFileFormat::PlainText, ReportFileFormat::Pdf})
-        fileFormat_->addItem(formatName(format), QVariant::fromValue(int(format)));
+    for (const ReportFileFormat format : fileFormats)
+        fileFormat_->addItem(formatFilter(format), QVariant::fromValue(int(format)));
     form->addRow(u"形式"_s, fileFormat_);
     auto *nameRow = new QHBoxLayout;
     fileName_ = named(new QLineEdit(group), u"fileName"_s);
+    fileName_->setMinimumWidth(260);
     browse_ = named(new QPushButton(u"参照..."_s, group), u"browse"_s);
     connect(browse_, &QPushButton::clicked, this, &TOutputOptionsDialog::chooseFileName);
+    connect(fileName_, &QLineEdit::textEdited, this, &TOutputOptionsDialog::formatFollowsName);
+    connect(fileFormat_, &QComboBox::activated, this, &TOutputOptionsDialog::nameFollowsFormat);
     nameRow->addWidget(fileName_);
     nameRow->addWidget(browse_);
     form->addRow(u"ファイル名"_s, nameRow);
@@ -243,18 +275,44 @@ void TOutputOptionsDialog::setupPrinter()
     duplex_->setCurrentIndex(qMax(0, duplex_->findData(int(printer_.duplex()))));
 }
 
+ReportFileFormat TOutputOptionsDialog::chosenFormat() const
+{
+    return static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
+}
+
+void TOutputOptionsDialog::setChosenFormat(ReportFileFormat format)
+{
+    fileFormat_->setCurrentIndex(fileFormat_->findData(int(format)));
+}
+
+void TOutputOptionsDialog::formatFollowsName(const QString &name)
+{
+    if (const std::optional<ReportFileFormat> format = formatOfName(name))
+        setChosenFormat(*format);
+}
+
+void TOutputOptionsDialog::nameFollowsFormat()
+{
+    const QString name = fileName_->text();
+    const std::optional<ReportFileFormat> named = formatOfName(name);
+    if (!named || *named == chosenFormat())
+        return;
+    const qsizetype suffixLength = QFileInfo(name).suffix().size();
+    fileName_->setText(name.left(name.size() - suffixLength) + formatPattern(chosenFormat()).mid(2));
+}
+
 bool TOutputOptionsDialog::chooseFileName()
 {
-    const auto format = static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
-    QString filter = u"%1 (%2)"_s.arg(formatName(format), formatPattern(format));
-    const QString chosen = QFileDialog::getSaveFileName(this, u"ファイルに保存"_s, fileName_->text(),
-                                                        fileDialogFilters(), &filter);
+    QString filter = formatFilter(chosenFormat());
+    const QString typed = fileName_->text().trimmed();
+    const QString start = typed.isEmpty() ? folder_ : QDir(folder_).absoluteFilePath(typed);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, u"ファイルに保存"_s, start, fileDialogFilters(), &filter);
     if (chosen.isEmpty())
         return false;
-    fileName_->setText(chosen);
-    const int chosenFormat =
-        filter.contains(u"*.pdf"_s) ? int(ReportFileFormat::Pdf) : int(ReportFileFormat::PlainText);
-    fileFormat_->setCurrentIndex(fileFormat_->findData(chosenFormat));
+    const ReportFileFormat format = formatOfAnswer(chosen, filter);
+    fileName_->setText(withExtension(chosen, format));
+    setChosenFormat(format);
     return true;
 }
 
@@ -267,6 +325,36 @@ void TOutputOptionsDialog::accept()
 
 ReportOutputOptions TOutputOptionsDialog::options() const
 {
+    ReportOutputOptions options = choices();
+    const QString typed = options.fileName;
+    if (const std::optional<ReportFileFormat> named = formatOfName(typed))
+        options.fileFormat = *named;
+    if (!typed.isEmpty())
+        options.fileName = QDir(folder_).absoluteFilePath(withExtension(typed, options.fileFormat));
+    return options;
+}
+
+void TOutputOptionsDialog::restoreChoices(const ReportOutputOptions &choices)
+{
+    QRadioButton *destination = choices.destination == ReportDestination::Preview   ? previewButton_
+                                : choices.destination == ReportDestination::Printer ? printerButton_
+                                                                                    : fileButton_;
+    destination->setChecked(true);
+    copies_->setValue(choices.copies);
+    collate_->setChecked(choices.collate);
+    duplex_->setCurrentIndex(qMax(0, duplex_->findData(int(choices.duplex))));
+    currentChecksPage_->setChecked(choices.currentChecksPage);
+    const bool wholeSheet = choices.fromPage == 1 && choices.toPage == sheetPageCount();
+    (wholeSheet ? allPages_ : pageRange_)->setChecked(true);
+    toPage_->setValue(choices.toPage);
+    fromPage_->setValue(choices.fromPage);
+    setChosenFormat(choices.fileFormat);
+    fileName_->setText(choices.fileName);
+    updateEnabled();
+}
+
+ReportOutputOptions TOutputOptionsDialog::choices() const
+{
     ReportOutputOptions options;
     options.destination = previewButton_->isChecked()   ? ReportDestination::Preview
                           : printerButton_->isChecked() ? ReportDestination::Printer
@@ -277,8 +365,8 @@ ReportOutputOptions TOutputOptionsDialog::options() const
     options.currentChecksPage = currentChecksPage_->isChecked();
     options.fromPage = pageRange_->isChecked() ? fromPage_->value() : 1;
     options.toPage = pageRange_->isChecked() ? toPage_->value() : sheetPageCount();
-    options.fileFormat = static_cast<ReportFileFormat>(fileFormat_->currentData().toInt());
-    options.fileName = withExtension(fileName_->text().trimmed(), options.fileFormat);
+    options.fileFormat = chosenFormat();
+    options.fileName = fileName_->text().trimmed();
     return options;
 }
 
@@ -391,17 +479,13 @@ void TReportPreview::print()
 void TReportPreview::save()
 {
     runGuarded(this, [this] {
-        QString filter = u"%1 (%2)"_s.arg(TOutputOptionsDialog::formatName(ReportFileFormat::PlainText),
-                                          TOutputOptionsDialog::formatPattern(ReportFileFormat::PlainText));
+        QString filter = TOutputOptionsDialog::formatFilter(ReportFileFormat::PlainText);
         const QString chosen =
             QFileDialog::getSaveFileName(this, u"ファイルに保存"_s, QString(), fileDialogFilters(), &filter);
         if (chosen.isEmpty())
             return;
-        const ReportFileFormat format =
-            filter.contains(u"*.pdf"_s) || chosen.endsWith(u".pdf"_s, Qt::CaseInsensitive)
-                ? ReportFileFormat::Pdf
-                : ReportFileFormat::PlainText;
-        saveReportFile(withExtension(chosen, format), format, pages_);
+        const ReportFileFormat format = formatOfAnswer(chosen, filter);
+        saveReportFile(withExtension(chosen, format), format, pages_, printer_.docName());
     });
 }
 

@@ -17,19 +17,32 @@ class QSpinBox;
 namespace karteno {
 
 // The output dialog "出力オプション": the destination (preview, printer or
-// file), copies, collation and duplex, the printer's own setup, page 3 of
-// today's checks (off at first; on, the sheet has one page more), the page
-// range, and for a file its format and name.
+// file), copies, collation and duplex, the printer's own setup, pages 3 and 4 of
+// today's checks (off at first; on, the sheet has two pages more), the page
+// range, and for a file its format and name. The format follows the name's
+// extension as it is typed, and the extension follows the format as it is
+// chosen; a name without either extension gets the format's.
 class TOutputOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent = nullptr);
+    // A relative file name is taken from `folder` (the current folder when
+    // empty); the file dialog of 参照... opens there.
+    TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent = nullptr,
+                         const QString &folder = QString());
 
+    // The choices, the file name absolute and with the format's extension.
     ReportOutputOptions options() const;
 
-    // The file formats offered, with their file patterns.
+    // The choices as they stand, the file name as typed; and the dialog set
+    // to such choices again.
+    ReportOutputOptions choices() const;
+    void restoreChoices(const ReportOutputOptions &choices);
+
+    // The file formats offered: their names, file patterns and filters
+    // ("テキスト (*.txt)").
     static QString formatName(ReportFileFormat format);
     static QString formatPattern(ReportFileFormat format);
+    static QString formatFilter(ReportFileFormat format);
 
     void accept() override;
 
@@ -40,14 +53,21 @@ private:
     void buildPageRange();
     void buildFile();
     void updateEnabled();
-    // The pages of the sheet as the check box of page 3 makes them.
+    // The pages of the sheet as the check box of pages 3 and 4 makes them.
     int sheetPageCount() const;
     void updatePageCount();
     void setupPrinter();
     bool chooseFileName();
+    ReportFileFormat chosenFormat() const;
+    void setChosenFormat(ReportFileFormat format);
+    // The format that the typed name's extension names.
+    void formatFollowsName(const QString &name);
+    // The typed name's extension changed to the chosen format's.
+    void nameFollowsFormat();
 
     QPrinter &printer_;
     int pageCount_;
+    QString folder_;
     QRadioButton *previewButton_ = nullptr;
     QRadioButton *printerButton_ = nullptr;
     QRadioButton *fileButton_ = nullptr;

@@ -1,16 +1,20 @@
 #include "app/session.h"
 #include "refdata/textfile.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 using namespace karteno;
 
 namespace {
 
-struct StartUp : testing::Test {
+struct StartUp : ::testing::Test {
     QTemporaryDir dir;
     Session session;
     StartUp() { QDir(dir.path()).mkdir(QStringLiteral("data")); }
@@ -28,22 +32,22 @@ TEST_F(StartUp, FillsListsPickListsAndEditorFields)
     write(tefile,
           {QStringLiteral("1.3"), QStringLiteral("0.1"), QStringLiteral("0.15"), QStringLiteral("1000"),
            QStringLiteral("325"), QStringLiteral("20500"), QStringLiteral("kept")});
-    session.main.edit(4) = QStringLiteral("typed before");
+    session.main.input(Input::girderSpan) = QStringLiteral("typed before");
     EXPECT_TRUE(startUp(session, dir.path()).isEmpty());
     EXPECT_EQ(session.startDirectory, dir.path());
-    EXPECT_EQ(session.main.edit(4), QString());
-    EXPECT_EQ(session.main.comboBox1.items,
+    EXPECT_EQ(session.main.input(Input::girderSpan), QString());
+    EXPECT_EQ(session.main.girderPick.items,
               (QStringList{QStringLiteral("H-600×200×11×17"), QStringLiteral("H-400×200×8×13")}));
-    EXPECT_EQ(session.main.comboBox1.text, girderPrompt);
-    EXPECT_EQ(session.main.comboBox1.index, -1);
-    EXPECT_EQ(session.main.comboBox2.items, QStringList{QStringLiteral("37kgA")});
+    EXPECT_EQ(session.main.girderPick.text, girderPrompt);
+    EXPECT_EQ(session.main.girderPick.index, -1);
+    EXPECT_EQ(session.main.railPick.items, QStringList{QStringLiteral("37kgA")});
     EXPECT_EQ(
         session.editor.girderRows.at(1),
         (QStringList{QStringLiteral("H-400×200×8×13"), QStringLiteral("65.4"), {}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
-    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
-    EXPECT_EQ(session.main.label40, QStringLiteral("Label40"));
-    EXPECT_FALSE(session.main.edit10Visible);
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.3"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QStringLiteral("20500"));
+    EXPECT_EQ(session.main.girderWebText, QString()); // nothing until a girder is picked
+    EXPECT_FALSE(session.main.tableWheelLoadShown);
     EXPECT_EQ(session.main.size, WindowSize::Compact);
     EXPECT_EQ(session.designCase, DesignCase{});
 }
@@ -59,10 +63,10 @@ TEST_F(StartUp, MissingGirderFileLeavesEveryListEmpty)
     // The editor then finds no coefficient line and keeps its start texts.
     EXPECT_EQ(messages.at(1), QStringLiteral("リストのインデックスが範囲を超えています (0)"));
     EXPECT_TRUE(session.lists.railList.isEmpty());
-    EXPECT_TRUE(session.main.comboBox2.items.isEmpty());
-    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.2"));
-    EXPECT_EQ(session.editor.coefficientField(5), QStringLiteral("235"));
-    EXPECT_EQ(session.editor.coefficientField(6), QString());
+    EXPECT_TRUE(session.main.railPick.items.isEmpty());
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.2"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::baseStrength), QStringLiteral("235"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QString());
 }
 
 TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
@@ -72,9 +76,54 @@ TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
     write(tefile, {QStringLiteral("1.5"), QStringLiteral("0.2"), QStringLiteral("0.1")});
     const QStringList messages = startUp(session, dir.path());
     EXPECT_EQ(messages, QStringList{QStringLiteral("リストのインデックスが範囲を超えています (3)")});
-    EXPECT_EQ(session.editor.coefficientField(3), QStringLiteral("0.1"));
-    EXPECT_EQ(session.editor.coefficientField(4), QStringLiteral("1200"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::lateralFactor), QStringLiteral("0.1"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::deflectionLimit), QStringLiteral("1200"));
     EXPECT_TRUE(session.editor.girderRows.isEmpty());
 }
+
+namespace special = karteno::testing;
+
+// A reference file that is not a regular file is one that cannot be opened:
+// its message names the reason, its list and the later ones stay empty, and
+// the start-up goes on. Run in a child that ends itself after 10 s, so that a
+// reader that waits fails the test instead of hanging it.
+class NotRegularReferenceFile : public StartUp,
+                                public ::testing::WithParamInterface<std::tuple<special::NotRegular, int>> {};
+
+const QString referenceFiles[] = {cgfile, rrfile, tefile};
+
+TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
+{
+    const auto [kind, which] = GetParam();
+    for (int k = 0; k < 3; ++k)
+        if (k != which)
+            write(referenceFiles[k], {QStringLiteral("entry %1").arg(k)});
+    ASSERT_TRUE(special::makeNotRegular(QDir(dir.path()).filePath(referenceFiles[which]), kind));
+    const special::ChildRun run = special::runInChild([&] {
+        ::alarm(10);
+        special::limitDataSize(200'000'000);
+        const QStringList messages = startUp(session, dir.path());
+        const QList<qsizetype> sizes{session.lists.girderList.size(), session.lists.railList.size(),
+                                     session.lists.coefficientList.size()};
+        QStringList listed;
+        for (const qsizetype size : sizes)
+            listed.append(QString::number(size));
+        return (messages.value(0) + u'|' + listed.join(u',')).toStdString();
+    });
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
+    const QStringList sizes{which > 0 ? "1" : "0", which > 1 ? "1" : "0", "0"};
+    EXPECT_EQ(QString::fromStdString(run.output),
+              QStringLiteral("ファイル %1 は開けません。 %2 |%3")
+                  .arg(referenceFiles[which], special::notRegularReason(kind), sizes.join(u',')));
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndFiles, NotRegularReferenceFile,
+                         ::testing::Combine(::testing::ValuesIn(special::everyNotRegular),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto &info) {
+                             return std::string(special::kindName(std::get<0>(info.param))) + "_As_" +
+                                    casenames::nameFrom(
+                                        referenceFiles[std::get<1>(info.param)].toStdString());
+                         });
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "calc/calculate.h"
 #include "calc/failure.h"
 #include "calc/numbers.h"
+#include "support/fieldtext.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace karteno;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,10 +16,11 @@ const QStringList &coefficients = testsupport::workedExampleCoefficients;
 struct Example {
     MainState state;
     DesignCase dc;
+    QStringList coefficientLines = coefficients;
 
     Example() { testsupport::enterWorkedExample(state, dc); }
 
-    bool run() { return calculate(state, dc, coefficients); }
+    bool run() { return calculate(state, dc, coefficientLines); }
 };
 
 struct WorkedExample : testing::Test, Example {};
@@ -27,18 +28,12 @@ struct WorkedExample : testing::Test, Example {};
 TEST_F(WorkedExample, GivesEveryResultOfTheSevenChecks)
 {
     ASSERT_TRUE(run());
-    const std::map<int, const char *> expected{
-        {1, "59.88"}, {2, "12.62"},  {3, "128.01"}, {4, "112.28"},  {26, "112.28"}, {33, "8.98"},
-        {34, "5.99"}, {6, "13.47"},  {7, "8.98"},   {8, "15.15"},   {9, "5.57"},    {10, "3.71"},
-        {25, "6.26"}, {11, "0.904"}, {12, "0.062"}, {13, "0.966"},  {14, "621"},    {24, "＞"},
-        {15, "1200"}, {16, "NG"},    {17, "8.534"}, {18, "15.667"}, {19, "10.1"},   {20, "15.667"},
-        {21, "1.19"}, {22, "＞"},    {23, "NG"},    {27, "1.1"},    {28, "60"},     {29, "1.701"},
-        {30, "≦"},    {31, "9.045"}, {32, "OK"}};
-    for (const auto &[panel, text] : expected)
-        EXPECT_EQ(state.panel(panel), QString::fromUtf8(text)) << "Panel" << panel;
-    EXPECT_EQ(state.label40, QStringLiteral("600,11"));
-    EXPECT_EQ(state.edit(2), QStringLiteral("5"));
-    EXPECT_EQ(state.edit(10), QString());
+    ASSERT_EQ(testsupport::workedExampleResults().size(), allResults.size()); // every result field
+    for (const auto &[field, text] : testsupport::workedExampleResults())
+        EXPECT_EQ(state.result(field), text) << field;
+    EXPECT_EQ(state.girderWebText, QStringLiteral("600,11"));
+    EXPECT_EQ(state.input(Input::hoistWeight), QStringLiteral("5"));
+    EXPECT_EQ(state.input(Input::tableWheelLoad), QString());
     EXPECT_EQ(state.size, WindowSize::Expanded);
 
     EXPECT_EQ(dc[Slot::hoistLoad], 105);
@@ -64,102 +59,116 @@ TEST_F(WorkedExample, GivesEveryResultOfTheSevenChecks)
 
 TEST_F(WorkedExample, TableWheelLoadIsTakenVerbatimAndUnrounded)
 {
-    state.checkBox1 = true;
-    state.edit(10) = QStringLiteral("12.345");
+    state.wheelLoadFromTable = true;
+    state.input(Input::tableWheelLoad) = QStringLiteral("12.345");
     ASSERT_TRUE(run());
-    EXPECT_EQ(state.panel(1), QStringLiteral("12.345"));
+    EXPECT_EQ(state.result(Result::Pa), QStringLiteral("12.345"));
     EXPECT_EQ(dc[Slot::Pa], 12.345);
-    EXPECT_EQ(state.edit(10), QStringLiteral("12.345"));
+    EXPECT_EQ(state.input(Input::tableWheelLoad), QStringLiteral("12.345"));
 
-    state.checkBox1 = false;
+    state.wheelLoadFromTable = false;
     ASSERT_TRUE(run());
-    EXPECT_EQ(state.edit(10), QString());
+    EXPECT_EQ(state.input(Input::tableWheelLoad), QString());
     EXPECT_EQ(dc[Slot::tableWheelLoad], 12.345); // read before the field was emptied
 }
 
 TEST_F(WorkedExample, NegativeHoistWeightIsStoredAndShownPositive)
 {
-    state.edit(2) = QStringLiteral("-2.50");
+    state.input(Input::hoistWeight) = QStringLiteral("-2.50");
     ASSERT_TRUE(run());
     EXPECT_EQ(dc[Slot::hoistWeight], 2.5);
-    EXPECT_EQ(state.edit(2), QStringLiteral("2.5"));
+    EXPECT_EQ(state.input(Input::hoistWeight), QStringLiteral("2.5"));
 }
 
 TEST_F(WorkedExample, DimensionTextsAreTheFieldsAsTyped)
 {
-    state.edit(4) = QStringLiteral("6.00");
+    state.input(Input::girderSpan) = QStringLiteral("6.00");
     ASSERT_TRUE(run());
     EXPECT_EQ(state.dimensionTexts.back().text, QStringLiteral("6.00m"));
 }
 
-TEST(Calculate, FirstRunWithEverythingEmptyCompletes)
+TEST(Calculate, FirstRunWithEverythingEmptyStopsBeforeTheDeflection)
 {
     MainState state;
     DesignCase dc;
-    state.comboBox1.text = girderPrompt;
-    ASSERT_TRUE(calculate(state, dc, coefficients));
-    EXPECT_EQ(state.edit(2), QStringLiteral("0"));
-    for (int panel : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 21, 25, 26, 27, 28, 29, 33, 34})
-        EXPECT_EQ(state.panel(panel), QStringLiteral("0")) << "Panel" << panel;
-    EXPECT_EQ(state.panel(18), QStringLiteral("15.667"));
-    EXPECT_EQ(state.panel(20), QStringLiteral("15.667"));
-    EXPECT_EQ(state.panel(31), QStringLiteral("9.045"));
-    EXPECT_EQ(state.panel(15), QStringLiteral("1200"));
-    EXPECT_EQ(state.panel(24) + state.panel(16), QStringLiteral("＞NG"));
-    EXPECT_EQ(state.panel(22) + state.panel(23), QStringLiteral("≦OK"));
-    EXPECT_EQ(state.panel(30) + state.panel(32), QStringLiteral("≦OK"));
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
-    for (const DimensionText &label : state.dimensionTexts)
-        EXPECT_EQ(label.text, QStringLiteral("m"));
+    state.girderPick.text = girderPrompt;
+    const CalculateResult result = runCalculate(state, dc, coefficients);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure,
+              (CalculateFailure{CalculateFailureKind::noSection, FieldRef::girderList(), {}, u"Ix"_s}));
+    EXPECT_EQ(state.input(Input::hoistWeight), QStringLiteral("0"));
+    // Rows 1 to 5 as before: every input 0.
+    using enum Result;
+    for (const Result field : {Pa, Pb, Mmax, Rmax, lateralRmax, lateralH, lateralMy, seismicRmax, seismicH,
+                               seismicMy, shearQ, webThickness, webHeight, brakingRmax, brakingH})
+        EXPECT_EQ(state.result(field), QStringLiteral("0")) << field;
+    EXPECT_EQ(state.result(Result::ft), QStringLiteral("15.667"));
+    EXPECT_EQ(state.result(Result::fs), QStringLiteral("9.045"));
+    EXPECT_EQ(state.result(Result::deflectionLimit), QStringLiteral("1200"));
+    // Rows 6 and 7 keep the texts they had: no judgement without a section.
+    const MainState untouched;
+    for (const Result field :
+         {delta1, delta2, delta, spanRatio, deflectionJudgement, sigmaX, fb, sigmaY, stressRatio, bendingSign,
+          bendingJudgement, deflectionSign, tau, shearSign, shearJudgement})
+        EXPECT_EQ(state.result(field), untouched.result(field)) << field;
+    EXPECT_EQ(state.girderWebText, QString());
+    EXPECT_TRUE(state.dimensionTexts.empty());
 }
 
 TEST(Calculate, GuardedResultsKeepTheirPreviousValues)
 {
     MainState state;
     DesignCase dc;
-    // L = 0 and l = 0, no section: every guarded formula is skipped.
-    const Slot guarded[] = {Slot::Rmax,     Slot::brakingRmax, Slot::lateralRmax, Slot::seismicRmax,
-                            Slot::seismicH, Slot::delta1,      Slot::delta2,      Slot::sigmaX,
-                            Slot::sigmaY,   Slot::tau};
+    // L = 0 and l = 0: every guarded formula of rows 1 to 5 is skipped. With
+    // no section the run then stops before the deflection.
+    const Slot guarded[] = {Slot::Rmax, Slot::brakingRmax, Slot::lateralRmax, Slot::seismicRmax,
+                            Slot::seismicH};
+    const Slot notReached[] = {Slot::delta1, Slot::delta2, Slot::sigmaX, Slot::sigmaY, Slot::tau};
     for (const Slot slot : guarded)
+        dc[slot] = 7.25;
+    for (const Slot slot : notReached)
         dc[slot] = 7.25;
     dc[Slot::Pa] = 3.14159;
     dc[Slot::lateralMy] = 1.5;
     dc[Slot::seismicMy] = 2.5;
     dc[Slot::spanRatio] = 1300;
     dc[Slot::wheelBase] = 0;
-    state.edit(1) = QStringLiteral("40");
-    ASSERT_TRUE(calculate(state, dc, coefficients));
+    state.input(Input::craneWeight) = QStringLiteral("40");
+    ASSERT_FALSE(calculate(state, dc, coefficients));
     for (const Slot slot : guarded)
         EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
+    for (const Slot slot : notReached)
+        EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
     EXPECT_EQ(dc[Slot::Pa], 3.14); // the previous value, rounded and shown
-    EXPECT_EQ(state.panel(1), QStringLiteral("3.14"));
+    EXPECT_EQ(state.result(Result::Pa), QStringLiteral("3.14"));
     EXPECT_EQ(dc[Slot::lateralMy], 1.5); // two-wheel side with L = 0
     EXPECT_EQ(dc[Slot::seismicMy], 2.5);
-    EXPECT_EQ(state.panel(9), QStringLiteral("7.25"));
-    // delta = 7.25 + 7.25 is not 0, so the ratio is computed, from L = 0.
-    EXPECT_EQ(dc[Slot::spanRatio], 0);
+    EXPECT_EQ(state.result(Result::seismicRmax), QStringLiteral("7.25"));
+    EXPECT_EQ(dc[Slot::spanRatio], 1300);
     EXPECT_EQ(dc[Slot::Pb], roundHalfUp(20 - 3.14, 2));
     EXPECT_EQ(dc[Slot::brakingH], roundHalfUp(3.14 * 0.1, 2));
 }
 
 TEST(Calculate, SpanRatioKeepsItsValueWhenThereIsNoDeflection)
 {
-    MainState state;
-    DesignCase dc;
-    dc[Slot::spanRatio] = 1300; // from an opened file
-    ASSERT_TRUE(calculate(state, dc, coefficients));
-    EXPECT_EQ(dc[Slot::delta], 0);
-    EXPECT_EQ(dc[Slot::spanRatio], 1300);
-    EXPECT_EQ(state.panel(16), QStringLiteral("OK")); // 1300 >= 1200
+    Example f;
+    // No load at all: Pa and the dead load are 0.
+    for (const Input field :
+         {Input::craneWeight, Input::hoistWeight, Input::liftedLoad, Input::girderWeight, Input::railWeight})
+        f.state.input(field).clear();
+    f.dc[Slot::spanRatio] = 1300; // from an opened file
+    ASSERT_TRUE(f.run());
+    EXPECT_EQ(f.dc[Slot::delta], 0);
+    EXPECT_EQ(f.dc[Slot::spanRatio], 1300);
+    EXPECT_EQ(f.state.result(Result::deflectionJudgement), QStringLiteral("OK")); // 1300 >= 1200
 }
 
 // A failing run: what changes it makes before the failure, and where it stops.
 struct FailureCase {
     const char *name;
     std::function<void(Example &)> arrange;
-    std::vector<int> writtenPanels;   // hold new texts
-    std::vector<int> untouchedPanels; // keep the sentinel
+    std::vector<Result> writtenResults;   // hold new texts
+    std::vector<Result> untouchedResults; // keep the sentinel
     std::vector<Slot> writtenSlots;
     std::vector<Slot> untouchedSlots;
 };
@@ -175,8 +184,8 @@ TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
 {
     const FailureCase &c = GetParam();
     Example f;
-    for (int n = 1; n <= 34; ++n)
-        f.state.panel(n) = QStringLiteral("old");
+    for (const Result field : allResults)
+        f.state.result(field) = QStringLiteral("old");
     for (std::size_t i = 30; i < 60; ++i)
         f.dc.values[i] = -77;
     for (const Slot slot : c.untouchedSlots)
@@ -185,10 +194,10 @@ TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
     f.state.dimensionTexts = {{1, 1, QStringLiteral("earlier")}};
     EXPECT_FALSE(calculate(f.state, f.dc, coefficients)) << c.name;
     EXPECT_FALSE(f.run()) << c.name; // and again: the state after a failure fails the same way
-    for (int panel : c.writtenPanels)
-        EXPECT_NE(f.state.panel(panel), QStringLiteral("old")) << c.name << " Panel" << panel;
-    for (int panel : c.untouchedPanels)
-        EXPECT_EQ(f.state.panel(panel), QStringLiteral("old")) << c.name << " Panel" << panel;
+    for (const Result field : c.writtenResults)
+        EXPECT_NE(f.state.result(field), QStringLiteral("old")) << c.name << " " << field;
+    for (const Result field : c.untouchedResults)
+        EXPECT_EQ(f.state.result(field), QStringLiteral("old")) << c.name << " " << field;
     for (const Slot slot : c.writtenSlots)
         EXPECT_NE(f.dc[slot], -77) << c.name << " slot " << static_cast<int>(slot);
     for (const Slot slot : c.untouchedSlots)
@@ -196,67 +205,250 @@ TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
     EXPECT_TRUE(f.state.dimensionTexts.empty()) << c.name;
 }
 
+using R = Result;
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, CalculateFailure,
-    testing::Values(FailureCase{"letters in Edit4",
-                                [](Example &f) { f.state.edit(4) = QStringLiteral("abc"); },
-                                {27, 28},
-                                {1, 15, 20, 31},
+    testing::Values(FailureCase{"letters in the girder span",
+                                [](Example &f) { f.state.input(Input::girderSpan) = QStringLiteral("abc"); },
+                                {R::webThickness, R::webHeight},
+                                {R::Pa, R::deflectionLimit, R::ft, R::fs},
                                 {Slot::liftedLoad},
                                 {Slot::girderSpan, Slot::impactFactor}},
                     FailureCase{"crane span empty",
-                                [](Example &f) { f.state.edit(5).clear(); },
-                                {1, 2, 3, 4, 26, 33, 34, 6, 7, 8},
-                                {9, 10, 25, 11, 12, 13, 14, 16, 17, 21, 29},
+                                [](Example &f) { f.state.input(Input::craneSpan).clear(); },
+                                {R::Pa, R::Pb, R::Mmax, R::Rmax, R::shearQ, R::brakingRmax, R::brakingH, R::lateralRmax, R::lateralH, R::lateralMy},
+                                {R::seismicRmax, R::seismicH, R::seismicMy, R::delta1, R::delta2, R::delta, R::spanRatio, R::deflectionJudgement, R::sigmaX, R::stressRatio, R::tau},
                                 {Slot::lateralMy},
                                 {Slot::seismicRmax, Slot::seismicH, Slot::delta1, Slot::sigmaX}},
                     FailureCase{"girder span empty",
-                                [](Example &f) { f.state.edit(4).clear(); },
-                                {1, 2, 3, 33, 34, 6, 7, 8},
-                                {9, 10, 25, 11},
+                                [](Example &f) { f.state.input(Input::girderSpan).clear(); },
+                                {R::Pa, R::Pb, R::Mmax, R::brakingRmax, R::brakingH, R::lateralRmax, R::lateralH, R::lateralMy},
+                                {R::seismicRmax, R::seismicH, R::seismicMy, R::delta1},
                                 {Slot::brakingH},
                                 {Slot::seismicRmax, Slot::delta1}},
                     FailureCase{"one × only",
-                                [](Example &f) { f.state.comboBox1.text = QStringLiteral("H-600×200"); },
+                                [](Example &f) { f.state.girderPick.text = QStringLiteral("H-600×200"); },
                                 {},
-                                {27, 28, 1},
+                                {R::webThickness, R::webHeight, R::Pa},
                                 {Slot::webHeight},
                                 {Slot::webThickness, Slot::hoistWeight}},
                     FailureCase{"web height text 0",
-                                [](Example &f) { f.state.comboBox1.text = QStringLiteral("H-0×200×11×17"); },
-                                {1, 11, 17, 19, 21, 23},
-                                {29, 30, 32},
+                                [](Example &f) { f.state.girderPick.text = QStringLiteral("H-0×200×11×17"); },
+                                {R::Pa, R::delta1, R::sigmaX, R::sigmaY, R::stressRatio, R::bendingJudgement},
+                                {R::tau, R::shearSign, R::shearJudgement},
+                                {Slot::stressRatio},
+                                {Slot::tau}},
+                    FailureCase{"no Ix",
+                                [](Example &f) { f.dc[Slot::Ix] = 0; },
+                                {R::Pa, R::Pb, R::Mmax, R::Rmax, R::lateralRmax, R::lateralH, R::lateralMy, R::seismicRmax, R::seismicH, R::deflectionLimit, R::ft, R::seismicMy, R::shearQ, R::webThickness, R::webHeight, R::fs, R::brakingRmax, R::brakingH},
+                                {R::delta1, R::delta2, R::delta, R::spanRatio, R::deflectionJudgement, R::sigmaX, R::fb, R::sigmaY, R::stressRatio, R::bendingSign, R::bendingJudgement, R::deflectionSign, R::tau, R::shearSign, R::shearJudgement},
+                                {Slot::seismicMy},
+                                {Slot::delta1, Slot::delta2, Slot::spanRatio, Slot::sigmaX, Slot::tau}},
+                    FailureCase{"no ib under lateral buckling",
+                                [](Example &f) { f.dc[Slot::ib] = 0; },
+                                {R::delta1, R::delta2, R::delta, R::spanRatio, R::deflectionJudgement, R::deflectionSign},
+                                {R::sigmaX, R::fb, R::sigmaY, R::stressRatio, R::bendingJudgement, R::tau},
+                                {Slot::spanRatio},
+                                {Slot::lambdaBa, Slot::LambdaSq, Slot::fb, Slot::sigmaX}},
+                    FailureCase{"eta 0 under lateral buckling",
+                                [](Example &f) { f.dc[Slot::eta] = 0; },
+                                {R::deflectionJudgement},
+                                {R::sigmaX, R::fb, R::stressRatio, R::bendingJudgement},
+                                {Slot::lambdaBa, Slot::fba, Slot::lambdaBb},
+                                {Slot::fbb, Slot::fb, Slot::sigmaX}},
+                    FailureCase{"no Zx",
+                                [](Example &f) { f.dc[Slot::Zx] = 0; },
+                                {R::deflectionJudgement, R::fb},
+                                {R::sigmaX, R::sigmaY, R::stressRatio, R::bendingSign, R::bendingJudgement, R::tau, R::shearSign, R::shearJudgement},
+                                {Slot::fb},
+                                {Slot::sigmaX, Slot::sigmaY, Slot::stressRatio, Slot::tau}},
+                    FailureCase{"no Zy",
+                                [](Example &f) { f.dc[Slot::Zy] = 0; },
+                                {R::sigmaX},
+                                {R::sigmaY, R::stressRatio, R::bendingSign, R::bendingJudgement, R::tau},
+                                {Slot::sigmaX},
+                                {Slot::sigmaY, Slot::stressRatio, Slot::tau}},
+                    FailureCase{"no girder named",
+                                [](Example &f) { f.state.girderPick.text = girderPrompt; },
+                                {R::stressRatio, R::bendingSign, R::bendingJudgement, R::webThickness, R::webHeight},
+                                {R::tau, R::shearSign, R::shearJudgement},
                                 {Slot::stressRatio},
                                 {Slot::tau}},
                     FailureCase{"result too large",
                                 [](Example &f) {
-                                    f.state.edit(2) = QStringLiteral("1e308");
-                                    f.state.edit(3) = QStringLiteral("1e308");
+                                    f.state.input(Input::hoistWeight) = QStringLiteral("1e308");
+                                    f.state.input(Input::liftedLoad) = QStringLiteral("1e308");
                                 },
-                                {15, 20, 31},
-                                {1, 2},
+                                {R::deflectionLimit, R::ft, R::fs},
+                                {R::Pa, R::Pb},
                                 {Slot::liftedLoad},
                                 {Slot::hoistLoad, Slot::Pa}},
                     FailureCase{"two-wheel moment with L = 0 and a < 0",
                                 [](Example &f) {
-                                    f.state.edit(4) = QStringLiteral("0");
-                                    f.state.edit(6) = QStringLiteral("-1");
+                                    f.state.input(Input::girderSpan) = QStringLiteral("0");
+                                    f.state.input(Input::wheelBase) = QStringLiteral("-1");
                                 },
-                                {1, 2},
-                                {3, 4},
+                                {R::Pa, R::Pb},
+                                {R::Mmax, R::Rmax},
                                 {Slot::Pb},
                                 {Slot::Mmax}}),
     karteno::casenames::CaseName());
+
+// A failing run names the field that caused it and makes the status line's
+// text from it.
+struct NamedFailureCase {
+    const char *name;
+    std::function<void(Example &)> arrange;
+    CalculateFailureKind kind;
+    FieldRef field;
+    const char *statusText;
+};
+
+void PrintTo(const NamedFailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateNamesTheFailedField : public testing::TestWithParam<NamedFailureCase> {};
+
+TEST_P(CalculateNamesTheFailedField, WithItsText)
+{
+    const NamedFailureCase &c = GetParam();
+    Example f;
+    c.arrange(f);
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failure.kind, c.kind);
+    EXPECT_EQ(result.failure.field, c.field);
+    EXPECT_EQ(calculateFailureText(result.failure), QString::fromUtf8(c.statusText));
+}
+
+using Kind = CalculateFailureKind;
+const auto edit = [](Input field, const char *text) {
+    return [=](Example &f) { f.state.input(field) = QString::fromUtf8(text); };
+};
+const auto coefficient = [](Coefficient line, const char *text) {
+    return [=](Example &f) { f.coefficientLines[coefficientLine(line)] = QString::fromUtf8(text); };
+};
+const auto section = [](Slot slot) { return [=](Example &f) { f.dc[slot] = 0; }; };
+const auto girderName = [](const char *name) {
+    return [=](Example &f) { f.state.girderPick.text = QString::fromUtf8(name); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CalculateNamesTheFailedField,
+    testing::Values(
+        NamedFailureCase{"full-width digits in W", edit(Input::liftedLoad, "４０"), Kind::notANumber,
+                         FieldRef::input(Input::liftedLoad), "吊荷荷重 W：「４０」は数値ではありません"},
+        NamedFailureCase{"letters in g", edit(Input::hoistWeight, "abc"), Kind::notANumber,
+                         FieldRef::input(Input::hoistWeight), "ホイスト自重 g：「abc」は数値ではありません"},
+        NamedFailureCase{"comma in the girder weight", edit(Input::girderWeight, "1,01"), Kind::notANumber,
+                         FieldRef::input(Input::girderWeight), "受梁の自重：「1,01」は数値ではありません"},
+        NamedFailureCase{"letters in the hidden P", edit(Input::tableWheelLoad, "p"), Kind::notANumber,
+                         FieldRef::input(Input::tableWheelLoad), "最大車輪圧 P：「p」は数値ではありません"},
+        NamedFailureCase{"blank lb", edit(Input::bucklingLength, " "), Kind::notANumber,
+                         FieldRef::input(Input::bucklingLength), "横座屈長さ lb：「 」は数値ではありません"},
+        NamedFailureCase{"girder name with one ×", girderName("H-600×200"), Kind::girderNameUnread,
+                         FieldRef::girderList(),
+                         "梁材：「H-600×200」からウェブの高さ H と厚さ t が読めません"},
+        NamedFailureCase{"coefficient list of three lines",
+                         [](Example &f) { f.coefficientLines = coefficients.mid(0, 3); },
+                         Kind::missingCoefficient, FieldRef::coefficient(Coefficient::deflectionLimit),
+                         "たわみの制限 n：係数ファイルの 4 行目がありません"},
+        NamedFailureCase{"letters in F", coefficient(Coefficient::baseStrength, "abc"), Kind::notANumber,
+                         FieldRef::coefficient(Coefficient::baseStrength),
+                         "基準強度 F：「abc」は数値ではありません（係数ファイルの 5 行目）"},
+        NamedFailureCase{"letters in the impact factor", coefficient(Coefficient::impactFactor, "1.2x"),
+                         Kind::notANumber, FieldRef::coefficient(Coefficient::impactFactor),
+                         "衝撃係数：「1.2x」は数値ではありません（係数ファイルの 1 行目）"},
+        NamedFailureCase{"crane span empty", edit(Input::craneSpan, ""), Kind::divisionByZero,
+                         FieldRef::input(Input::craneSpan), "クレーンスパン l：0 では計算できません"},
+        NamedFailureCase{"girder span empty", edit(Input::girderSpan, ""), Kind::divisionByZero,
+                         FieldRef::input(Input::girderSpan), "受梁の支持間距離 L：0 では計算できません"},
+        NamedFailureCase{"two-wheel moment with L = 0 and a < 0",
+                         [](Example &f) {
+                             f.state.input(Input::girderSpan) = QStringLiteral("0");
+                             f.state.input(Input::wheelBase) = QStringLiteral("-1");
+                         },
+                         Kind::divisionByZero, FieldRef::input(Input::girderSpan),
+                         "受梁の支持間距離 L：0 では計算できません"},
+        NamedFailureCase{"E = 0", coefficient(Coefficient::youngModulus, "0"), Kind::divisionByZero,
+                         FieldRef::coefficient(Coefficient::youngModulus),
+                         "ヤング係数 E：0 では計算できません"},
+        NamedFailureCase{"F = 0 under lateral buckling", coefficient(Coefficient::baseStrength, "0"),
+                         Kind::divisionByZero, FieldRef::coefficient(Coefficient::baseStrength),
+                         "基準強度 F：0 では計算できません"},
+        NamedFailureCase{"F = 0 without lateral buckling",
+                         [](Example &f) {
+                             f.coefficientLines[coefficientLine(Coefficient::baseStrength)] =
+                                 QStringLiteral("0");
+                             f.state.input(Input::bucklingLength) = QStringLiteral("2");
+                         },
+                         Kind::divisionByZero, FieldRef::coefficient(Coefficient::baseStrength),
+                         "基準強度 F：0 では計算できません"},
+        NamedFailureCase{"no Ix", section(Slot::Ix), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Ix がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no ib under lateral buckling", section(Slot::ib), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 ib がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"eta 0 under lateral buckling", section(Slot::eta), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 η がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no Zx", section(Slot::Zx), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Zx がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no Zy", section(Slot::Zy), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 Zy がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"no girder named", girderName("梁材選択"), Kind::noSection, FieldRef::girderList(),
+                         "梁材：断面の値 t, H がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"web thickness text 0", girderName("H-600×200×0×17"), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 t がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"web height text 0", girderName("H-0×200×11×17"), Kind::noSection,
+                         FieldRef::girderList(),
+                         "梁材：断面の値 H がありません。梁材を一覧から選んでください"},
+        NamedFailureCase{"result too large",
+                         [](Example &f) {
+                             f.state.input(Input::hoistWeight) = QStringLiteral("1e308");
+                             f.state.input(Input::liftedLoad) = QStringLiteral("1e308");
+                         },
+                         Kind::tooLarge, FieldRef{}, "計算できません：数値が大きすぎます"}),
+    karteno::casenames::CaseName());
+
+TEST(CalculateNamesTheFailedField, SucceedsWithoutAFailureAndQuotesALongTextCut)
+{
+    Example f;
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    EXPECT_TRUE(result.succeeded);
+    EXPECT_TRUE(result.failure.field.isNone());
+
+    f.state.input(Input::liftedLoad) = QString(250, u'x');
+    const CalculateResult failed = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(failed.succeeded);
+    EXPECT_EQ(failed.failure.text, f.state.input(Input::liftedLoad)); // the text itself, whole
+    EXPECT_EQ(calculateFailureText(failed.failure),
+              u"吊荷荷重 W：「"_s + QString(200, u'x') + u"…」は数値ではありません"_s);
+}
+
+TEST(CalculateFailures, IbAndEtaAreNotNeededWithoutLateralBuckling)
+{
+    Example f;
+    f.dc[Slot::ib] = 0;
+    f.dc[Slot::eta] = 0;
+    f.state.input(Input::bucklingLength) = QStringLiteral("3"); // lb = maxlb
+    EXPECT_TRUE(f.run());
+    EXPECT_EQ(f.state.result(Result::bendingJudgement), QStringLiteral("NG"));
+}
 
 TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 {
     MainState state;
     DesignCase dc;
-    state.panel(15) = QStringLiteral("old");
+    state.result(Result::deflectionLimit) = QStringLiteral("old");
     EXPECT_FALSE(calculate(state, dc, coefficients.mid(0, 3)));
     EXPECT_EQ(dc[Slot::lateralFactor], 0.15);
     EXPECT_EQ(dc[Slot::deflectionLimit], 0);
-    EXPECT_EQ(state.panel(15), QStringLiteral("old"));
+    EXPECT_EQ(state.result(Result::deflectionLimit), QStringLiteral("old"));
     EXPECT_FALSE(calculate(state, dc, coefficients.mid(0, 5))); // line 5, E, is read before F
     EXPECT_EQ(dc[Slot::deflectionLimit], 1200);
     EXPECT_EQ(dc[Slot::ft], 0);
@@ -265,32 +457,34 @@ TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 TEST(CalculateFailures, DivisionsThatNoGuardProtects)
 {
     using Run = Example;
+    const testsupport::ResultTexts &example =
+        testsupport::workedExampleResults(); // rows done before the failure
     {
         Run f; // E = 0 with a section: the wheel-load deflection divides by E
         QStringList zeroE = coefficients;
         zeroE[5] = QStringLiteral("0");
-        f.state.panel(11) = QStringLiteral("old");
+        f.state.result(Result::delta1) = QStringLiteral("old");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroE));
-        EXPECT_EQ(f.state.panel(25), QStringLiteral("6.26"));
-        EXPECT_EQ(f.state.panel(11), QStringLiteral("old"));
+        EXPECT_EQ(f.state.result(Result::seismicMy), example.at(Result::seismicMy));
+        EXPECT_EQ(f.state.result(Result::delta1), QStringLiteral("old"));
     }
     {
         Run f; // F = 0 under lateral buckling: Λ² divides by ft
         QStringList zeroF = coefficients;
         zeroF[4] = QStringLiteral("0");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
-        EXPECT_EQ(f.state.panel(14), QStringLiteral("621"));
+        EXPECT_EQ(f.state.result(Result::spanRatio), example.at(Result::spanRatio));
         EXPECT_EQ(f.dc[Slot::lambdaBa], 120);
     }
     {
         Run f; // F = 0 without buckling: the stress ratio divides by ft
         QStringList zeroF = coefficients;
         zeroF[4] = QStringLiteral("0");
-        f.state.edit(12) = QStringLiteral("2");
-        f.state.panel(21) = QStringLiteral("old");
+        f.state.input(Input::bucklingLength) = QStringLiteral("2");
+        f.state.result(Result::stressRatio) = QStringLiteral("old");
         EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
-        EXPECT_EQ(f.state.panel(19), QStringLiteral("10.1"));
-        EXPECT_EQ(f.state.panel(21), QStringLiteral("old"));
+        EXPECT_EQ(f.state.result(Result::sigmaY), example.at(Result::sigmaY));
+        EXPECT_EQ(f.state.result(Result::stressRatio), QStringLiteral("old"));
     }
 }
 
@@ -311,10 +505,10 @@ std::pair<double, double> spanOnBoundary(long double factor)
 struct Boundary : Example {
     void setSpanAndWheelBase(double L, double a)
     {
-        state.edit(4) = formatNumber(L);
-        state.edit(6) = formatNumber(a);
-        ASSERT_EQ(parseNumber(state.edit(4)), L);
-        ASSERT_EQ(parseNumber(state.edit(6)), a);
+        state.input(Input::girderSpan) = formatNumber(L);
+        state.input(Input::wheelBase) = formatNumber(a);
+        ASSERT_EQ(parseNumber(state.input(Input::girderSpan)), L);
+        ASSERT_EQ(parseNumber(state.input(Input::wheelBase)), a);
     }
 };
 
@@ -351,10 +545,10 @@ TEST(CalculateBoundaries, WheelBaseAtPoint65SpanUsesTwoLoadsInTheDeflection)
 TEST(CalculateBoundaries, BucklingLengthEqualToMaxlbTakesNoReduction)
 {
     Boundary f;
-    f.state.edit(12) = QStringLiteral("3");
+    f.state.input(Input::bucklingLength) = QStringLiteral("3");
     f.dc[Slot::fb] = 1.25;
     ASSERT_TRUE(f.run());
-    EXPECT_EQ(f.state.panel(18), QStringLiteral("15.667"));
+    EXPECT_EQ(f.state.result(Result::fb), QStringLiteral("15.667"));
     EXPECT_EQ(f.dc[Slot::fb], 1.25);
     EXPECT_EQ(f.dc[Slot::lambdaBa], 0);
 }
@@ -366,37 +560,43 @@ TEST(CalculateBoundaries, JudgementsPassOnEquality)
         QStringList limit = coefficients;
         limit[3] = QStringLiteral("621");
         ASSERT_TRUE(calculate(f.state, f.dc, limit));
-        EXPECT_EQ(f.state.panel(24) + f.state.panel(16), QStringLiteral("≦OK"));
+        EXPECT_EQ(f.state.result(Result::deflectionSign) + f.state.result(Result::deflectionJudgement),
+                  QStringLiteral("≦OK"));
         limit[3] = QStringLiteral("622");
         ASSERT_TRUE(calculate(f.state, f.dc, limit));
-        EXPECT_EQ(f.state.panel(24) + f.state.panel(16), QStringLiteral("＞NG"));
+        EXPECT_EQ(f.state.result(Result::deflectionSign) + f.state.result(Result::deflectionJudgement),
+                  QStringLiteral("＞NG"));
     }
     {
         Boundary f; // stress ratio 1
-        f.state.edit(12) = QStringLiteral("2");
+        f.state.input(Input::bucklingLength) = QStringLiteral("2");
         f.dc[Slot::Zx] = 2300;
         ASSERT_TRUE(f.run());
         EXPECT_EQ(f.dc[Slot::stressRatio], 1);
-        EXPECT_EQ(f.state.panel(22) + f.state.panel(23), QStringLiteral("≦OK"));
+        EXPECT_EQ(f.state.result(Result::bendingSign) + f.state.result(Result::bendingJudgement),
+                  QStringLiteral("≦OK"));
         f.dc[Slot::Zx] = 2200;
         ASSERT_TRUE(f.run());
-        EXPECT_EQ(f.state.panel(22) + f.state.panel(23), QStringLiteral("＞NG"));
+        EXPECT_EQ(f.state.result(Result::bendingSign) + f.state.result(Result::bendingJudgement),
+                  QStringLiteral("＞NG"));
     }
     {
         Boundary f; // τ = fs
-        f.state.comboBox1.text = QStringLiteral("H-600×200×2.0689×17");
+        f.state.girderPick.text = QStringLiteral("H-600×200×2.0689×17");
         ASSERT_TRUE(f.run());
         EXPECT_EQ(f.dc[Slot::tau], f.dc[Slot::fs]);
-        EXPECT_EQ(f.state.panel(30) + f.state.panel(32), QStringLiteral("≦OK"));
-        f.state.comboBox1.text = QStringLiteral("H-600×200×2.06×17");
+        EXPECT_EQ(f.state.result(Result::shearSign) + f.state.result(Result::shearJudgement),
+                  QStringLiteral("≦OK"));
+        f.state.girderPick.text = QStringLiteral("H-600×200×2.06×17");
         ASSERT_TRUE(f.run());
-        EXPECT_EQ(f.state.panel(30) + f.state.panel(32), QStringLiteral("＞NG"));
+        EXPECT_EQ(f.state.result(Result::shearSign) + f.state.result(Result::shearJudgement),
+                  QStringLiteral("＞NG"));
     }
 }
 
 struct NameCase {
     const char *name;
-    const char *label40; // nullptr: left unchanged
+    const char *girderWebText; // nullptr: left unchanged
     double height;
     double thickness;
     bool parses;
@@ -413,6 +613,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
 {
     const NameCase c = GetParam();
     MainState state;
+    state.girderWebText = QStringLiteral("before");
     DesignCase dc;
     dc[Slot::webHeight] = -1;
     dc[Slot::webThickness] = -1;
@@ -423,7 +624,7 @@ TEST_P(GirderName, CutsHeightAndThickness)
         parsed = false;
     }
     EXPECT_EQ(parsed, c.parses);
-    EXPECT_EQ(state.label40, QString::fromUtf8(c.label40 ? c.label40 : "Label40"));
+    EXPECT_EQ(state.girderWebText, QString::fromUtf8(c.girderWebText ? c.girderWebText : "before"));
     EXPECT_EQ(dc[Slot::webHeight], c.height);
     EXPECT_EQ(dc[Slot::webThickness], c.thickness);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -30,10 +31,11 @@ QString fixed(double x, int decimals)
 struct CheckCase {
     MainState state;
     DesignCase dc;
+    QStringList coefficientList = coefficients;
 
     CheckCase(const char *name, double Zx, double Zy, double lb)
     {
-        state.comboBox1.text = QString::fromUtf8(name);
+        state.girderPick.text = QString::fromUtf8(name);
         dc[Slot::Zx] = Zx;
         dc[Slot::Zy] = Zy;
         dc[Slot::bucklingLength] = lb;
@@ -46,7 +48,14 @@ struct CheckCase {
         dc[Slot::Rmax] = 112.28;
     }
 
-    CurrentChecks run() const { return currentChecks(state, dc, coefficients); }
+    CurrentChecks run() const { return currentChecks(state, dc, coefficientList); }
+
+    // With the base strength F (N/mm², coefficient line 4).
+    CheckCase &withStrength(const char *F)
+    {
+        coefficientList[coefficientLine(Coefficient::baseStrength)] = QString::fromLatin1(F);
+        return *this;
+    }
 };
 
 CheckCase workedSection()
@@ -250,12 +259,15 @@ TEST(CurrentChecks, UseTheForcesOfACalculation)
 {
     MainState state;
     DesignCase dc;
-    const std::map<int, const char *> inputs{{1, "40"},  {2, "5"},    {3, "100"}, {4, "6"},
-                                             {5, "20"},  {6, "3"},    {7, "1"},   {8, "1"},
-                                             {9, "0.5"}, {11, "0.3"}, {12, "6"}};
-    for (const auto &[edit, text] : inputs)
-        state.edit(edit) = QString::fromUtf8(text);
-    state.comboBox1.text = QStringLiteral("H-600×200×11×17");
+    using enum Input;
+    const std::map<Input, const char *> inputs{
+        {craneWeight, "40"},         {hoistWeight, "5"},   {liftedLoad, "100"},
+        {girderSpan, "6"},           {craneSpan, "20"},    {wheelBase, "3"},
+        {hookApproach, "1"},         {girderWeight, "1"},  {railWeight, "0.5"},
+        {seismicCoefficient, "0.3"}, {bucklingLength, "6"}};
+    for (const auto &[field, text] : inputs)
+        state.input(field) = QString::fromUtf8(text);
+    state.girderPick.text = QStringLiteral("H-600×200×11×17");
     dc[Slot::Ix] = 75600;
     dc[Slot::Zx] = 2520;
     dc[Slot::Zy] = 227;
@@ -290,6 +302,150 @@ TEST(CurrentChecks, TakeNoFilletForASizeTheTableDoesNotList)
     EXPECT_EQ(CheckCase("H-700×300×13×24", 5640, 721, 6).run().section.r.text, u"1.8");
     EXPECT_EQ(CheckCase("H-890×299×15×23", 7610, 687, 6).run().section.r.text, u"1.8");
 }
+
+// The T-section of i for the worked section, worked out apart from the
+// program: 43.855354207716625 cm2 and 1134.8093119286704 cm4.
+TEST(CurrentChecks, WriteTheTeeOfIOut)
+{
+    const TeeSection &t = workedSection().run().notification.tee;
+    EXPECT_NEAR(t.webDepth.value, 8.3, 1e-14);
+    EXPECT_NEAR(t.filletArea.value, 0.36267710385831236, 1e-16);
+    EXPECT_NEAR(t.filletCentroid.value, 0.29037832062947767, 1e-16);
+    EXPECT_NEAR(t.filletInertia.value, 0.021549604783964043, 1e-17);
+    EXPECT_NEAR(t.A.value, 43.855354207716625, 1e-13);
+    EXPECT_NEAR(t.I.value, 1134.8093119286704, 1e-11);
+}
+
+// The width-thickness ratios of every delivered section, by its name and the
+// fillet radius of its series, to the 4 significant digits page 3 prints:
+// b/tf = (B/2)/tf and d/tw = (H − 2tf − 2r)/tw, worked out apart from the
+// program. Every one of them is within both limits at F = 235 and 325.
+struct PlateRow {
+    const char *name;
+    const char *flangeRatio;
+    const char *webRatio;
+};
+
+void PrintTo(const PlateRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DeliveredPlates : public testing::TestWithParam<PlateRow> {};
+
+TEST_P(DeliveredPlates, StayWithinTheirLimits)
+{
+    const PlateRow &row = GetParam();
+    // F: the limits 0.53·√(E/F) and 2.4·√(E/F) to their printed digits.
+    const std::pair<const char *, std::array<const char *, 2>> strengths[] = {{"235", {"15.65", "70.88"}},
+                                                                              {"325", {"13.31", "60.28"}}};
+    for (const auto &[F, limits] : strengths) {
+        SCOPED_TRACE(F);
+        const WidthThicknessCheck w = CheckCase(row.name, 1000, 200, 6).withStrength(F).run().widthThickness;
+        EXPECT_EQ(readingText(w.flange.ratio), QString::fromUtf8(row.flangeRatio));
+        EXPECT_EQ(readingText(w.web.ratio), QString::fromUtf8(row.webRatio));
+        EXPECT_EQ(readingText(w.flange.limit), QString::fromLatin1(limits[0]));
+        EXPECT_EQ(readingText(w.web.limit), QString::fromLatin1(limits[1]));
+        EXPECT_TRUE(w.flange.passes && w.web.passes);
+        EXPECT_EQ(w.judgement(), u"OK");
+        EXPECT_EQ(w.flange.sign, u"≦");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(GirderFile, DeliveredPlates, testing::Values(
+    //       name                   b/tf      d/tw
+    PlateRow{"H-300×150×6.5×9",     "8.333",  "39.38"},
+    PlateRow{"H-294×200×8×12",      "8.333",  "30.5" },
+    PlateRow{"H-294×302×12×12",     "12.58",  "20.33"},
+    PlateRow{"H-300×300×10×15",     "10",     "24.4" },
+    PlateRow{"H-300×305×15×15",     "10.17",  "16.27"},
+    PlateRow{"H-346×174×6×9",       "9.667",  "50.33"},
+    PlateRow{"H-350×175×7×11",      "7.955",  "43.14"},
+    PlateRow{"H-340×250×9×14",      "8.929",  "31.78"},
+    PlateRow{"H-344×348×10×16",     "10.88",  "28.6" },
+    PlateRow{"H-350×350×12×19",     "9.211",  "23.83"},
+    PlateRow{"H-396×199×7×11",      "9.045",  "49.71"},
+    PlateRow{"H-400×200×8×13",      "7.692",  "43.5" },
+    PlateRow{"H-390×300×10×16",     "9.375",  "33.2" },
+    PlateRow{"H-446×199×8×12",      "8.292",  "49.5" },
+    PlateRow{"H-450×200×9×14",      "7.143",  "44"   },
+    PlateRow{"H-440×300×11×18",     "8.333",  "34.36"},
+    PlateRow{"H-496×199×9×14",      "7.107",  "49.11"},
+    PlateRow{"H-500×200×10×16",     "6.25",   "44.2" },
+    PlateRow{"H-482×300×11×15",     "10",     "38.73"},
+    PlateRow{"H-488×300×11×18",     "8.333",  "38.73"},
+    PlateRow{"H-596×199×10×15",     "6.633",  "54"   },
+    PlateRow{"H-600×200×11×17",     "5.882",  "49.09"},
+    PlateRow{"H-582×300×12×17",     "8.824",  "43.5" },
+    PlateRow{"H-588×300×12×20",     "7.5",    "43.5" },
+    PlateRow{"H-594×302×14×23",     "6.565",  "37.29"},
+    PlateRow{"H-692×300×13×20",     "7.5",    "47.38"},
+    PlateRow{"H-700×300×13×24",     "6.25",   "47.38"},
+    PlateRow{"H-792×300×14×22",     "6.818",  "50.86"},
+    PlateRow{"H-800×300×14×26",     "5.769",  "50.86"},
+    PlateRow{"H-890×299×15×23",     "6.5",    "53.87"},
+    PlateRow{"H-900×300×16×28",     "5.357",  "50.5" }));
+// clang-format on
+
+TEST(CurrentChecks, ReadTheWidthThicknessExampleToItsPrintedDigits)
+{
+    // H-200×100×5.5×8, r = 8 mm: b/tf = 50/8, d/tw = (200 − 16 − 16)/5.5.
+    const WidthThicknessCheck w = CheckCase("H-200×100×5.5×8", 181, 26.7, 3).run().widthThickness;
+    EXPECT_EQ(fixed(w.flange.ratio.value, 2), u"6.25");
+    EXPECT_EQ(fixed(w.web.ratio.value, 1), u"30.5");
+    EXPECT_EQ(fixed(w.flange.width.value, 1), u"5.0"); // cm
+    EXPECT_EQ(fixed(w.web.width.value, 1), u"16.8");
+    EXPECT_EQ(fixed(w.rootEF.value, 4), u"29.5354");
+    EXPECT_NEAR(w.web.limit.value, 70.884983255015514, 1e-13);
+}
+
+// A made-up section beyond each limit is NG with the message, in the checks
+// and in 規準比較; the other plate stays OK.
+struct SlenderRow {
+    const char *name;
+    const char *F;
+    const char *flangeRatio, *flangeJudgement;
+    const char *webRatio, *webJudgement;
+};
+
+void PrintTo(const SlenderRow &row, std::ostream *out)
+{
+    *out << row.name << " F " << row.F;
+}
+
+class SlenderPlates : public testing::TestWithParam<SlenderRow> {};
+
+TEST_P(SlenderPlates, AreNgWithTheMessage)
+{
+    const SlenderRow &row = GetParam();
+    CheckCase check = CheckCase(row.name, 1000, 200, 3).withStrength(row.F);
+    const WidthThicknessCheck w = check.run().widthThickness;
+    EXPECT_EQ(readingText(w.flange.ratio), QString::fromUtf8(row.flangeRatio));
+    EXPECT_EQ(w.flange.judgement, QString::fromUtf8(row.flangeJudgement));
+    EXPECT_EQ(w.flange.sign, w.flange.passes ? u"≦" : u"＞");
+    EXPECT_EQ(readingText(w.web.ratio), QString::fromUtf8(row.webRatio));
+    EXPECT_EQ(w.web.judgement, QString::fromUtf8(row.webJudgement));
+    EXPECT_EQ(w.web.sign, w.web.passes ? u"≦" : u"＞");
+    EXPECT_FALSE(w.passes());
+    EXPECT_EQ(w.judgement(), u"NG");
+
+    check.state.result(Result::bendingJudgement) = QStringLiteral("OK");
+    const ComparisonTable table = comparisonTable(check.state, check.dc, check.coefficientList);
+    EXPECT_EQ(table.widthThicknessNote, widthThicknessExceededMessage);
+    ASSERT_EQ(table.widthThickness.size(), 4u);
+    EXPECT_EQ(table.widthThickness[3].texts,
+              (QStringList{QString::fromUtf8(row.flangeJudgement), QString::fromUtf8(row.webJudgement)}));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(MadeUp, SlenderPlates, testing::Values(
+    //         name                 F      b/tf     flange  d/tw    web
+    SlenderRow{"H-300×300×10×9",    "235", "16.67", "NG",   "25.6", "OK"},
+    SlenderRow{"H-300×300×10×11",   "325", "13.64", "NG",   "25.2", "OK"},
+    SlenderRow{"H-900×300×10×28",   "235", "5.357", "OK",   "80.8", "NG"},
+    SlenderRow{"H-600×200×8.5×17",  "325", "5.882", "OK",   "63.53", "NG"}));
+// clang-format on
 
 class NoDimensions : public testing::TestWithParam<const char *> {};
 
@@ -339,7 +495,7 @@ namespace {
 // The comparison of the window 規準比較, built from the same checks.
 ComparisonTable comparisonOf(CheckCase check, const char *judgement = "NG")
 {
-    check.state.panel(23) = QString::fromUtf8(judgement);
+    check.state.result(Result::bendingJudgement) = QString::fromUtf8(judgement);
     return comparisonTable(check.state, check.dc, coefficients);
 }
 
@@ -358,6 +514,24 @@ TEST(ComparisonTable, PutsTheThreeFbAndTheTwoShearsSideBySide)
     ASSERT_EQ(table.shear.size(), 4u);
     EXPECT_EQ(table.shear[1].texts[1].toStdString(), "Q/Aw = 112.28/62.26 = 1.803");
     EXPECT_FALSE(table.note.contains(u"r = 0"));
+    // Section and buckling values to 4 significant digits, as page 3 prints them.
+    EXPECT_EQ(table.bending[1].texts[1].toStdString(), "i=5.087 cm, Λ=119.8, fb1=9.596, fb2=8.406");
+    EXPECT_EQ(table.bending[1].texts[2].toStdString(), "Me=47920 kN·cm, My=59220 kN·cm, λb=1.112, ν=1.994");
+
+    EXPECT_EQ(table.widthThicknessColumns.size(), 2);
+    ASSERT_EQ(table.widthThickness.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> plates{
+        {"b = B/2 = 10", "d = H − 2tf − 2r = 54"},
+        {"b/tf = 5.882", "d/tw = 49.09"},
+        {"0.53√(E/F) = 0.53×29.54 = 15.65", "2.4√(E/F) = 2.4×29.54 = 70.88"},
+        {"OK", "OK"},
+    };
+    for (std::size_t k = 0; k < plates.size(); ++k) {
+        EXPECT_EQ(table.widthThickness[k].texts.value(0).toStdString(), plates[k].first);
+        EXPECT_EQ(table.widthThickness[k].texts.value(1).toStdString(), plates[k].second);
+    }
+    EXPECT_EQ(table.widthThickness[3].heading, u"判定");
+    EXPECT_TRUE(table.widthThicknessNote.isEmpty());
 }
 
 TEST(ComparisonTable, SaysWhenNothingIsCalculatedOrTheChecksCannotBeMade)

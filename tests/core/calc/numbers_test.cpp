@@ -88,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0.1 + 0.2, "0.3"}, FormatCase{123456.789, "123456.789"}),
     [](const testing::TestParamInfo<FormatCase> &info) { return indexedName(info, info.param.expected); });
 
+// Four significant digits for reading, half up on the stored double and
+// never into the integer part.
+class FormatSignificantTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatSignificantTest, FourDigitsWholeNumbersWhole)
+{
+    EXPECT_EQ(formatSignificant(GetParam().x, 4), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatSignificantTest,
+    testing::Values(FormatCase{5.0868640844129194, "5.087"}, // i of H-600×200×11×17
+                    FormatCase{119.84031929054418, "119.8"}, // Λ at F = 235
+                    FormatCase{47920.151326710813, "47920"}, // whole numbers stay whole
+                    FormatCase{1928870.075, "1928870"},      //
+                    FormatCase{1134.8093119286704, "1135"},  //
+                    FormatCase{0.021549604783964043, "0.02155"}, FormatCase{0.29037832062947767, "0.2904"},
+                    FormatCase{6.25, "6.25"}, // no trailing zeros
+                    FormatCase{54, "54"}, FormatCase{0, "0"},
+                    FormatCase{1.0625, "1.063"}, // an exact half rounds up
+                    FormatCase{1.0005, "1"},     // stored just below the half
+                    FormatCase{2.0005, "2.001"}, // stored just above
+                    FormatCase{9.99951, "10"},   // the carry adds a digit
+                    FormatCase{999.96, "1000"}, FormatCase{0.00099996, "0.001"},
+                    FormatCase{-29.535409689589797, "-29.54"}, FormatCase{1.5e-7, "1.5E-7"}),
+    [](const testing::TestParamInfo<FormatCase> &info) { return indexedName(info, info.param.expected); });
+
 class ParseNumberAccepts : public testing::TestWithParam<std::pair<const char *, double>> {};
 
 TEST_P(ParseNumberAccepts, GivesTheNearestDouble)
@@ -176,6 +203,46 @@ TEST(ParseInteger, AcceptsDecimalIntegersOnly)
                       QStringLiteral("''%1'' は整数ではありません").arg(QString::fromUtf8(bad)));
         }
     }
+}
+
+struct HalfWidthCase {
+    const char *typed;
+    const char *expected;
+};
+
+void PrintTo(const HalfWidthCase &c, std::ostream *out)
+{
+    *out << c.typed << " -> " << c.expected;
+}
+
+class HalfWidthNumberText : public testing::TestWithParam<HalfWidthCase> {};
+
+TEST_P(HalfWidthNumberText, MakesDigitsPointAndMinusHalfWidth)
+{
+    const HalfWidthCase &c = GetParam();
+    EXPECT_EQ(halfWidthNumberText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HalfWidthNumberText,
+                         testing::Values(HalfWidthCase{"４０", "40"},                         //
+                                         HalfWidthCase{"０１２３４５６７８９", "0123456789"}, //
+                                         HalfWidthCase{"－２．５", "-2.5"}, // full-width hyphen-minus
+                                         HalfWidthCase{"−１", "-1"},        // the minus sign U+2212
+                                         HalfWidthCase{"1２.5", "12.5"},    // mixed
+                                         HalfWidthCase{"１e３", "1e3"},     //
+                                         HalfWidthCase{"ー１", "ー1"},      // a long vowel mark is no minus
+                                         HalfWidthCase{"＋１", "＋1"},      //
+                                         HalfWidthCase{"１，５", "1，5"},   // nor is a comma a point
+                                         HalfWidthCase{"abc", "abc"},       //
+                                         HalfWidthCase{"", ""}),
+                         [](const testing::TestParamInfo<HalfWidthCase> &info) {
+                             return indexedName(info, info.param.expected);
+                         });
+
+TEST(HalfWidthNumberText, GivesTextsThatParse)
+{
+    EXPECT_FALSE(isNumber(QStringLiteral("－２．５")));
+    EXPECT_EQ(parseNumber(halfWidthNumberText(QStringLiteral("－２．５"))), -2.5);
 }
 
 } // namespace

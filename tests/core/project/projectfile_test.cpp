@@ -5,6 +5,7 @@
 #include "project/projectfile.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
+#include "support/fieldtext.h"
 #include "support/specialfiles.h"
 
 #include "support/workedexample.h"
@@ -54,8 +55,8 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 MainState startUpState()
 {
     MainState state;
-    state.comboBox1.items = girderNames;
-    state.comboBox2.items = railNames;
+    state.girderPick.items = girderNames;
+    state.railPick.items = railNames;
     return state;
 }
 
@@ -69,13 +70,16 @@ struct CalculatedCase {
     CalculatedCase()
     {
         testsupport::enterWorkedExample(state, designCase);
-        const std::pair<int, const char *> changes[] = {
-            {8, "0.928"}, {9, "0.572"}, {10, "59.875"}, {11, "0.2"}, {13, "第2工場 クレーン \"A\", 北側"}};
-        for (const auto &[edit, text] : changes)
-            state.edit(edit) = QString::fromUtf8(text);
-        state.comboBox1.setIndex(0);
-        state.comboBox2.setIndex(2);
-        setCheckBox1(state, true);
+        const std::pair<Input, const char *> changes[] = {{Input::girderWeight, "0.928"},
+                                                          {Input::railWeight, "0.572"},
+                                                          {Input::tableWheelLoad, "59.875"},
+                                                          {Input::seismicCoefficient, "0.2"},
+                                                          {Input::title, "第2工場 クレーン \"A\", 北側"}};
+        for (const auto &[field, text] : changes)
+            state.input(field) = QString::fromUtf8(text);
+        state.girderPick.setIndex(0);
+        state.railPick.setIndex(2);
+        setWheelLoadFromTable(state, true);
         designCase[Slot::Ix] = 75600;
         designCase[Slot::Zx] = 2520;
         designCase[Slot::Zy] = 227;
@@ -94,26 +98,29 @@ struct CalculatedCase {
 QStringList stateDifferences(const MainState &a, const MainState &b)
 {
     QStringList differences;
-    for (int n = 1; n <= 13; ++n)
-        if (a.edit(n) != b.edit(n))
-            differences << QStringLiteral("Edit%1: %2 / %3").arg(n).arg(a.edit(n), b.edit(n));
-    for (int n = 1; n <= 34; ++n)
-        if (a.panel(n) != b.panel(n))
-            differences << QStringLiteral("Panel%1: %2 / %3").arg(n).arg(a.panel(n), b.panel(n));
-    if (a.comboBox1 != b.comboBox1)
+    for (const Input field : allInputs)
+        if (a.input(field) != b.input(field))
+            differences
+                << QStringLiteral("%1: %2 / %3").arg(controlName(field), a.input(field), b.input(field));
+    for (const Result field : allResults)
+        if (a.result(field) != b.result(field))
+            differences
+                << QStringLiteral("%1: %2 / %3").arg(controlName(field), a.result(field), b.result(field));
+    if (a.girderPick != b.girderPick)
         differences << QStringLiteral("ComboBox1: %1 %2 / %3 %4")
-                           .arg(a.comboBox1.index)
-                           .arg(a.comboBox1.text)
-                           .arg(b.comboBox1.index)
-                           .arg(b.comboBox1.text);
-    if (a.comboBox2 != b.comboBox2)
+                           .arg(a.girderPick.index)
+                           .arg(a.girderPick.text)
+                           .arg(b.girderPick.index)
+                           .arg(b.girderPick.text);
+    if (a.railPick != b.railPick)
         differences << QStringLiteral("ComboBox2: %1 %2 / %3 %4")
-                           .arg(a.comboBox2.index)
-                           .arg(a.comboBox2.text)
-                           .arg(b.comboBox2.index)
-                           .arg(b.comboBox2.text);
-    if (a.checkBox1 != b.checkBox1 || a.edit10Visible != b.edit10Visible ||
-        a.label12Visible != b.label12Visible || a.label32Visible != b.label32Visible)
+                           .arg(a.railPick.index)
+                           .arg(a.railPick.text)
+                           .arg(b.railPick.index)
+                           .arg(b.railPick.text);
+    if (a.wheelLoadFromTable != b.wheelLoadFromTable || a.tableWheelLoadShown != b.tableWheelLoadShown ||
+        a.tableWheelLoadCaptionShown != b.tableWheelLoadCaptionShown ||
+        a.tableWheelLoadUnitShown != b.tableWheelLoadUnitShown)
         differences << QStringLiteral("CheckBox1 or the visibility of Edit10, Label12, Label32");
     if (a.size != b.size)
         differences << QStringLiteral("size");
@@ -138,15 +145,15 @@ TEST_F(ProjectFileTest, CalculatedCaseComesBackWhole)
     readProjectFile(file, state, designCase);
 
     EXPECT_EQ(stateDifferences(state, written.state), QStringList());
-    EXPECT_TRUE(state.edit10Visible);
-    EXPECT_EQ(state.edit(13), QStringLiteral("第2工場 クレーン \"A\", 北側"));
-    EXPECT_EQ(state.panel(33), formatNumber(written.designCase[Slot::brakingRmax]));
+    EXPECT_TRUE(state.tableWheelLoadShown);
+    EXPECT_EQ(state.input(Input::title), QStringLiteral("第2工場 クレーン \"A\", 北側"));
+    EXPECT_EQ(state.result(Result::brakingRmax), formatNumber(written.designCase[Slot::brakingRmax]));
     // Every slot of the example has at most 15 significant digits, so each
     // comes back as the same double.
     for (std::size_t k = 0; k < designCaseSlotCount; ++k)
         EXPECT_EQ(designCase.values[k], written.designCase.values[k]) << "slot " << k;
     // Nothing else is restored: Label40 and the diagram's texts stay.
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.girderWebText, QString());
     EXPECT_TRUE(state.dimensionTexts.empty());
 
     // Writing what was read gives the same bytes again.
@@ -193,8 +200,8 @@ TEST_F(ProjectFileTest, FileWrittenRightAfterStartUpHasTheExactBytes)
 TEST_F(ProjectFileTest, PickOutsideTheListIsWrittenAsNone)
 {
     MainState state = startUpState();
-    state.comboBox1.index = 7; // the list shrank since the pick
-    state.comboBox2.index = -3;
+    state.girderPick.index = 7; // the list shrank since the pick
+    state.railPick.index = -3;
     writeProjectFile(path("a.ktn"), state, DesignCase(), 316);
     const QStringList lines = splitLines(decodeText(fileBytes(path("a.ktn"))));
     EXPECT_EQ(lines[1], QStringLiteral("-1"));
@@ -272,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // after the value lines.
                     MainState expected = written.state;
                     expected.size = WindowSize::Compact;
-                    expected.panel(33) = freshState.panel(33);
-                    expected.panel(34) = freshState.panel(34);
+                    expected.result(Result::brakingRmax) = freshState.result(Result::brakingRmax);
+                    expected.result(Result::brakingH) = freshState.result(Result::brakingH);
                     EXPECT_EQ(stateDifferences(read, expected), QStringList());
                     EXPECT_TRUE(slotsEqualUpTo(readCase, written.designCase, 12)); // lines 8 to 19
                     EXPECT_EQ(readCase[Slot::lateralMy], 0.0);                     // line 21
@@ -292,28 +299,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"IndexNotAnInteger", [](QStringList &lines) { lines[1] = QStringLiteral("x"); },
                 QStringLiteral("''x'' は整数ではありません"), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
-                    for (int n = 1; n <= 13; ++n)
-                        EXPECT_EQ(read.edit(n), written.state.edit(n));
-                    EXPECT_EQ(read.comboBox1, freshState.comboBox1);
-                    EXPECT_EQ(read.comboBox2, freshState.comboBox2);
-                    EXPECT_FALSE(read.checkBox1);
-                    EXPECT_EQ(read.panel(1), QString());
+                    for (const Input field : allInputs)
+                        EXPECT_EQ(read.input(field), written.state.input(field));
+                    EXPECT_EQ(read.girderPick, freshState.girderPick);
+                    EXPECT_EQ(read.railPick, freshState.railPick);
+                    EXPECT_FALSE(read.wheelLoadFromTable);
+                    EXPECT_EQ(read.result(Result::Pa), QString());
                     EXPECT_EQ(readCase, DesignCase());
                 }},
         BadFile{"FlagInSmallLetters", [](QStringList &lines) { lines[3] = QStringLiteral("true"); },
                 QString(), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &, const CalculatedCase &) {
-                    EXPECT_FALSE(read.checkBox1);
-                    EXPECT_FALSE(read.edit10Visible);
-                    EXPECT_FALSE(read.label12Visible);
-                    EXPECT_FALSE(read.label32Visible);
+                    EXPECT_FALSE(read.wheelLoadFromTable);
+                    EXPECT_FALSE(read.tableWheelLoadShown);
+                    EXPECT_FALSE(read.tableWheelLoadCaptionShown);
+                    EXPECT_FALSE(read.tableWheelLoadUnitShown);
                     EXPECT_EQ(read.size, WindowSize::Expanded);
                 }},
         BadFile{"FlagInCapitals", [](QStringList &lines) { lines[3] = QStringLiteral("TRUE"); }, QString(),
                 WindowSize::Compact,
                 [](const MainState &read, const DesignCase &, const CalculatedCase &) {
-                    EXPECT_FALSE(read.checkBox1);
-                    EXPECT_FALSE(read.edit10Visible);
+                    EXPECT_FALSE(read.wheelLoadFromTable);
+                    EXPECT_FALSE(read.tableWheelLoadShown);
                 }},
         BadFile{"Height399IsCompact", [](QStringList &lines) { lines[67] = QStringLiteral("399"); },
                 QString(), WindowSize::Expanded,
@@ -328,37 +335,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"IndexBeyondTheList", [](QStringList &lines) { lines[1] = QStringLiteral("5"); }, QString(),
                 WindowSize::Compact,
                 [](const MainState &read, const DesignCase &, const CalculatedCase &) {
-                    EXPECT_EQ(read.comboBox1.index, -1);
-                    EXPECT_EQ(read.comboBox1.text, QString());
-                    EXPECT_EQ(read.comboBox2.index, 2);
-                    EXPECT_EQ(read.comboBox2.text, QStringLiteral("50kgN"));
+                    EXPECT_EQ(read.girderPick.index, -1);
+                    EXPECT_EQ(read.girderPick.text, QString());
+                    EXPECT_EQ(read.railPick.index, 2);
+                    EXPECT_EQ(read.railPick.text, QStringLiteral("50kgN"));
                     EXPECT_EQ(projectFileLines(read, DesignCase(), 680).at(1), QStringLiteral("-1"));
                 }},
         BadFile{"NegativeIndex", [](QStringList &lines) { lines[2] = QStringLiteral("-2"); }, QString(),
                 WindowSize::Compact,
                 [](const MainState &read, const DesignCase &, const CalculatedCase &) {
-                    EXPECT_EQ(read.comboBox2.index, -1);
+                    EXPECT_EQ(read.railPick.index, -1);
                     EXPECT_EQ(projectFileLines(read, DesignCase(), 680).at(2), QStringLiteral("-1"));
                 }},
         BadFile{"EmptyCommaLine", [](QStringList &lines) { lines[4].clear(); },
                 QStringLiteral("リストのインデックスが範囲を超えています (0)"), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &readCase, const CalculatedCase &written) {
-                    for (int n = 1; n <= 13; ++n)
-                        EXPECT_EQ(read.edit(n), written.state.edit(n));
-                    EXPECT_TRUE(read.checkBox1);
-                    EXPECT_TRUE(read.edit10Visible);
-                    for (int n = 1; n <= 34; ++n)
-                        EXPECT_EQ(read.panel(n), freshState.panel(n)) << "Panel" << n;
+                    for (const Input field : allInputs)
+                        EXPECT_EQ(read.input(field), written.state.input(field));
+                    EXPECT_TRUE(read.wheelLoadFromTable);
+                    EXPECT_TRUE(read.tableWheelLoadShown);
+                    for (const Result field : allResults)
+                        EXPECT_EQ(read.result(field), freshState.result(field)) << field;
                     EXPECT_EQ(readCase, DesignCase());
                 }},
         BadFile{"ShortCommaLine", [](QStringList &lines) { lines[6] = QStringLiteral("112.28,1.1,60"); },
                 QStringLiteral("リストのインデックスが範囲を超えています (3)"), WindowSize::Compact,
                 [](const MainState &read, const DesignCase &, const CalculatedCase &written) {
-                    EXPECT_EQ(read.panel(23), written.state.panel(23)); // line 6
-                    EXPECT_EQ(read.panel(26), QStringLiteral("112.28"));
-                    EXPECT_EQ(read.panel(28), QStringLiteral("60"));
-                    EXPECT_EQ(read.panel(29), QString()); // the missing item
-                    EXPECT_EQ(read.panel(32), freshState.panel(32));
+                    EXPECT_EQ(read.result(Result::bendingJudgement),
+                              written.state.result(Result::bendingJudgement)); // line 6
+                    EXPECT_EQ(read.result(Result::shearQ), QStringLiteral("112.28"));
+                    EXPECT_EQ(read.result(Result::webHeight), QStringLiteral("60"));
+                    EXPECT_EQ(read.result(Result::tau), QString()); // the missing item
+                    EXPECT_EQ(read.result(Result::shearJudgement), freshState.result(Result::shearJudgement));
                 }},
         BadFile{"EmptyFile", [](QStringList &lines) { lines.clear(); },
                 QStringLiteral("リストのインデックスが範囲を超えています (0)"), WindowSize::Compact,
@@ -496,8 +504,8 @@ class TitleTest : public ProjectFileTest, public ::testing::WithParamInterface<T
 TEST_P(TitleTest, IsWrittenInItsFormAndReadBackWhole)
 {
     MainState state = startUpState();
-    state.edit(12) = QStringLiteral("6");
-    state.edit(13) = GetParam().title;
+    state.input(Input::bucklingLength) = QStringLiteral("6");
+    state.input(Input::title) = GetParam().title;
     writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
     const QStringList lines = splitLines(decodeText(fileBytes(path("t.ktn"))));
     EXPECT_EQ(lines.at(0), QString(11, u',') + QStringLiteral("6,") + GetParam().written);
@@ -505,10 +513,10 @@ TEST_P(TitleTest, IsWrittenInItsFormAndReadBackWhole)
     MainState read = startUpState();
     DesignCase designCase;
     readProjectFile(path("t.ktn"), read, designCase);
-    EXPECT_EQ(read.edit(12), QStringLiteral("6"));
+    EXPECT_EQ(read.input(Input::bucklingLength), QStringLiteral("6"));
     QString expected = GetParam().title;
     expected.replace(u'\n', u' ');
-    EXPECT_EQ(read.edit(13), expected);
+    EXPECT_EQ(read.input(Input::title), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -535,7 +543,7 @@ TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
     QString title = QStringLiteral("第2工場é€😀①\u00AD");
     title += QChar(0xD800); // half of a pair
     title += QStringLiteral("é");
-    state.edit(13) = title;
+    state.input(Input::title) = title;
     const QList<char32_t> replaced = writeProjectFile(path("t.ktn"), state, DesignCase(), 316);
     EXPECT_EQ(replaced, (QList<char32_t>{0xE9, 0x20AC, 0x1F600, 0xAD, 0xD800}));
     const QByteArray bytes = fileBytes(path("t.ktn"));
@@ -550,6 +558,8 @@ TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
 
 // A project file from a FIFO: the reading ends after line 68, without waiting
 // for the writer to close it.
+// Read from a pipe whose writer stays open: the reader takes the 68 lines as
+// they arrive and does not wait for the end.
 TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
 {
     KARTENO_SKIP_ON_WINDOWS("FIFOs");
@@ -557,16 +567,15 @@ TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
     const CalculatedCase written;
     const QByteArray bytes =
         encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
-    const QString fifo = path("case.fifo");
-    ASSERT_TRUE(testing::makeFifo(fifo));
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    QFile pipe;
+    ASSERT_TRUE(pipe.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     std::mutex mutex;
     std::condition_variable readerDone;
     bool done = false;
     std::atomic<bool> writerClosed = false;
-    std::thread writer([&] {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        if (fd < 0)
-            return;
+    std::thread writer([&, fd = ends[1]] {
         (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         std::unique_lock lock(mutex);
         readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
@@ -575,7 +584,7 @@ TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
     });
     MainState state = startUpState();
     DesignCase designCase;
-    readProjectFile(fifo, state, designCase);
+    readProjectDevice(pipe, QStringLiteral("pipe"), state, designCase);
     const bool closedBeforeTheEnd = writerClosed;
     {
         std::lock_guard lock(mutex);
@@ -592,27 +601,27 @@ TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
 TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)
 {
     MainState state = startUpState();
-    state.panel(1) = QStringLiteral("1,5");
-    state.panel(2) = QStringLiteral("2");
+    state.result(Result::Pa) = QStringLiteral("1,5");
+    state.result(Result::Pb) = QStringLiteral("2");
     writeProjectFile(path("p.ktn"), state, DesignCase(), 316);
     MainState read = startUpState();
     DesignCase designCase;
     readProjectFile(path("p.ktn"), read, designCase);
-    EXPECT_EQ(read.panel(1), QStringLiteral("1,5"));
-    EXPECT_EQ(read.panel(2), QStringLiteral("2"));
+    EXPECT_EQ(read.result(Result::Pa), QStringLiteral("1,5"));
+    EXPECT_EQ(read.result(Result::Pb), QStringLiteral("2"));
 }
 
 TEST_F(ProjectFileTest, CharacterOutsideTheCodePageBecomesTheSubstitute)
 {
     MainState state = startUpState();
-    state.edit(13) = QStringLiteral("A😀B");
+    state.input(Input::title) = QStringLiteral("A😀B");
     writeProjectFile(path("s.ktn"), state, DesignCase(), 316);
     MainState read = startUpState();
     DesignCase designCase;
     readProjectFile(path("s.ktn"), read, designCase);
-    EXPECT_NE(read.edit(13), state.edit(13));
-    EXPECT_TRUE(read.edit(13).startsWith(u'A'));
-    EXPECT_TRUE(read.edit(13).endsWith(u'B'));
+    EXPECT_NE(read.input(Input::title), state.input(Input::title));
+    EXPECT_TRUE(read.input(Input::title).startsWith(u'A'));
+    EXPECT_TRUE(read.input(Input::title).endsWith(u'B'));
 }
 
 } // namespace

@@ -119,7 +119,11 @@ protected:
         return dir.filePath(QStringLiteral("data/") + QLatin1String(name));
     }
 
-    void accept() { acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main); }
+    void accept()
+    {
+        acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main,
+                         session.designCase);
+    }
 
     QTemporaryDir dir;
     Session session;
@@ -129,18 +133,18 @@ TEST_F(DataEditorFiles, StartUpFillsTheEditorFromTheFixtures)
 {
     ASSERT_EQ(session.editor.girderRows.size(), 3);
     EXPECT_EQ(session.editor.girderRows.at(2).at(1), QStringLiteral("94.60"));
-    EXPECT_EQ(session.main.comboBox1.items.at(2), QStringLiteral("H-600×200×11×17"));
-    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
+    EXPECT_EQ(session.main.girderPick.items.at(2), QStringLiteral("H-600×200×11×17"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QStringLiteral("20500"));
 }
 
 TEST_F(DataEditorFiles, OkWritesTheThreeFilesAsTheEditorHoldsThem)
 {
-    session.main.comboBox1.setIndex(1);
-    session.main.comboBox2.setIndex(0);
+    session.main.girderPick.setIndex(1);
+    session.main.railPick.setIndex(0);
     insertRows(session.editor.girderRows, girderHeadings.size(), {2, 2});
     insertRows(session.editor.railRows, railHeadings.size(), {0, 0});
     session.editor.railRows[0][0] = QStringLiteral("22 kg"); // a blank inside: written as typed
-    session.editor.coefficientField(1) = QStringLiteral("1.25");
+    session.editor.coefficientField(Coefficient::impactFactor) = QStringLiteral("1.25");
     accept();
 
     const QStringList girderLines{QStringLiteral("H-300×150×6.5×9,36.7,7210,481,67.7,3.87,8.61,4.6"),
@@ -160,14 +164,14 @@ TEST_F(DataEditorFiles, OkWritesTheThreeFilesAsTheEditorHoldsThem)
     EXPECT_EQ(session.lists.girderList, girderLines);
     EXPECT_EQ(session.lists.railList, railLines);
     EXPECT_EQ(session.lists.coefficientList, coefficientLines);
-    EXPECT_EQ(session.main.comboBox1.items.size(), 4);
-    EXPECT_EQ(session.main.comboBox1.items.at(3), QString());
-    EXPECT_EQ(session.main.comboBox1.index, -1);
-    EXPECT_EQ(session.main.comboBox1.text, QStringLiteral("梁材選択"));
-    EXPECT_EQ(session.main.comboBox2.items,
+    EXPECT_EQ(session.main.girderPick.items.size(), 4);
+    EXPECT_EQ(session.main.girderPick.items.at(3), QString());
+    EXPECT_EQ(session.main.girderPick.index, -1);
+    EXPECT_EQ(session.main.girderPick.text, QStringLiteral("梁材選択"));
+    EXPECT_EQ(session.main.railPick.items,
               (QStringList{QStringLiteral("22 kg"), QString(), QStringLiteral("37kgA")}));
-    EXPECT_EQ(session.main.comboBox2.index, -1);
-    EXPECT_EQ(session.main.comboBox2.text, QStringLiteral("ﾚｰﾙ材選択"));
+    EXPECT_EQ(session.main.railPick.index, -1);
+    EXPECT_EQ(session.main.railPick.text, QStringLiteral("ﾚｰﾙ材選択"));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt"), QStringLiteral("te.txt")}));
 }
@@ -186,7 +190,7 @@ TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
     QFile::remove(dataPath("te.txt"));
     Session fresh;
     EXPECT_EQ(startUp(fresh, dir.path()).size(), 2); // te.txt cannot be opened, then the short list
-    acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main);
+    acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main, fresh.designCase);
     EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
 }
 
@@ -196,9 +200,9 @@ protected:
     void SetUp() override
     {
         DataEditorFiles::SetUp();
-        session.main.comboBox1.setIndex(2);
+        session.main.girderPick.setIndex(2);
         insertRows(session.editor.girderRows, girderHeadings.size(), {0, 0});
-        session.editor.coefficientField(4) = QStringLiteral("800");
+        session.editor.coefficientField(Coefficient::deflectionLimit) = QStringLiteral("800");
         before = session;
         for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
             oldBytes.append(fileBytes(dataPath(name)));
@@ -287,32 +291,33 @@ TEST_F(DataEditorFiles, CancelPutsBackWhatTheListsHold)
     session.editor.girderRows[0][1] = QStringLiteral("99");
     insertRows(session.editor.girderRows, girderHeadings.size(), {0, 1});
     deleteRows(session.editor.railRows, railHeadings.size(), {0, 1});
-    for (int n = 1; n <= 6; ++n)
-        session.editor.coefficientField(n) = QStringLiteral("edited");
+    for (const Coefficient line : allCoefficients)
+        session.editor.coefficientField(line) = QStringLiteral("edited");
     cancelDataEditor(session.editor, session.lists);
     EXPECT_EQ(session.editor, fresh);
     EXPECT_EQ(session.main, main);
 
     // A following OK writes the old coefficient again.
     accept();
-    EXPECT_EQ(session.lists.coefficientList.at(0), QStringLiteral("1.2"));
+    EXPECT_EQ(session.lists.coefficientList.at(coefficientLine(Coefficient::impactFactor)),
+              QStringLiteral("1.2"));
 }
 
 TEST_F(DataEditorFiles, CancelWithAShortCoefficientListKeepsTheFieldsBeyondIt)
 {
     session.lists.coefficientList = {QStringLiteral("1.3"), QStringLiteral("0.2")};
-    session.editor.coefficientField(3) = QStringLiteral("typed");
+    session.editor.coefficientField(Coefficient::lateralFactor) = QStringLiteral("typed");
     cancelDataEditor(session.editor, session.lists);
-    EXPECT_EQ(session.editor.coefficientField(1), QStringLiteral("1.3"));
-    EXPECT_EQ(session.editor.coefficientField(2), QStringLiteral("0.2"));
-    EXPECT_EQ(session.editor.coefficientField(3), QStringLiteral("typed"));
-    EXPECT_EQ(session.editor.coefficientField(6), QStringLiteral("20500"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.3"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::brakingFactor), QStringLiteral("0.2"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::lateralFactor), QStringLiteral("typed"));
+    EXPECT_EQ(session.editor.coefficientField(Coefficient::youngModulus), QStringLiteral("20500"));
 }
 
 TEST(CoefficientLines, KeepTheLinesBeyondTheSixth)
 {
     DataEditorState editor;
-    editor.coefficientField(6) = QStringLiteral("20500");
+    editor.coefficientField(Coefficient::youngModulus) = QStringLiteral("20500");
     const QStringList list{
         QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"),     QStringLiteral("9"),
         QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("seven"), QString()};

@@ -54,58 +54,73 @@ TEST_F(Picks, GirderPickWritesWeightPropertiesAndWeb)
 {
     pickGirder(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(dc[Slot::girderWeight], 0.928); // 94.6 × 9.80665 / 1000 = 0.92770909
-    EXPECT_EQ(state.edit(8), QStringLiteral("0.928"));
+    EXPECT_EQ(state.input(Input::girderWeight), QStringLiteral("0.928"));
     EXPECT_EQ(dc[Slot::Ix], 75600);
     EXPECT_EQ(dc[Slot::Zx], 2520);
     EXPECT_EQ(dc[Slot::Zy], 227);
     EXPECT_EQ(dc[Slot::ib], 5.09);
     EXPECT_EQ(dc[Slot::eta], 8.98);
     EXPECT_EQ(dc[Slot::maxlb], 2.3);
-    EXPECT_EQ(state.label40, QStringLiteral("600,11"));
+    EXPECT_EQ(state.girderWebText, QStringLiteral("600,11"));
     EXPECT_EQ(dc[Slot::webHeight], 60);
     EXPECT_EQ(dc[Slot::webThickness], 1.1);
-    EXPECT_EQ(state.panel(28), QStringLiteral("60"));
-    EXPECT_EQ(state.panel(27), QStringLiteral("1.1"));
-    EXPECT_EQ(state.comboBox1.index, 0);
-    EXPECT_EQ(state.comboBox1.text, QStringLiteral("H-600×200×11×17"));
+    EXPECT_EQ(state.result(Result::webHeight), QStringLiteral("60"));
+    EXPECT_EQ(state.result(Result::webThickness), QStringLiteral("1.1"));
+    EXPECT_EQ(state.girderPick.index, 0);
+    EXPECT_EQ(state.girderPick.text, QStringLiteral("H-600×200×11×17"));
 }
 
 TEST_F(Picks, RailPickRoundsTheSelfWeight)
 {
     pickRail(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(dc[Slot::railWeight], 0.49); // 0.4903325 rounds down
-    EXPECT_EQ(state.edit(9), QStringLiteral("0.49"));
+    EXPECT_EQ(state.input(Input::railWeight), QStringLiteral("0.49"));
 }
 
 TEST_F(Picks, NameWithoutDashGivesNoWeb)
 {
     pickGirder(dir.path(), lists, state, dc, 1);
     EXPECT_EQ(dc[Slot::webHeight], 0);
-    EXPECT_EQ(state.panel(27) + state.panel(28), QStringLiteral("00"));
-    EXPECT_EQ(state.label40, QStringLiteral("Label40"));
+    EXPECT_EQ(state.result(Result::webThickness) + state.result(Result::webHeight), QStringLiteral("00"));
+    EXPECT_EQ(state.girderWebText, QString());
 }
 
-TEST_F(Picks, FailuresKeepTheStepsBefore)
+TEST_F(Picks, FailuresKeepTheStepsBeforeButLeaveNoSection)
 {
-    // Only two "×": the section values are in, the thickness text is empty.
-    state.panel(27) = QStringLiteral("old");
+    const Slot section[] = {Slot::Ix, Slot::Zx, Slot::Zy, Slot::ib, Slot::eta, Slot::maxlb};
+    const auto expectNoSection = [&](const char *pick) {
+        for (const Slot slot : section)
+            EXPECT_EQ(dc[slot], 0) << pick << " slot " << static_cast<int>(slot);
+    };
+    pickGirder(dir.path(), lists, state, dc, 0); // a section that must not be left behind
+
+    // Only two "×": the thickness text is empty; the height is in.
+    state.result(Result::webThickness) = QStringLiteral("old");
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 2); }),
               QStringLiteral("'' は浮動小数点数ではありません"));
-    EXPECT_EQ(dc[Slot::maxlb], 6);
+    expectNoSection("only two ×");
     EXPECT_EQ(dc[Slot::webHeight], 60);
-    EXPECT_EQ(state.label40, QStringLiteral("600,"));
-    EXPECT_EQ(state.panel(27), QStringLiteral("old"));
+    EXPECT_EQ(state.girderWebText, QStringLiteral("600,"));
+    EXPECT_EQ(state.result(Result::webThickness), QStringLiteral("old"));
 
-    // A field that is not a number: the weight is written, Ix onward not.
+    // A field that is not a number: the weight is written, no section.
+    pickGirder(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 3); }),
               QStringLiteral("'x' は浮動小数点数ではありません"));
     EXPECT_EQ(dc[Slot::girderWeight], 1.814);
-    EXPECT_EQ(dc[Slot::Ix], 1);
+    expectNoSection("Ix not a number");
 
-    // A short line: the missing field's position.
+    // A short line: the missing field's position; Ix, read before it, goes too.
+    pickGirder(dir.path(), lists, state, dc, 0);
     EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 4); }),
               QStringLiteral("リストのインデックスが範囲を超えています (3)"));
-    EXPECT_EQ(dc[Slot::Ix], 2);
+    expectNoSection("short line");
+
+    // A position beyond the list.
+    pickGirder(dir.path(), lists, state, dc, 0);
+    EXPECT_EQ(failureOf([&] { pickGirder(dir.path(), lists, state, dc, 9); }),
+              QStringLiteral("リストのインデックスが範囲を超えています (9)"));
+    expectNoSection("beyond the list");
 
     EXPECT_EQ(failureOf([&] { pickRail(dir.path(), lists, state, dc, 1); }),
               QStringLiteral("'w' は浮動小数点数ではありません"));
@@ -119,7 +134,7 @@ TEST_F(Picks, EachPickReadsTheFileAnew)
     EXPECT_EQ(lists.girderList.size(), 1);
     pickGirder(dir.path(), lists, state, dc, 0); // the pick list still names the old line 0
     EXPECT_EQ(dc[Slot::Ix], 23500);
-    EXPECT_EQ(state.label40, QStringLiteral("600,11")); // read from the pick list's text
+    EXPECT_EQ(state.girderWebText, QStringLiteral("600,11")); // read from the pick list's text
 
     QFile::remove(path(rrfile));
     EXPECT_TRUE(failureOf([&] { pickRail(dir.path(), lists, state, dc, 0); })

@@ -200,8 +200,9 @@ TEST(PlainTextReport, PagesSeparatedByAFormFeedInUtf8WithCrLf)
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     EXPECT_TRUE(bytes.contains(u"天井走行クレーン計算"_s.toUtf8()));
     const qsizetype formFeed = bytes.indexOf('\f');
-    EXPECT_TRUE(bytes.left(formFeed).contains(u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=128.01 kNm"_s.toUtf8()));
-    EXPECT_TRUE(bytes.mid(formFeed).contains(u"karteno03b   2024/03/05"_s.toUtf8()));
+    const ReportParameters &sheet = testsupport::workedExampleSheet();
+    EXPECT_TRUE(bytes.left(formFeed).contains(sheet[SheetParameter::Mmax].toUtf8()));
+    EXPECT_TRUE(bytes.mid(formFeed).contains(sheet[SheetParameter::programAndDate].toUtf8()));
     EXPECT_FALSE(bytes.left(formFeed).contains("karteno03b"));
 
     const std::vector<GeneratedPage> second = generatePages(layout, parameters, 2, 2);

@@ -17,8 +17,10 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-const QDateTime midnight(QDate(2024, 3, 5), QTime(0, 0));
-const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+using Sheet = SheetParameter;
+
+const QDateTime &midnight = testsupport::fixedMidnight;
+const QLocale &japanese = testsupport::japaneseLocale;
 
 Session workedExample()
 {
@@ -32,59 +34,9 @@ TEST(ReportParameters, WorkedExampleGivesEveryFormulaLine)
     const Session before = s;
     const ReportParameters p = buildReportParameters(s, midnight, japanese);
 
-    const QStringList expected = {
-        u"karteno03b   2024/03/05"_s,
-        u"クレーン自重Ｇ：40 kN"_s,
-        u"ホイスト自重ｇ：5 kN"_s,
-        u"吊荷荷重ｗ：100 kN   Ｑ：5+100=105 kN"_s,
-        u"受梁の支持間距離Ｌ：6 m"_s,
-        u"クレーンスパンｌ：20 m"_s,
-        u"サドルのホイルベースａ：3 m"_s,
-        u"フックの寄りｂ：1 m"_s,
-        u"受　梁：H-600×200×11×17　1.01 kN/m"_s,
-        u"レール：50kgレール　0.49 kN/m、W=(1.01+0.49)×6=9 kN"_s,
-        u"地震層せん断力係数ｃｉ：0.3"_s,
-        u"横座屈長さ：6 m"_s,
-        QString(),
-        u"衝撃係数：1.2"_s,
-        u"制動力係数：0.1"_s,
-        u"直角水平力係数：0.15"_s,
-        u"たわみは、スパンの：1/1200 以下とする"_s,
-        u"　：第1工場 東側"_s,
-        u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s,
-        u"PB=(40+105)/2-59.88=12.62 kN"_s,
-        u"a≦0.586Lのとき"_s,
-        u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=128.01 kNm"_s,
-        u"Rmax=59.88×1.2×(2-3/6)+9/2=112.28 kN"_s,
-        u"Rmax=59.88×(2-3/6)×0.15=13.47 kN"_s,
-        u"H=59.88×0.15=8.98 kN"_s,
-        u"My=8.98/2/6×(6-3/2)^2=15.15 kNm"_s,
-        u"Rmax={40/4+(20-1)/2/20×5}×0.3×(2-3/6)=5.57 kN"_s,
-        u"H'={40/4+(20-1)/2/20×5}×0.3=3.71 kN"_s,
-        u"a≦0.586Lのとき"_s,
-        u"My=3.71/2/6×(6-3/2)^2=6.26 kNm"_s,
-        u"a≦0.65Lのとき"_s,
-        u"δ1=59.88/48/20500/20000×(6-3)×{3×6^2-(6-3)^2}×10^6=0.904 cm"_s,
-        u"δ2=5/384×9×6^3/20500/20000×10^6=0.062 cm"_s,
-        u"δ=δ1+δ2=0.904+0.062=0.966 cm　　　0.966/600=1/621 ＞ 1/1200 → NG"_s,
-        u"H-600×200×11×17、Ix=20000 cm4、Zx=1500cm3、Zy=300 cm3、ib=5、η=3、maxlb=3 m"_s,
-        u"F=235 N/mm2、ft=F/1.5/10=235/1.5/10=15.667 kN/cm2、fc=F/1.5/10/√3=235/1.5/10/√3=9.045 kN/cm2"_s,
-        u"lb＞maxlb"_s,
-        u"λba=6×100/5=120、Λ^2=π^2×20500/0.9/15.667=14349.12"_s,
-        u"fba=(1-0.4×120^2/14349.12)×15.667=9.378 kN/cm2"_s,
-        u"λbb=6/5×3×10=36"_s,
-        u"fbb=90/36×9.80665=24.517kN/cm2　　　fb=max(fba,fbb)=24.517 kN/cm2"_s,
-        u"ft＜fbより fb=15.667 kN/cm2"_s,
-        u"σx=Mx/Zx=128.01×100/1500=8.534 kN/cm2"_s,
-        u"σy=My/Zy=15.15×100/(300/2)=10.1 kN/cm2"_s,
-        u"σx/fb+σy/fb=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s,
-        u"τ=Q/(tH)=112.28/(1.1×60)=1.701 kN/cm2 ≦ fc=9.045 kN/cm2 → OK"_s,
-        u"Rmax=59.88×(2-3/6)×0.1=8.98 kN"_s,
-        u"H=59.88×0.1=5.99 kN"_s,
-    };
-    ASSERT_EQ(expected.size(), ReportParameters::count);
-    for (int k = 0; k < ReportParameters::count; ++k)
-        EXPECT_EQ(p[k], expected.at(k)) << ReportParameters::name(k).toStdString();
+    const ReportParameters &expected = testsupport::workedExampleSheet();
+    for (const SheetParameter line : allSheetParameters)
+        EXPECT_EQ(p[line], expected[line]) << ReportParameters::name(line).toStdString();
     EXPECT_EQ(chooseLayout(s.designCase), LayoutChoice::report1);
     EXPECT_TRUE(s.main == before.main && s.designCase == before.designCase && s.editor == before.editor)
         << "the report only reads";
@@ -94,30 +46,32 @@ TEST(ReportParameters, BeforeAnyCalculationPrintsZerosAndTheFieldsAsTheyStand)
 {
     Session s;
     const ReportParameters p = buildReportParameters(s, midnight, japanese);
-    EXPECT_EQ(p[18], u"PA=0/4+(0-0)/2/0×0= kN"_s);
-    EXPECT_EQ(p[1], u"クレーン自重Ｇ： kN"_s);
-    EXPECT_EQ(p[8], u"受　梁：梁材選択　 kN/m"_s);
-    EXPECT_EQ(p[20], u"a＞0.586Lのとき"_s) << "0.586 × 0 > 0 is false";
-    EXPECT_EQ(p[28], u"a≦0.586Lのとき"_s) << "0.586 × 0 >= 0 holds";
-    EXPECT_EQ(p[36], u"lb≦maxlb  ∴fb=ft"_s);
-    EXPECT_EQ(p[35], u"F= N/mm2、ft=F/1.5/10=/1.5/10=0 kN/cm2、fc=F/1.5/10/√3=/1.5/10/√3=0 kN/cm2"_s)
+    EXPECT_EQ(p[Sheet::Pa], u"PA=0/4+(0-0)/2/0×0= kN"_s);
+    EXPECT_EQ(p[Sheet::craneWeight], u"クレーン自重Ｇ： kN"_s);
+    EXPECT_EQ(p[Sheet::girder], u"受　梁：梁材選択　 kN/m"_s);
+    EXPECT_EQ(p[Sheet::momentCase], u"a＞0.586Lのとき"_s) << "0.586 × 0 > 0 is false";
+    EXPECT_EQ(p[Sheet::seismicMomentCase], u"a≦0.586Lのとき"_s) << "0.586 × 0 >= 0 holds";
+    EXPECT_EQ(p[Sheet::bucklingCase], u"lb≦maxlb  ∴fb=ft"_s);
+    EXPECT_EQ(p[Sheet::allowableStresses],
+              u"F= N/mm2、ft=F/1.5/10=/1.5/10=0 kN/cm2、fs=F/1.5/10/√3=/1.5/10/√3=0 kN/cm2"_s)
         << "no coefficient line 4";
     EXPECT_EQ(chooseLayout(s.designCase), LayoutChoice::report1);
-    for (int k : {12, 17, 37, 38, 39, 40, 41})
-        EXPECT_TRUE(p[k].isEmpty()) << k;
+    for (const SheetParameter line : {Sheet::tableWheelLoad, Sheet::title, Sheet::lambdaBa, Sheet::fba,
+                                      Sheet::lambdaBb, Sheet::fbb, Sheet::fbLimitedToFt})
+        EXPECT_TRUE(p[line].isEmpty()) << ReportParameters::name(line).toStdString();
 }
 
 // One conditional form per row: the state is set, the parameter checked.
 struct Branch {
     const char *name;
     std::function<void(Session &)> arrange;
-    int parameter;
+    SheetParameter parameter;
     QString expected;
 };
 
 void PrintTo(const Branch &branch, std::ostream *out)
 {
-    *out << branch.name << " (cr" << branch.parameter << ')';
+    *out << branch.name << " (" << ReportParameters::name(branch.parameter).toStdString() << ')';
 }
 
 void setSpan(Session &s, double L, double a)
@@ -143,13 +97,13 @@ Session branchBase()
     s.designCase[Slot::seismicCoefficient] = 0.3;
     s.designCase[Slot::youngModulus] = 20500;
     s.designCase[Slot::Ix] = 20000;
-    s.main.panel(2) = u"12.62"_s;
-    s.main.panel(3) = u"M"_s;
-    s.main.panel(8) = u"My"_s;
-    s.main.panel(9) = u"R"_s;
-    s.main.panel(10) = u"H'"_s;
-    s.main.panel(11) = u"d1"_s;
-    s.main.panel(25) = u"My'"_s;
+    s.main.result(Result::Pb) = u"12.62"_s;
+    s.main.result(Result::Mmax) = u"M"_s;
+    s.main.result(Result::lateralMy) = u"My"_s;
+    s.main.result(Result::seismicRmax) = u"R"_s;
+    s.main.result(Result::seismicH) = u"H'"_s;
+    s.main.result(Result::delta1) = u"d1"_s;
+    s.main.result(Result::seismicMy) = u"My'"_s;
     setSpan(s, 6, 3);
     return s;
 }
@@ -167,85 +121,92 @@ TEST_P(ConditionalForms, WriteTheFormOfTheirCondition)
 // L = 7.66 and a = 4.48876 make 0.586 L (in extended precision) equal the
 // stored a exactly; L = 1.25 and a = 0.8125 do the same for 0.65 L.
 const Branch branches[] = {
-    {"Mmax two wheels", [](Session &) {}, 21, u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=M kNm"_s},
-    {"Mmax one wheel", [](Session &s) { setSpan(s, 6, 4); }, 21, u"Mmax=59.88×1.2×6/4+9×6/8=M kNm"_s},
-    {"cr20 at a = 0.586 L is strict", [](Session &s) { setSpan(s, 7.66, 4.48876); }, 20,
+    {"Mmax two wheels", [](Session &) {}, Sheet::Mmax, u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=M kNm"_s},
+    {"Mmax one wheel", [](Session &s) { setSpan(s, 6, 4); }, Sheet::Mmax,
+     u"Mmax=59.88×1.2×6/4+9×6/8=M kNm"_s},
+    {"moment case at a = 0.586 L is strict", [](Session &s) { setSpan(s, 7.66, 4.48876); }, Sheet::momentCase,
      u"a＞0.586Lのとき"_s},
-    {"Mmax at a = 0.586 L takes one wheel", [](Session &s) { setSpan(s, 7.66, 4.48876); }, 21,
+    {"Mmax at a = 0.586 L takes one wheel", [](Session &s) { setSpan(s, 7.66, 4.48876); }, Sheet::Mmax,
      u"Mmax=59.88×1.2×7.66/4+9×7.66/8=M kNm"_s},
-    {"My at a = 0.586 L takes two wheels", [](Session &s) { setSpan(s, 7.66, 4.48876); }, 25,
+    {"My at a = 0.586 L takes two wheels", [](Session &s) { setSpan(s, 7.66, 4.48876); }, Sheet::lateralMy,
      u"My=8.98/2/7.66×(7.66-4.48876/2)^2=My kNm"_s},
-    {"cr28 at a = 0.586 L is inclusive", [](Session &s) { setSpan(s, 7.66, 4.48876); }, 28,
-     u"a≦0.586Lのとき"_s},
-    {"seismic My at a = 0.586 L", [](Session &s) { setSpan(s, 7.66, 4.48876); }, 29,
+    {"seismic moment case at a = 0.586 L is inclusive", [](Session &s) { setSpan(s, 7.66, 4.48876); },
+     Sheet::seismicMomentCase, u"a≦0.586Lのとき"_s},
+    {"seismic My at a = 0.586 L", [](Session &s) { setSpan(s, 7.66, 4.48876); }, Sheet::seismicMy,
      u"My=3.71/2/7.66×(7.66-4.48876/2)^2=My' kNm"_s},
-    {"My one wheel", [](Session &s) { setSpan(s, 6, 4); }, 25, u"My=8.98×6/4=My kNm"_s},
-    {"seismic My one wheel", [](Session &s) { setSpan(s, 6, 4); }, 29, u"My=3.71×6/4=My' kNm"_s},
-    {"cr28 beyond 0.586 L", [](Session &s) { setSpan(s, 6, 4); }, 28, u"a＞0.586Lのとき"_s},
-    {"cr30 at a = 0.65 L", [](Session &s) { setSpan(s, 1.25, 0.8125); }, 30, u"a≦0.65Lのとき"_s},
-    {"δ1 two loads at a = 0.65 L", [](Session &s) { setSpan(s, 1.25, 0.8125); }, 31,
+    {"My one wheel", [](Session &s) { setSpan(s, 6, 4); }, Sheet::lateralMy, u"My=8.98×6/4=My kNm"_s},
+    {"seismic My one wheel", [](Session &s) { setSpan(s, 6, 4); }, Sheet::seismicMy,
+     u"My=3.71×6/4=My' kNm"_s},
+    {"seismic moment case beyond 0.586 L", [](Session &s) { setSpan(s, 6, 4); }, Sheet::seismicMomentCase,
+     u"a＞0.586Lのとき"_s},
+    {"deflection case at a = 0.65 L", [](Session &s) { setSpan(s, 1.25, 0.8125); }, Sheet::deflectionCase,
+     u"a≦0.65Lのとき"_s},
+    {"δ1 two loads at a = 0.65 L", [](Session &s) { setSpan(s, 1.25, 0.8125); }, Sheet::delta1,
      u"δ1=59.88/48/20500/20000×(1.25-0.8125)×{3×1.25^2-(1.25-0.8125)^2}×10^6=d1 cm"_s},
-    {"cr30 beyond 0.65 L", [](Session &s) { setSpan(s, 6, 4); }, 30, u"a＞0.65Lのとき"_s},
-    {"δ1 one load", [](Session &s) { setSpan(s, 6, 4); }, 31, u"δ1=59.88/48/20500/20000×6^3×10^6=d1 cm"_s},
-    {"seismic reaction with hoist", [](Session &) {}, 26, u"Rmax={40/4+(20-1)/2/20×5}×0.3×(2-3/6)=R kN"_s},
-    {"seismic reaction without hoist", [](Session &s) { s.designCase[Slot::hoistWeight] = 0; }, 26,
-     u"Rmax=40/4×0.3×(2-3/6)=R kN"_s},
-    {"seismic force without hoist", [](Session &s) { s.designCase[Slot::hoistWeight] = 0; }, 27,
+    {"deflection case beyond 0.65 L", [](Session &s) { setSpan(s, 6, 4); }, Sheet::deflectionCase,
+     u"a＞0.65Lのとき"_s},
+    {"δ1 one load", [](Session &s) { setSpan(s, 6, 4); }, Sheet::delta1,
+     u"δ1=59.88/48/20500/20000×6^3×10^6=d1 cm"_s},
+    {"seismic reaction with hoist", [](Session &) {}, Sheet::seismicRmax,
+     u"Rmax={40/4+(20-1)/2/20×5}×0.3×(2-3/6)=R kN"_s},
+    {"seismic reaction without hoist", [](Session &s) { s.designCase[Slot::hoistWeight] = 0; },
+     Sheet::seismicRmax, u"Rmax=40/4×0.3×(2-3/6)=R kN"_s},
+    {"seismic force without hoist", [](Session &s) { s.designCase[Slot::hoistWeight] = 0; }, Sheet::seismicH,
      u"H'=40/4×0.3=H' kN"_s},
     {"PA from the table",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(10) = u"61.5"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::tableWheelLoad) = u"61.5"_s;
      },
-     18, u"PA=61.5 kN"_s},
-    {"PA computed", [](Session &s) { s.main.panel(1) = u"59.88"_s; }, 18,
+     Sheet::Pa, u"PA=61.5 kN"_s},
+    {"PA computed", [](Session &s) { s.main.result(Result::Pa) = u"59.88"_s; }, Sheet::Pa,
      u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s},
-    {"PB computed uses Q", [](Session &) {}, 19, u"PB=(40+105)/2-59.88=12.62 kN"_s},
+    {"PB computed uses Q", [](Session &) {}, Sheet::Pb, u"PB=(40+105)/2-59.88=12.62 kN"_s},
     {"PB from the table, g typed 0",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"0"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"0"_s;
      },
-     19, u"PB=(40+100)/2-59.88=12.62 kN"_s},
-    {"PB from the table, g empty", [](Session &s) { s.main.checkBox1 = true; }, 19,
+     Sheet::Pb, u"PB=(40+100)/2-59.88=12.62 kN"_s},
+    {"PB from the table, g empty", [](Session &s) { s.main.wheelLoadFromTable = true; }, Sheet::Pb,
      u"PB=(40+100)/2-59.88=12.62 kN"_s},
     {"PB from the table, g typed 0.0",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"0.0"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"0.0"_s;
          s.designCase[Slot::hoistWeight] = 0;
      },
-     19, u"PB=(40+0+100)/2-59.88=12.62 kN"_s},
+     Sheet::Pb, u"PB=(40+0+100)/2-59.88=12.62 kN"_s},
     {"PB from the table with g",
      [](Session &s) {
-         s.main.checkBox1 = true;
-         s.main.edit(2) = u"5"_s;
+         s.main.wheelLoadFromTable = true;
+         s.main.input(Input::hoistWeight) = u"5"_s;
      },
-     19, u"PB=(40+5+100)/2-59.88=12.62 kN"_s},
-    {"table wheel load line", [](Session &s) { s.main.edit(10) = u"61.50"_s; }, 12,
-     u"最大車輪圧：61.50 kN"_s},
-    {"no table wheel load", [](Session &) {}, 12, QString()},
-    {"no title", [](Session &) {}, 17, QString()},
-    {"title", [](Session &s) { s.main.edit(13) = u"A棟"_s; }, 17, u"　：A棟"_s},
+     Sheet::Pb, u"PB=(40+5+100)/2-59.88=12.62 kN"_s},
+    {"table wheel load line", [](Session &s) { s.main.input(Input::tableWheelLoad) = u"61.50"_s; },
+     Sheet::tableWheelLoad, u"最大車輪圧：61.50 kN"_s},
+    {"no table wheel load", [](Session &) {}, Sheet::tableWheelLoad, QString()},
+    {"no title", [](Session &) {}, Sheet::title, QString()},
+    {"title", [](Session &s) { s.main.input(Input::title) = u"A棟"_s; }, Sheet::title, u"　：A棟"_s},
     {"lb = maxlb takes no reduction",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3;
          s.designCase[Slot::maxlb] = 3;
      },
-     36, u"lb≦maxlb  ∴fb=ft"_s},
+     Sheet::bucklingCase, u"lb≦maxlb  ∴fb=ft"_s},
     {"lb = maxlb leaves λba empty",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3;
          s.designCase[Slot::maxlb] = 3;
          s.designCase[Slot::lambdaBa] = 120;
      },
-     37, QString()},
+     Sheet::lambdaBa, QString()},
     {"lb > maxlb",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3.5;
          s.designCase[Slot::maxlb] = 3;
      },
-     36, u"lb＞maxlb"_s},
+     Sheet::bucklingCase, u"lb＞maxlb"_s},
     {"fb from fba when larger",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3.5;
@@ -254,8 +215,8 @@ const Branch branches[] = {
          s.designCase[Slot::fba] = 12.5;
          s.designCase[Slot::fbb] = 11.25;
      },
-     40, u"fbb=90/36×9.80665=11.25kN/cm2　　　fb=max(fba,fbb)=12.5 kN/cm2"_s},
-    {"ft not below fb leaves cr41 empty",
+     Sheet::fbb, u"fbb=90/36×9.80665=11.25kN/cm2　　　fb=max(fba,fbb)=12.5 kN/cm2"_s},
+    {"ft not below fb leaves fb = ft empty",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3.5;
          s.designCase[Slot::maxlb] = 3;
@@ -263,7 +224,7 @@ const Branch branches[] = {
          s.designCase[Slot::fba] = 12.5;
          s.designCase[Slot::fbb] = 11.25;
      },
-     41, QString()},
+     Sheet::fbLimitedToFt, QString()},
     {"ft below fb",
      [](Session &s) {
          s.designCase[Slot::bucklingLength] = 3.5;
@@ -271,7 +232,7 @@ const Branch branches[] = {
          s.designCase[Slot::ft] = 15.667;
          s.designCase[Slot::fbb] = 24.517;
      },
-     41, u"ft＜fbより fb=15.667 kN/cm2"_s},
+     Sheet::fbLimitedToFt, u"ft＜fbより fb=15.667 kN/cm2"_s},
     {"τ = fs passes",
      [](Session &s) {
          s.designCase[Slot::tau] = 9.045;
@@ -280,16 +241,16 @@ const Branch branches[] = {
          s.designCase[Slot::webThickness] = 1.1;
          s.designCase[Slot::webHeight] = 60;
      },
-     45, u"τ=Q/(tH)=112.28/(1.1×60)=9.045 kN/cm2 ≦ fc=9.045 kN/cm2 → OK"_s},
+     Sheet::shearCheck, u"τ=Q/(tH)=112.28/(1.1×60)=9.045 kN/cm2 ≦ fs=9.045 kN/cm2 → OK"_s},
     {"τ > fs fails",
      [](Session &s) {
          s.designCase[Slot::tau] = 9.046;
          s.designCase[Slot::fs] = 9.045;
      },
-     45, u"τ=Q/(tH)=0/(0×0)=9.046 kN/cm2 ＞ fc=9.045 kN/cm2 → NG"_s},
-    {"one third with 15 digits", [](Session &s) { s.designCase[Slot::Pa] = 1.0 / 3.0; }, 47,
+     Sheet::shearCheck, u"τ=Q/(tH)=0/(0×0)=9.046 kN/cm2 ＞ fs=9.045 kN/cm2 → NG"_s},
+    {"one third with 15 digits", [](Session &s) { s.designCase[Slot::Pa] = 1.0 / 3.0; }, Sheet::brakingH,
      u"H=0.333333333333333×0= kN"_s},
-    {"span in cm", [](Session &s) { setSpan(s, 6.1, 3); }, 33,
+    {"span in cm", [](Session &s) { setSpan(s, 6.1, 3); }, Sheet::deflection,
      u"δ=δ1+δ2=d1+δ2= cm　　　/610=1/  1/ → 判定"_s},
 };
 
@@ -368,12 +329,23 @@ TEST(ReportDateTimeJapanese, AsQLocaleWritesTheFormats)
 
 TEST(ReportParameterNames, RunFromCrToCr47)
 {
-    EXPECT_EQ(ReportParameters::name(0), u"cr"_s);
-    EXPECT_EQ(ReportParameters::name(47), u"cr47"_s);
-    EXPECT_EQ(ReportParameters::indexOf(u"cr"), 0);
-    EXPECT_EQ(ReportParameters::indexOf(u"cr20"), 20);
+    EXPECT_EQ(ReportParameters::name(Sheet::programAndDate), u"cr"_s);
+    EXPECT_EQ(ReportParameters::name(Sheet::craneWeight), u"cr1"_s);
+    EXPECT_EQ(ReportParameters::name(Sheet::Pa), u"cr18"_s);
+    EXPECT_EQ(ReportParameters::name(Sheet::brakingH), u"cr47"_s);
+    EXPECT_EQ(ReportParameters::named(u"cr"), Sheet::programAndDate);
+    EXPECT_EQ(ReportParameters::named(u"cr20"), Sheet::momentCase);
+    EXPECT_EQ(ReportParameters::named(u"cr47"), Sheet::brakingH);
     for (const char16_t *bad : {u"cr0", u"cr48", u"cr01", u"cr1a", u"CR1", u"c", u"cr-1"})
-        EXPECT_EQ(ReportParameters::indexOf(bad), -1);
+        EXPECT_EQ(ReportParameters::named(bad), std::nullopt);
+    // Every name once, in the order of the parameters.
+    ASSERT_EQ(allSheetParameters.size(), std::size_t{ReportParameters::count});
+    for (std::size_t k = 0; k < allSheetParameters.size(); ++k) {
+        const SheetParameter line = allSheetParameters[k];
+        const QString name = k == 0 ? u"cr"_s : u"cr%1"_s.arg(k);
+        EXPECT_EQ(ReportParameters::name(line), name);
+        EXPECT_EQ(ReportParameters::named(name), line);
+    }
 }
 
 } // namespace

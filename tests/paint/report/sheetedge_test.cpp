@@ -51,17 +51,26 @@ QImage paintedPage(const Layout &layout, int page)
     return paintedPage(generatePage(layout, page, testsupport::workedExampleParametersWithEveryLine()));
 }
 
-// Page 3 of the worked example at buckling lengths that reach the three
-// formulas of AIJ 2005 (the inelastic one writes the longest lines).
-std::vector<GeneratedPage> pagesThree()
+// Pages 3 and 4 of the worked example at buckling lengths that reach the
+// three formulas of AIJ 2005 (the inelastic one writes the longest lines),
+// and of a web beyond its width-thickness limit, which adds the message.
+std::vector<GeneratedPage> appendixPages()
 {
     std::vector<GeneratedPage> pages;
+    const auto add = [&pages](const Session &s) {
+        const std::vector<GeneratedPage> appendix = testsupport::appendixPages(s);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    };
     for (const char *lb : {"6", "0.5", "20"}) {
         Session s = testsupport::workedExampleSession();
-        s.main.edit(12) = QString::fromLatin1(lb);
+        s.main.input(Input::bucklingLength) = QString::fromLatin1(lb);
         calculate(s);
-        pages.push_back(currentChecksPage(s));
+        add(s);
     }
+    Session slenderWeb = testsupport::workedExampleSession();
+    slenderWeb.main.girderPick.text = u"H-900×300×10×28"_s;
+    calculate(slenderWeb);
+    add(slenderWeb);
     return pages;
 }
 
@@ -186,23 +195,23 @@ private slots:
         }
     }
 
-    // Page 3 is drawn by the same painter: its long formula lines too end
-    // inside the printable area, in the picture and in the PDF.
-    void pageThreeStaysInsideThePrintableArea()
+    // Pages 3 and 4 are drawn by the same painter: their long formula lines
+    // too end inside the printable area, in the picture and in the PDF.
+    void appendixStaysInsideThePrintableArea()
     {
-        const std::vector<GeneratedPage> pages = pagesThree();
+        const std::vector<GeneratedPage> pages = appendixPages();
         for (const GeneratedPage &page : pages) {
             const qreal right = inkRightMm(paintedPage(page));
-            QVERIFY2(right <= printableRightMm, qPrintable(u"page 3: ink up to %1 mm"_s.arg(right)));
+            QVERIFY2(right <= printableRightMm, qPrintable(u"appendix: ink up to %1 mm"_s.arg(right)));
         }
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QFAIL("pdftotext (poppler-utils) is not installed");
         const QString path = folder.filePath(u"page3.pdf"_s);
-        QVERIFY(writeReportPdf(path, pages, currentChecksPageNumber));
+        QVERIFY(writeReportPdf(path, pages, currentChecksFirstPage));
         const auto [right, words] = pdfWordsRight(path);
         QVERIFY2(words > 300, qPrintable(u"%1 words found"_s.arg(words)));
         const qreal limitPoints = printableRightMm / millimetresPerInch * 72.0 + 0.2;
-        QVERIFY2(right <= limitPoints, qPrintable(u"page 3: a word ends at %1 pt"_s.arg(right)));
+        QVERIFY2(right <= limitPoints, qPrintable(u"appendix: a word ends at %1 pt"_s.arg(right)));
     }
 };
 

@@ -2,10 +2,10 @@
 // first paint, against the start-up that creates them at once: the same
 // windows, the same main window, the same messages in the same order.
 
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,8 +98,8 @@ private slots:
         const std::unique_ptr<TForm1> form1 = startProgram(later, HiddenWindows::afterFirstPaint);
         QVERIFY(hiddenWindows(*form1).isEmpty());
         // The main window shows the pick lists before the hidden windows exist.
-        QCOMPARE(pickListTexts(*form1, u"ComboBox1"_s), pickListTexts(*expected, u"ComboBox1"_s));
-        QCOMPARE(pickListTexts(*form1, u"ComboBox2"_s), pickListTexts(*expected, u"ComboBox2"_s));
+        for (const FieldRef list : {FieldRef::girderList(), FieldRef::railList()})
+            QCOMPARE(pickListTexts(*form1, controlName(list)), pickListTexts(*expected, controlName(list)));
 
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1.get()));

@@ -3,21 +3,31 @@
 // rail and presses 計算, so that both window sizes can be photographed (see
 // the Screenshots section of README.md); with "windows" the three other
 // windows are shown beside it, and with "fallback-font" every window uses
-// the font it has where the system has no Tahoma. With picture=<file> the input
-// diagram as Copy puts it on the clipboard is written to that PNG file too.
+// the font it has where the system has no Tahoma. With "stale" an input is
+// changed after the calculation, with "failed" W holds a text that is no
+// number when 計算 is pressed again, with "help" the help window and with
+// "output" the output dialog are shown beside it, with "about" the About box. With picture=<file> the
+// input diagram as Copy puts it on the clipboard is written to that PNG file
+// too.
 #include "app/fonts.h"
+#include "app/helpwindow.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
+#include "report/reportwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace karteno;
@@ -34,16 +44,18 @@ void pick(TForm1 &form, const QString &box, const QString &name)
 
 void enterExample(TForm1 &form)
 {
-    const std::map<int, const char *> inputs{
-        {1, "40"}, {2, "5"}, {3, "100"},  {4, "6"},  {5, "20"},
-        {7, "1"},  {6, "3"}, {11, "0.3"}, {12, "6"}, {13, "A棟 クレーン走行梁"}};
-    for (const auto &[n, text] : inputs) {
-        auto *edit = form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
+    using enum Input;
+    const std::map<Input, const char *> inputs{
+        {craneWeight, "40"},   {hoistWeight, "5"},           {liftedLoad, "100"}, {girderSpan, "6"},
+        {craneSpan, "20"},     {hookApproach, "1"},          {wheelBase, "3"},    {seismicCoefficient, "0.3"},
+        {bucklingLength, "6"}, {title, "A棟 クレーン走行梁"}};
+    for (const auto &[field, text] : inputs) {
+        auto *edit = form.findChild<QLineEdit *>(controlName(field));
         edit->setText(QString::fromUtf8(text));
         emit edit->textEdited(edit->text());
     }
-    pick(form, QStringLiteral("ComboBox1"), QStringLiteral("H-600×200×11×17"));
-    pick(form, QStringLiteral("ComboBox2"), QStringLiteral("37kgA"));
+    pick(form, controlName(FieldRef::girderList()), QStringLiteral("H-600×200×11×17"));
+    pick(form, controlName(FieldRef::railList()), QStringLiteral("37kgA"));
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
 }
 
@@ -88,6 +100,38 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
+    if (application.arguments().contains(QStringLiteral("stale"))) {
+        auto *edit = form1.findChild<QLineEdit *>(controlName(Input::liftedLoad));
+        edit->setText(QStringLiteral("120"));
+        emit edit->textEdited(edit->text());
+    }
+    if (application.arguments().contains(QStringLiteral("failed"))) {
+        // W as a project file may hold it, in full-width digits; the message
+        // box is left out of the picture.
+        setMessageHandler([](QWidget *, MessageKind, const QString &) {});
+        form1.session().main.input(Input::liftedLoad) = QStringLiteral("４０");
+        form1.refreshView();
+        form1.calculate();
+    }
+    if (application.arguments().contains(QStringLiteral("help"))) {
+        form1.showHelp();
+        QWidget *help = form1.helpWindow();
+        const int screenWidth = help->screen()->availableGeometry().width();
+        help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
+    }
+    if (application.arguments().contains(QStringLiteral("about")))
+        QTimer::singleShot(500, &form1, [&form1] { form1.showAbout(); });
+    QPrinter printer;
+    TOutputOptionsDialog output(printer, 2, &form1);
+    if (application.arguments().contains(QStringLiteral("output"))) {
+        // To a file whose name asks for PDF.
+        output.findChild<QRadioButton *>(QStringLiteral("fileButton"))->setChecked(true);
+        auto *name = output.findChild<QLineEdit *>(QStringLiteral("fileName"));
+        name->setText(QStringLiteral("A棟 計算書.pdf"));
+        emit name->textEdited(name->text());
+        output.move(560, 0);
+        output.show();
+    }
     if (application.arguments().contains(QStringLiteral("comparison"))) {
         QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())

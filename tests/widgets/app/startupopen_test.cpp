@@ -1,12 +1,13 @@
 // karteno FILE.ktn: the file is opened after start-up as the file menu's Open
 // opens it. And the program's own options, run as a process.
 
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 #include "project/filecommands.h"
 #include "refdata/textfile.h"
+#include "support/specialfiles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,8 +32,8 @@ const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
 class AnsweringOpenDialog : public ProjectFileDialogs {
 public:
     explicit AnsweringOpenDialog(QString answer) : answer_(std::move(answer)) {}
-    std::optional<QString> openFileName(QWidget *) override { return answer_; }
-    std::optional<QString> saveFileName(QWidget *) override { return std::nullopt; }
+    std::optional<QString> openFileName(QWidget *, const QString &) override { return answer_; }
+    std::optional<QString> saveFileName(QWidget *, const QString &) override { return std::nullopt; }
 
 private:
     QString answer_;
@@ -54,12 +55,16 @@ struct ProcessRun {
     QString err;
 };
 
+// `dataLimit`: a limit on the memory of the program's data (setrlimit
+// RLIMIT_DATA), 0 for none.
 ProcessRun runProgram(const QStringList &arguments, const QString &folder,
-                      const QProcessEnvironment &environment)
+                      const QProcessEnvironment &environment, rlim_t dataLimit = 0)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
+    if (dataLimit > 0)
+        process.setChildProcessModifier([dataLimit] { testing::limitDataSize(dataLimit); });
     process.start(QStringLiteral(KARTENO_PROGRAM), arguments);
     ProcessRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -85,6 +90,9 @@ private slots:
     void unreadableFileShowsTheOpenErrorAndLeavesTheStartUpWindow();
 
     void programStartedElsewhereOpensTheArgumentInThePerUserFolder();
+    void fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data();
+    void fileThatIsNotARegularFileIsReportedAndTheProgramStarts();
+    void girderNameOfTenMegabytesCostsItsOwnSizeOnly();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownOptionIsAUsageError();
@@ -155,6 +163,7 @@ void StartUpOpenTest::opensAsTheMenusOpenDoes_data()
     QTest::newRow("check box on, expanded") << "boxon.ktn";
     QTest::newRow("short file") << "short.ktn";
     QTest::newRow("missing file") << "none.ktn";
+    QTest::newRow("folder") << "data";
 }
 
 void StartUpOpenTest::opensAsTheMenusOpenDoes()
@@ -181,7 +190,7 @@ void StartUpOpenTest::opensTheProjectWithItsPicks()
 {
     const ProgramState opened = start([](TForm1 &form1) {
         openProjectFileAtStartUp(form1, QStringLiteral("case.ktn"));
-        const auto *girders = form1.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+        const auto *girders = form1.findChild<QComboBox *>(controlName(FieldRef::girderList()));
         QVERIFY(girders);
         QVERIFY(girders->count() > 0);
         QCOMPARE(girders->currentIndex(), 0);
@@ -189,8 +198,8 @@ void StartUpOpenTest::opensTheProjectWithItsPicks()
     });
     QCOMPARE(opened.messages, QStringList());
     QCOMPARE(opened.projectFileName, folder.filePath("case.ktn"));
-    QCOMPARE(opened.main.edit(1), QStringLiteral("40"));
-    QCOMPARE(opened.main.comboBox2.index, 1);
+    QCOMPARE(opened.main.input(Input::craneWeight), QStringLiteral("40"));
+    QCOMPARE(opened.main.railPick.index, 1);
     QVERIFY(!opened.wheelLoadWindowShown);
 }
 
@@ -229,6 +238,67 @@ void StartUpOpenTest::programStartedElsewhereOpensTheArgumentInThePerUserFolder(
     QVERIFY(state.contains(QStringLiteral("CheckBox1=on")));
     QVERIFY(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
     QVERIFY(QFileInfo(home.filePath("karteno/help/help.htm")).isFile());
+}
+
+void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data()
+{
+    QTest::addColumn<testing::NotRegular>("kind");
+    QTest::addColumn<bool>("asProjectFile"); // else as data/cg.txt of the per-user folder
+    for (const testing::NotRegular kind : testing::everyNotRegular) {
+        QTest::addRow("%s as the girder file", testing::kindName(kind)) << kind << false;
+        QTest::addRow("%s as the project file", testing::kindName(kind)) << kind << true;
+    }
+}
+
+// Started from an empty folder, as the desktop starts it: the message of a
+// file that cannot be opened, and the window comes up. A program that waited
+// or read without end would fail here (its memory is limited, and runProgram
+// ends a run that hangs).
+void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
+{
+    QFETCH(testing::NotRegular, kind);
+    QFETCH(bool, asProjectFile);
+    QTemporaryDir empty;
+    QTemporaryDir home;
+    const QString special =
+        asProjectFile ? empty.filePath("special.ktn") : home.filePath("karteno/data/cg.txt");
+    QVERIFY(QDir().mkpath(QFileInfo(special).absolutePath()));
+    QVERIFY(testing::makeNotRegular(special, kind));
+    const QStringList arguments =
+        asProjectFile ? QStringList{"--print-state", special} : QStringList{"--print-state"};
+    const ProcessRun run = runProgram(arguments, empty.path(), environment(home.path()), 200'000'000);
+    QCOMPARE(run.exitCode, 0); // -1: it did not end
+    const QString shown = asProjectFile ? special : QStringLiteral("data/cg.txt");
+    const QString message = QStringLiteral("message: ファイル %1 は開けません。 %2 \n")
+                                .arg(shown, testing::notRegularReason(kind));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    const QStringList state = run.out.split(u'\n');
+    QVERIFY2(state.contains("start_directory=" + home.filePath("karteno")), qPrintable(run.out));
+    QVERIFY(state.contains(QStringLiteral("project_file=")));
+    // The girder list: the delivered one beside a project file that cannot be
+    // opened, none without its file.
+    QCOMPARE(state.contains(QStringLiteral("ComboBox1.count=0")), !asProjectFile);
+}
+
+// A girder name of 10 MB: the pick list and the data editor measure its start
+// only, so that the window comes up within four times the file and 20 MB
+// (measuring the whole name took about 400 MB).
+void StartUpOpenTest::girderNameOfTenMegabytesCostsItsOwnSizeOnly()
+{
+    QTemporaryDir started;
+    QVERIFY(QDir().mkpath(started.filePath("data")));
+    for (const QString name : {"cg.txt", "rr.txt", "te.txt"})
+        QVERIFY(QFile::copy(fixtures + "/data/" + name, started.filePath("data/" + name)));
+    constexpr qsizetype tenMegabytes = 10'000'000;
+    QFile girders(started.filePath("data/cg.txt"));
+    QVERIFY(girders.open(QIODevice::Append));
+    girders.write("H-600" + QByteArray(tenMegabytes, 'X') + ",106,103000,3440,228,5.26,6.54,4.06\r\n");
+    girders.close();
+    const ProcessRun run = runProgram({QStringLiteral("--print-state")}, started.path(),
+                                      environment(dataHome.path()), 4 * tenMegabytes + 20'000'000);
+    QCOMPARE(run.exitCode, 0); // -1: ended by a failed allocation
+    QVERIFY2(!run.err.contains(QStringLiteral("message:")), qPrintable(run.err.left(300)));
+    QVERIFY(run.out.split(u'\n').contains(QStringLiteral("ComboBox1.count=3")));
 }
 
 void StartUpOpenTest::helpAndVersionNeedNoDisplay_data()

@@ -1,5 +1,8 @@
 karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
+karteno_qttest(app_window_layout_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindowlayout_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
+karteno_qttest(app_help_window_tests ${CMAKE_CURRENT_LIST_DIR}/helpwindow_test.cpp)
+karteno_qttest(app_result_marks_tests ${CMAKE_CURRENT_LIST_DIR}/resultmarks_test.cpp)
 karteno_qttest(app_startupopen_tests ${CMAKE_CURRENT_LIST_DIR}/startupopen_test.cpp)
 target_compile_definitions(app_startupopen_tests PRIVATE KARTENO_PROGRAM="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno>")
 add_dependencies(app_startupopen_tests karteno)
@@ -19,11 +22,13 @@ target_link_libraries(app_screenshot PRIVATE karteno_widgets Qt6::Test)
 # the font the windows fall back to without Tahoma.
 add_executable(app_textfit_tests ${CMAKE_CURRENT_LIST_DIR}/textfit_test.cpp)
 target_link_libraries(app_textfit_tests PRIVATE karteno_widgets Qt6::Test)
-target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}/data")
+target_compile_definitions(app_textfit_tests PRIVATE KARTENO_DELIVERED_DATA="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}/data"
+  KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")
 add_test(NAME app_textfit_tests COMMAND app_textfit_tests)
 add_test(NAME app_textfit_tests_fallback_font COMMAND app_textfit_tests --fallback-font)
+karteno_test_settings(settings app_textfit_tests)
 set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIES
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${settings}")
 
 # The program's start-up with the hidden windows after the first paint.
 karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)

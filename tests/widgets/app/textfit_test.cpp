@@ -5,11 +5,13 @@
 
 #include "app/captionlabel.h"
 #include "app/fonts.h"
-#include "app/messages.h"
+#include "app/helpwindow.h"
 #include "app/programstart.h"
 #include "app/session.h"
-#include "app/textroom.h"
 #include "app/tform1.h"
+#include "common/messages.h"
+#include "common/textroom.h"
+#include "report/reportwindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -160,12 +163,28 @@ private:
         inside(group, group->title());
     }
 
+    // The room of a closed box's text: its line edit's, or for a box that
+    // cannot be typed into (the output dialog's) its edit field's.
+    int closedBoxRoom(const QComboBox *box)
+    {
+        if (box->isEditable())
+            return lineEditRoom(box->lineEdit());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        return box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    }
+
     void checkPickList(QComboBox *box)
     {
         inside(box, box->objectName());
-        const int room = lineEditRoom(box->lineEdit());
+        const int room = closedBoxRoom(box);
         for (int i = 0; i < box->count(); ++i) {
-            const int width = box->lineEdit()->fontMetrics().horizontalAdvance(box->itemText(i));
+            // An editable box shows its text in its line edit, condensed to fit.
+            const QWidget *shown = box->isEditable() ? static_cast<QWidget *>(box->lineEdit()) : box;
+            const int width = shown->fontMetrics().horizontalAdvance(box->itemText(i));
             if (width > room)
                 problem(box, box->itemText(i), u"closed box: %1 px wide in %2 px"_s.arg(width).arg(room));
         }
@@ -240,15 +259,18 @@ private:
 
     void enterWorkedExample()
     {
-        const std::map<int, QString> inputs{
-            {1, u"40"_s}, {2, u"5"_s}, {3, u"100"_s},  {4, u"6"_s},  {5, u"20"_s},
-            {7, u"1"_s},  {6, u"3"_s}, {11, u"0.3"_s}, {12, u"6"_s}, {13, u"A棟 クレーン走行梁"_s}};
-        for (const auto &[n, text] : inputs)
-            session.main.edit(n) = text;
+        using enum Input;
+        const std::map<Input, QString> inputs{{craneWeight, u"40"_s},   {hoistWeight, u"5"_s},
+                                              {liftedLoad, u"100"_s},   {girderSpan, u"6"_s},
+                                              {craneSpan, u"20"_s},     {hookApproach, u"1"_s},
+                                              {wheelBase, u"3"_s},      {seismicCoefficient, u"0.3"_s},
+                                              {bucklingLength, u"6"_s}, {title, u"A棟 クレーン走行梁"_s}};
+        for (const auto &[field, text] : inputs)
+            session.main.input(field) = text;
         form1->refreshView();
-        form1->ComboBox1Select(static_cast<int>(session.main.comboBox1.items.indexOf(u"H-600×200×11×17"_s)));
-        form1->ComboBox2Select(static_cast<int>(session.main.comboBox2.items.indexOf(u"37kgA"_s)));
-        form1->Button3Click();
+        form1->pickGirder(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
+        form1->pickRail(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
+        form1->calculate();
     }
 
 private slots:
@@ -260,13 +282,17 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(KARTENO_DELIVERED_DATA "/") + name,
                                 folder.filePath(u"data/"_s + name)));
         QVERIFY(QDir::setCurrent(folder.path()));
+        QVERIFY(QDir().mkpath(folder.filePath(u"help"_s)));
+        QVERIFY(QFile::copy(QStringLiteral(KARTENO_SOURCE_DIR "/help/help.htm"),
+                            folder.filePath(u"help/help.htm"_s)));
         setMessageHandler(
             [](QWidget *, MessageKind, const QString &text) { qWarning("message: %s", qPrintable(text)); });
         form1 = startProgram(session);
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
         enterWorkedExample();
-        QVERIFY2(session.main.panel(23) == u"NG"_s, "the worked example was calculated");
+        QVERIFY2(session.main.result(Result::bendingJudgement) == u"NG"_s,
+                 "the worked example was calculated");
     }
 
     void designFontIsTheExpectedFamily()
@@ -280,6 +306,42 @@ private slots:
     }
 
     void mainWindowTextsFit() { checkAndReport(u"Form1"_s); }
+
+    // The line over stale results, and a status line naming a deep path.
+    void mainWindowMarksFit()
+    {
+        session.main.input(Input::liftedLoad) = u"120"_s;
+        form1->refreshView();
+        QVERIFY(form1->findChild<QLabel *>(u"StaleLine"_s)->isVisible());
+        checkAndReport(u"Form1"_s);
+        form1->showStatus(sheetWrittenMessage(u"/home/engineer/projects/2024/第1工場 東側/受梁/"_s +
+                                              QString(40, u'x') + u"/計算書.pdf"_s));
+        const auto *status = form1->findChild<QStatusBar *>(u"StatusBar1"_s);
+        QVERIFY(status->width() >= form1->width());
+        QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
+                 qPrintable(status->currentMessage()));
+        QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
+        session.main.input(Input::liftedLoad) = u"100"_s;
+        form1->calculate();
+    }
+
+    void helpWindowTextsFit()
+    {
+        form1->showHelp();
+        checkAndReport(u"HelpWindow"_s);
+        form1->helpWindow()->hide();
+    }
+
+    void outputDialogTextsFit()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2, form1.get());
+        dialog.setObjectName(u"OutputOptions"_s);
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        problems.clear();
+        checkWindow(&dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(u"\n"_s + problems.join(u'\n')));
+    }
     void dataEditorTextsFit() { checkAndReport(u"Form2"_s); }
     void craneWeightTableTextsFit() { checkAndReport(u"Form3"_s); }
 

@@ -1,16 +1,15 @@
 #include "app/captionlabel.h"
 #include "app/inputdiagram.h"
-#include "app/messages.h"
 #include "app/programstart.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "common/messages.h"
 
 #include "support/workedexample.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,25 +17,24 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QtTest>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 using namespace karteno;
 
 namespace {
 
-QString workedExampleInput(int n)
+QString workedExampleInput(Input field)
 {
-    for (const auto &[edit, text] : testsupport::workedExampleInputs())
-        if (edit == n)
+    for (const auto &[each, text] : testsupport::workedExampleInputs())
+        if (each == field)
             return text;
     return {};
 }
@@ -46,15 +44,6 @@ const QString fixtureFolder = QStringLiteral(KARTENO_TEST_DATA "/app");
 struct RecordedMessage {
     MessageKind kind;
     QString text;
-};
-
-// Opens help pages into a list instead of a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 // The contrast ratio of two colours by their relative luminance (WCAG).
@@ -100,12 +89,13 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QLineEdit *edit(int n) { return control<QLineEdit>(QStringLiteral("Edit%1").arg(n)); }
-    QLabel *panel(int n) { return control<QLabel>(QStringLiteral("Panel%1").arg(n)); }
+    QLineEdit *edit(Input field) { return control<QLineEdit>(controlName(field)); }
+    QLabel *panel(Result field) { return control<QLabel>(controlName(field)); }
     QLabel *label(int n) { return control<QLabel>(QStringLiteral("Label%1").arg(n)); }
     QPushButton *button(int n) { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
-    QComboBox *comboBox(int n) { return control<QComboBox>(QStringLiteral("ComboBox%1").arg(n)); }
-    QCheckBox *checkBox1() { return control<QCheckBox>(QStringLiteral("CheckBox1")); }
+    QComboBox *girderPickBox() { return control<QComboBox>(controlName(FieldRef::girderList())); }
+    QComboBox *railPickBox() { return control<QComboBox>(controlName(FieldRef::railList())); }
+    QCheckBox *wheelLoadFromTableBox() { return control<QCheckBox>(controlName(FieldRef::tableBox())); }
 
     void startWith(const QString &folder)
     {
@@ -143,13 +133,15 @@ private:
     // H-600×200×11×17 picked by typing, the rail with w 50 by the arrow keys.
     void enterWorkedExample()
     {
-        // In the order of the tab chain; the picks give Edit8 and Edit9.
-        for (const int n : {1, 2, 3, 5, 7, 4, 12, 6, 11})
-            type(edit(n), workedExampleInput(n));
-        type(comboBox(1)->lineEdit(), QStringLiteral("h-6"));
-        comboBox(2)->setFocus();
-        QTest::keyClick(comboBox(2), Qt::Key_Down);
-        QTest::keyClick(comboBox(2), Qt::Key_Down);
+        // In the order of the tab chain; the picks give the girder and rail weights.
+        using enum Input;
+        for (const Input field : {craneWeight, hoistWeight, liftedLoad, craneSpan, hookApproach, girderSpan,
+                                  bucklingLength, wheelBase, seismicCoefficient})
+            type(edit(field), workedExampleInput(field));
+        type(girderPickBox()->lineEdit(), QStringLiteral("h-6"));
+        railPickBox()->setFocus();
+        QTest::keyClick(railPickBox(), Qt::Key_Down);
+        QTest::keyClick(railPickBox(), Qt::Key_Down);
     }
 
     void clickCalculate() { QTest::mouseClick(button(3), Qt::LeftButton); }
@@ -182,35 +174,38 @@ private slots:
         QCOMPARE(messages.size(), 0);
         QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QVERIFY2(form->height() > 280 && form->height() <= 300,
+        // The status line lies below the client area of the compact size.
+        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        QCOMPARE(statusBar->geometry().bottom(), form->height() - 1);
+        QVERIFY2(statusBar->y() > 280 && statusBar->y() <= 300,
                  "compact shows the buttons, hides the results");
         QCOMPARE(form->width(), 540);
-        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
-        QVERIFY(edit(10)->isHidden());
+        QCOMPARE(label(40)->text(), QString()); // nothing until a girder is picked
+        QVERIFY(edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(label(12)->isHidden());
         QVERIFY(label(32)->isHidden());
-        QVERIFY(!checkBox1()->isChecked());
+        QVERIFY(!wheelLoadFromTableBox()->isChecked());
 
-        QCOMPARE(comboBox(1)->count(), 3);
-        QCOMPARE(comboBox(1)->itemText(1), QStringLiteral("H-600×200×11×17"));
-        QCOMPARE(comboBox(1)->currentIndex(), -1);
-        QCOMPARE(comboBox(1)->currentText(), QStringLiteral("梁材選択"));
-        QCOMPARE(comboBox(2)->count(), 2);
-        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
-        QVERIFY(comboBox(1)->isEditable());
-        for (int n = 1; n <= 13; ++n)
-            QCOMPARE(edit(n)->text(), QString());
-        QCOMPARE(panel(11)->text(), QStringLiteral("δ1"));
-        QCOMPARE(panel(16)->text(), QStringLiteral("判定"));
-        QCOMPARE(panel(1)->text(), QString());
+        QCOMPARE(girderPickBox()->count(), 3);
+        QCOMPARE(girderPickBox()->itemText(1), QStringLiteral("H-600×200×11×17"));
+        QCOMPARE(girderPickBox()->currentIndex(), -1);
+        QCOMPARE(girderPickBox()->currentText(), QStringLiteral("梁材選択"));
+        QCOMPARE(railPickBox()->count(), 2);
+        QCOMPARE(railPickBox()->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
+        QVERIFY(girderPickBox()->isEditable());
+        for (const Input field : allInputs)
+            QCOMPARE(edit(field)->text(), QString());
+        QCOMPARE(panel(Result::delta1)->text(), QStringLiteral("δ1"));
+        QCOMPARE(panel(Result::deflectionJudgement)->text(), QStringLiteral("判定"));
+        QCOMPARE(panel(Result::Pa)->text(), QString());
     }
 
     void everyControlStandsUnderItsNameAtItsPlace()
     {
-        for (int n = 1; n <= 13; ++n)
-            QVERIFY(form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n)));
-        for (int n = 1; n <= 34; ++n)
-            QVERIFY(form->findChild<QLabel *>(QStringLiteral("Panel%1").arg(n)));
+        for (const Input field : allInputs)
+            QVERIFY(form->findChild<QLineEdit *>(controlName(field)));
+        for (const Result field : allResults)
+            QVERIFY(form->findChild<QLabel *>(controlName(field)));
         for (int n = 1; n <= 40; ++n)
             QVERIFY2(form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)),
                      qPrintable(QString::number(n)));
@@ -220,11 +215,11 @@ private slots:
             QVERIFY(form->findChild<QWidget *>(QStringLiteral("Shape%1").arg(n)));
         QVERIFY(form->findChild<QToolBar *>(QStringLiteral("ToolBar1")));
 
-        QCOMPARE(edit(1)->geometry(), QRect(178, 66, 40, 21));
-        QCOMPARE(edit(13)->parentWidget()->objectName(), QStringLiteral("Panel5"));
+        QCOMPARE(edit(Input::craneWeight)->geometry(), QRect(178, 66, 40, 21));
+        QCOMPARE(edit(Input::title)->parentWidget()->objectName(), QStringLiteral("Panel5"));
         // The title field keeps its designed right edge; it gives up width on
         // its left so that the toolbar, its caption and it never overlap.
-        const QRect title = edit(13)->geometry();
+        const QRect title = edit(Input::title)->geometry();
         QCOMPARE(title.right(), 534);
         QCOMPARE(title.top(), 4);
         QCOMPARE(title.height(), 21);
@@ -239,8 +234,8 @@ private slots:
             QVERIFY2(toolBar->geometry().contains(QRect(button->mapTo(form.get(), QPoint()), button->size())),
                      name);
         }
-        QCOMPARE(comboBox(2)->geometry(), QRect(405, 95, 120, 21));
-        QCOMPARE(panel(14)->geometry(), QRect(352, 521, 35, 20));
+        QCOMPARE(railPickBox()->geometry(), QRect(405, 95, 120, 21));
+        QCOMPARE(panel(Result::spanRatio)->geometry(), QRect(352, 521, 35, 20));
         QCOMPARE(button(3)->geometry(), QRect(460, 254, 70, 26));
         QCOMPARE(button(3)->text(), QStringLiteral("計算"));
         QCOMPARE(control<QLabel>(QStringLiteral("Image1"))->geometry(), QRect(0, 30, 415, 200));
@@ -255,11 +250,11 @@ private slots:
             return texts;
         };
         QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu1"))),
-                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "-",
-                              "SaveAction=上書き保存(&O)", "SaveAsAction=名前を付けて保存(&A)", "-",
+                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "=最近使ったファイル(&F)",
+                              "-", "SaveAction=上書き保存(&S)", "SaveAsAction=名前を付けて保存(&A)", "-",
                               "RpAction=レポート(&R)", "-", "ExitAction=終了(&X)"}));
         QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu2"))),
-                 QStringList({"HelpActiom=Help(&H)", "-", "AboutAction=バージョン情報(&A)"}));
+                 QStringList({"HelpActiom=ヘルプ(&H)", "-", "AboutAction=バージョン情報(&A)"}));
         QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton1"))->menu()->objectName(),
                  QStringLiteral("PopupMenu1"));
         QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton2"))->text(), QStringLiteral("ヘルプ(&H)"));
@@ -272,7 +267,7 @@ private slots:
                                    "Button3", "Button4", "Button2",   "Button1",   "Edit8",  "Edit9",
                                    "Edit13",  "Button5"}; // Edit10 is hidden
         showAndActivate(form.get());
-        edit(1)->setFocus();
+        edit(Input::craneWeight)->setFocus();
         QStringList order{QStringLiteral("Edit1")};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -315,57 +310,52 @@ private slots:
         auto *label1 = qobject_cast<CaptionLabel *>(label(1));
         QVERIFY(label1);
         QCOMPARE(label1->pieceRects().size(), 2);
-        QVERIFY(label1->pieceRects().at(0).right() < edit(1)->x());
-        QCOMPARE(label1->pieceRects().at(1).x(), edit(1)->geometry().right() + 3);
+        QVERIFY(label1->pieceRects().at(0).right() < edit(Input::craneWeight)->x());
+        QCOMPARE(label1->pieceRects().at(1).x(), edit(Input::craneWeight)->geometry().right() + 3);
     }
 
     void typedTextGoesIntoTheStateAndTheStateBackIntoTheControls()
     {
-        type(edit(1), QStringLiteral("40"));
-        type(edit(13), QStringLiteral("工場A棟"));
-        QCOMPARE(session->main.edit(1), QStringLiteral("40"));
-        QCOMPARE(session->main.edit(13), QStringLiteral("工場A棟"));
+        type(edit(Input::craneWeight), QStringLiteral("40"));
+        type(edit(Input::title), QStringLiteral("工場A棟"));
+        QCOMPARE(session->main.input(Input::craneWeight), QStringLiteral("40"));
+        QCOMPARE(session->main.input(Input::title), QStringLiteral("工場A棟"));
 
-        session->main.edit(3) = QStringLiteral("100");
-        session->main.panel(1) = QStringLiteral("59.88");
-        session->main.label40 = QStringLiteral("600,11");
-        session->main.comboBox2.setIndex(1);
-        setCheckBox1(session->main, true);
+        session->main.input(Input::liftedLoad) = QStringLiteral("100");
+        session->main.result(Result::Pa) = QStringLiteral("59.88");
+        session->main.girderWebText = QStringLiteral("600,11");
+        session->main.railPick.setIndex(1);
+        setWheelLoadFromTable(session->main, true);
         form->refreshView();
-        QCOMPARE(edit(3)->text(), QStringLiteral("100"));
-        QCOMPARE(panel(1)->text(), QStringLiteral("59.88"));
+        QCOMPARE(edit(Input::liftedLoad)->text(), QStringLiteral("100"));
+        QCOMPARE(panel(Result::Pa)->text(), QStringLiteral("59.88"));
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
-        QCOMPARE(comboBox(2)->currentIndex(), 1);
-        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("50N"));
-        QVERIFY(checkBox1()->isChecked());
-        QVERIFY(!edit(10)->isHidden());
+        QCOMPARE(railPickBox()->currentIndex(), 1);
+        QCOMPARE(railPickBox()->currentText(), QStringLiteral("50N"));
+        QVERIFY(wheelLoadFromTableBox()->isChecked());
+        QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(!label(32)->isHidden());
     }
 
     void workedExampleCalculatesEveryRow()
     {
         enterWorkedExample();
-        QCOMPARE(edit(8)->text(), QStringLiteral("0.928"));
-        QCOMPARE(edit(9)->text(), QStringLiteral("0.49"));
-        QCOMPARE(comboBox(2)->currentIndex(), 1);
+        QCOMPARE(edit(Input::girderWeight)->text(), testsupport::pickedGirderWeight);
+        QCOMPARE(edit(Input::railWeight)->text(), workedExampleInput(Input::railWeight));
+        QCOMPARE(railPickBox()->currentIndex(), 1);
         clickCalculate();
 
         QCOMPARE(messages.size(), 0);
         // The girder and rail picks give 0.928 + 0.49 kN/m of dead load.
-        const std::map<int, const char *> expected{
-            {1, "59.88"},  {2, "12.62"},  {3, "127.64"},  {4, "112.04"}, {33, "8.98"},   {34, "5.99"},
-            {6, "13.47"},  {7, "8.98"},   {8, "15.15"},   {9, "5.57"},   {10, "3.71"},   {25, "6.26"},
-            {11, "0.904"}, {12, "0.058"}, {13, "0.962"},  {14, "624"},   {24, "＞"},     {15, "1200"},
-            {16, "NG"},    {17, "8.509"}, {18, "15.667"}, {19, "10.1"},  {20, "15.667"}, {21, "1.19"},
-            {22, "＞"},    {23, "NG"},    {26, "112.04"}, {27, "1.1"},   {28, "60"},     {29, "1.698"},
-            {30, "≦"},     {31, "9.045"}, {32, "OK"}};
-        for (const auto &[n, text] : expected)
-            QVERIFY2(panel(n)->text() == QString::fromUtf8(text),
-                     qPrintable(QStringLiteral("Panel%1 shows %2").arg(n).arg(panel(n)->text())));
+        for (const auto &[field, text] : testsupport::workedExamplePickedResults())
+            QVERIFY2(panel(field)->text() == text,
+                     qPrintable(QStringLiteral("%1 shows %2").arg(controlName(field), panel(field)->text())));
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
-        QCOMPARE(edit(2)->text(), QStringLiteral("5"));
+        QCOMPARE(edit(Input::hoistWeight)->text(), QStringLiteral("5"));
         QCOMPARE(session->main.size, WindowSize::Expanded);
-        QCOMPARE(form->height(), 653);
+        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        QCOMPARE(statusBar->y(), 653); // the whole client area above the status line
+        QCOMPARE(form->height(), 653 + statusBar->height());
         QVERIFY(form->outerHeight() >= 653);
 
         // The four dimension texts are drawn onto the picture.
@@ -385,7 +375,7 @@ private slots:
         form->move(free.left() + 20, lowTop);
         QCOMPARE(form->frameGeometry().top(), lowTop);
         form->applyExpandedSize();
-        QCOMPARE(form->height(), 653);
+        QCOMPARE(form->height(), 653 + control<QStatusBar>(QStringLiteral("StatusBar1"))->height());
         QVERIFY(form->frameGeometry().bottom() <= free.bottom());
         QVERIFY(form->frameGeometry().top() >= free.top());
         QCOMPARE(form->frameGeometry().left(), free.left() + 20);
@@ -401,17 +391,18 @@ private slots:
         enterWorkedExample();
         clickCalculate();
         const QImage calculated = form->diagramPicture();
-        edit(4)->selectAll();
-        type(edit(4), QStringLiteral("abc"));
+        edit(Input::girderSpan)->selectAll();
+        type(edit(Input::girderSpan), QStringLiteral("abc"));
         clickCalculate();
 
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).kind, MessageKind::Information);
         QCOMPARE(messages.at(0).text, QStringLiteral("未記入のものがあります"));
-        QCOMPARE(panel(1)->text(), QStringLiteral("59.88"));
-        QCOMPARE(panel(29)->text(), QStringLiteral("1.698"));
-        QCOMPARE(panel(32)->text(), QStringLiteral("OK"));
-        QCOMPARE(edit(4)->text(), QStringLiteral("abc"));
+        const testsupport::ResultTexts &results = testsupport::workedExamplePickedResults();
+        QCOMPARE(panel(Result::Pa)->text(), results.at(Result::Pa));
+        QCOMPARE(panel(Result::tau)->text(), results.at(Result::tau));
+        QCOMPARE(panel(Result::shearJudgement)->text(), results.at(Result::shearJudgement));
+        QCOMPARE(edit(Input::girderSpan)->text(), QStringLiteral("abc"));
         QCOMPARE(form->diagramPicture(), calculated);
     }
 
@@ -419,38 +410,46 @@ private slots:
     {
         enterWorkedExample();
         clickCalculate();
-        QTest::mouseClick(checkBox1(), Qt::LeftButton);
-        type(edit(10), QStringLiteral("31.4"));
-        QVERIFY(!edit(10)->isHidden());
-        const DesignCase calculated = session->designCase;
+        QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
+        type(edit(Input::tableWheelLoad), QStringLiteral("31.4"));
+        QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
+        DesignCase calculated = session->designCase;
+        QVERIFY(calculated[Slot::Zx] != 0.0);
 
         QTest::mouseClick(button(4), Qt::LeftButton);
 
-        for (int n = 1; n <= 13; ++n)
-            QCOMPARE(edit(n)->text(), QString());
-        for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 10, 13, 14, 15, 21, 25, 26, 27, 28, 29, 31, 33, 34})
-            QCOMPARE(panel(n)->text(), QString());
-        QCOMPARE(panel(11)->text(), QStringLiteral("δ1"));
-        QCOMPARE(panel(12)->text(), QStringLiteral("δ2"));
-        QCOMPARE(panel(17)->text(), QStringLiteral("σx"));
-        QCOMPARE(panel(18)->text(), QStringLiteral("fb"));
-        QCOMPARE(panel(19)->text(), QStringLiteral("σy"));
-        QCOMPARE(panel(20)->text(), QStringLiteral("fb"));
-        for (int n : {16, 23, 32})
-            QCOMPARE(panel(n)->text(), QStringLiteral("判定"));
-        QCOMPARE(panel(24)->text(), QStringLiteral("＞"));
-        QCOMPARE(panel(22)->text(), QStringLiteral("＞"));
-        QCOMPARE(panel(30)->text(), QStringLiteral("≦"));
-        QCOMPARE(comboBox(1)->currentIndex(), -1);
-        QCOMPARE(comboBox(1)->currentText(), QStringLiteral("梁材選択"));
-        QCOMPARE(comboBox(2)->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
-        QVERIFY(!checkBox1()->isChecked());
-        QVERIFY(edit(10)->isHidden());
+        for (const Input field : allInputs)
+            QCOMPARE(edit(field)->text(), QString());
+        using enum Result;
+        for (const Result field :
+             {Pa,          Pb,          Mmax,     Rmax,         lateralRmax, lateralH,
+              lateralMy,   seismicRmax, seismicH, delta,        spanRatio,   deflectionLimit,
+              stressRatio, seismicMy,   shearQ,   webThickness, webHeight,   tau,
+              fs,          brakingRmax, brakingH})
+            QCOMPARE(panel(field)->text(), QString());
+        QCOMPARE(panel(Result::delta1)->text(), QStringLiteral("δ1"));
+        QCOMPARE(panel(Result::delta2)->text(), QStringLiteral("δ2"));
+        QCOMPARE(panel(Result::sigmaX)->text(), QStringLiteral("σx"));
+        QCOMPARE(panel(Result::fb)->text(), QStringLiteral("fb"));
+        QCOMPARE(panel(Result::sigmaY)->text(), QStringLiteral("σy"));
+        QCOMPARE(panel(Result::ft)->text(), QStringLiteral("fb"));
+        for (const Result field : {deflectionJudgement, bendingJudgement, shearJudgement})
+            QCOMPARE(panel(field)->text(), QStringLiteral("判定"));
+        QCOMPARE(panel(Result::deflectionSign)->text(), QStringLiteral("＞"));
+        QCOMPARE(panel(Result::bendingSign)->text(), QStringLiteral("＞"));
+        QCOMPARE(panel(Result::shearSign)->text(), QStringLiteral("≦"));
+        QCOMPARE(girderPickBox()->currentIndex(), -1);
+        QCOMPARE(girderPickBox()->currentText(), QStringLiteral("梁材選択"));
+        QCOMPARE(railPickBox()->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
+        QVERIFY(!wheelLoadFromTableBox()->isChecked());
+        QVERIFY(edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(label(12)->isHidden());
         QVERIFY(label(32)->isHidden());
-        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(label(40)->text(), QString()); // no girder picked, no web
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QVERIFY(form->height() < 300);
+        QVERIFY(control<QStatusBar>(QStringLiteral("StatusBar1"))->y() < 300);
+        // The numbers stay but for the section of the girder no longer picked.
+        forgetGirderSection(calculated);
         QVERIFY(session->designCase == calculated);
         QCOMPARE(messages.size(), 0);
     }
@@ -512,38 +511,38 @@ private slots:
 
     void pickListCompletesTypedText()
     {
-        QLineEdit *line = comboBox(1)->lineEdit();
+        QLineEdit *line = girderPickBox()->lineEdit();
         type(line, QStringLiteral("h"));
         QCOMPARE(line->text(), QStringLiteral("H-400×200×8×13"));
         QCOMPARE(line->selectedText(), QStringLiteral("-400×200×8×13"));
-        QCOMPARE(comboBox(1)->currentIndex(), 0);
-        QCOMPARE(edit(8)->text(), QStringLiteral("0.647"));
+        QCOMPARE(girderPickBox()->currentIndex(), 0);
+        QCOMPARE(edit(Input::girderWeight)->text(), QStringLiteral("0.647"));
 
         QTest::keyClicks(line, QStringLiteral("-6"));
         QCOMPARE(line->text(), QStringLiteral("H-600×200×11×17"));
         QCOMPARE(line->selectedText(), QStringLiteral("00×200×11×17"));
-        QCOMPARE(session->main.comboBox1.index, 1);
-        QCOMPARE(edit(8)->text(), QStringLiteral("0.928"));
+        QCOMPARE(session->main.girderPick.index, 1);
+        QCOMPARE(edit(Input::girderWeight)->text(), testsupport::pickedGirderWeight);
         QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
-        QCOMPARE(panel(27)->text(), QStringLiteral("1.1"));
+        QCOMPARE(panel(Result::webThickness)->text(), QStringLiteral("1.1"));
         QCOMPARE(session->designCase[Slot::Ix], 20000.0);
 
         // Text that begins no entry picks nothing and leaves the design case.
         QTest::keyClicks(line, QStringLiteral("x"));
         QCOMPARE(line->text(), QStringLiteral("H-6x"));
-        QCOMPARE(session->main.comboBox1.index, -1);
-        QCOMPARE(session->main.comboBox1.text, QStringLiteral("H-6x"));
+        QCOMPARE(session->main.girderPick.index, -1);
+        QCOMPARE(session->main.girderPick.text, QStringLiteral("H-6x"));
         QCOMPARE(session->designCase[Slot::Ix], 20000.0);
 
         // Letter case is ignored; deleting does not complete again.
         line->clear();
         QTest::keyClicks(line, QStringLiteral("b"));
         QCOMPARE(line->text(), QStringLiteral("BH-700×300×12×22"));
-        QCOMPARE(comboBox(1)->currentIndex(), 2);
+        QCOMPARE(girderPickBox()->currentIndex(), 2);
         QTest::keyClick(line, Qt::Key_Backspace); // takes the marked rest away
         QCOMPARE(line->text(), QStringLiteral("B"));
-        QCOMPARE(session->main.comboBox1.text, QStringLiteral("B"));
-        QCOMPARE(session->main.comboBox1.index, -1);
+        QCOMPARE(session->main.girderPick.text, QStringLiteral("B"));
+        QCOMPARE(session->main.girderPick.index, -1);
         QCOMPARE(messages.size(), 0);
     }
 
@@ -558,8 +557,8 @@ private slots:
         form.reset();
         startWith(folder.path());
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("data/cg.txt"))));
-        comboBox(1)->setFocus();
-        QTest::keyClick(comboBox(1), Qt::Key_Down);
+        girderPickBox()->setFocus();
+        QTest::keyClick(girderPickBox(), Qt::Key_Down);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).kind, MessageKind::Error);
         QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
@@ -570,9 +569,9 @@ private slots:
         // Without the other windows nothing happens.
         QTest::mouseClick(button(1), Qt::LeftButton);
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QTest::mouseClick(checkBox1(), Qt::LeftButton);
-        QVERIFY(!edit(10)->isHidden());
-        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
+        QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
+        QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
 
         QWidget form2;
         QWidget form3;
@@ -583,43 +582,18 @@ private slots:
         QTest::mouseClick(button(2), Qt::LeftButton);
         QVERIFY(form2.isVisible());
         QVERIFY(!form4.isVisible());
-        QTest::mouseClick(checkBox1(), Qt::LeftButton);
+        QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
         QVERIFY(form4.isVisible());
-        QVERIFY(session->main.checkBox1);
-        QVERIFY(!edit(10)->isHidden());
+        QVERIFY(session->main.wheelLoadFromTable);
+        QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(!label(12)->isHidden());
         QVERIFY(!label(32)->isHidden());
-        QTest::mouseClick(checkBox1(), Qt::LeftButton);
-        QVERIFY(edit(10)->isHidden());
+        QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
+        QVERIFY(edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(label(32)->isHidden());
         QVERIFY(form4.isVisible()); // turning the box off does not close the table
         form->setSecondaryWindows(nullptr, nullptr, nullptr);
         QCOMPARE(messages.size(), 0);
-    }
-
-    void helpOpensThePageUnderTheStartDirectory()
-    {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened.at(0).toLocalFile(),
-                 QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
-
-        // No page: nothing, and no message.
-        QTemporaryDir empty;
-        session->startDirectory = empty.path();
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(messages.size(), 0);
-
-        // The start directory removed: the error box.
-        session->startDirectory = empty.path() + QStringLiteral("/gone");
-        form->HelpActiomExecute();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.at(0).kind, MessageKind::Error);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     void startUpWithAMissingReferenceFileStillBuildsTheWindow()
@@ -630,9 +604,9 @@ private slots:
         startWith(empty.path());
         QVERIFY(!messages.isEmpty());
         QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
-        QCOMPARE(comboBox(1)->count(), 0);
+        QCOMPARE(girderPickBox()->count(), 0);
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QCOMPARE(label(40)->text(), QStringLiteral("Label40"));
+        QCOMPARE(label(40)->text(), QString());
     }
 
     // The white captions of ファイル and ヘルプ stay readable at rest, under the
@@ -665,17 +639,6 @@ private slots:
         }
     }
 
-    void helpThatCannotBeOpenedNamesThePage()
-    {
-        // Offscreen there is no desktop that could open a page.
-        form->HelpActiomExecute();
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.at(0).kind, MessageKind::Error);
-        const QString page =
-            QDir::toNativeSeparators(QDir(fixtureFolder).filePath(QStringLiteral("help/help.htm")));
-        QVERIFY2(messages.at(0).text.contains(page), qPrintable(messages.at(0).text));
-    }
-
     void aboutShowsTheIcon()
     {
         QApplication::setWindowIcon(applicationIcon());
@@ -688,7 +651,7 @@ private slots:
             hadIcon = !box->iconPixmap().isNull();
             box->accept();
         });
-        form->AboutActionExecute();
+        form->showAbout();
         QVERIFY(hadIcon);
     }
 
@@ -705,7 +668,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("カルテノ")));
         QVERIFY(text.contains(QStringLiteral(KARTENO_VERSION)));
         QVERIFY(text.contains(QString::fromLatin1(qVersion())));
-        QVERIFY(text.contains(QStringLiteral("断面選定の比と判定は、このプログラム自身の検討⑥・⑦")));
+        // The three methods of 断面選定, each whole on its line.
+        const QStringList lines = text.split(u'\n');
+        for (const char *method : {"チェック⑦ (fba・fbb)", "告示第1024号", "AIJ 2005"})
+            QVERIFY2(
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const QString &line) { return line.contains(QString::fromUtf8(method)); }),
+                method);
     }
 };
 

@@ -1,19 +1,24 @@
 // The windows 断面選定 and 規準比較 opened from the main window's toolbar,
 // over the delivered girder list.
 #include "app/comparisonwindow.h"
-#include "app/messages.h"
+#include "app/inputdiagram.h"
 #include "app/sectionwindow.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "calc/calculate.h"
 #include "calc/comparisontable.h"
+#include "common/messages.h"
 
+#include "refdata/textfile.h"
 #include "support/workedexample.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,19 +40,18 @@ struct Program {
     Session session;
     std::unique_ptr<TForm1> form;
 
-    Program()
+    explicit Program(const QString &folder = QStringLiteral(KARTENO_SOURCE_DIR))
     {
-        startUp(session, QStringLiteral(KARTENO_SOURCE_DIR));
+        startUp(session, folder);
         form = std::make_unique<TForm1>(session);
-        for (const auto &[n, text] : testsupport::workedExampleInputs())
-            if (n != 8 && n != 9) // the picks give these
-                session.main.edit(n) = text;
+        for (const auto &[field, text] : testsupport::workedExampleInputs())
+            if (field != Input::girderWeight && field != Input::railWeight) // the picks give these
+                session.main.input(field) = text;
         form->refreshView();
-        form->ComboBox2Select(
-            static_cast<int>(session.main.comboBox2.items.indexOf(QStringLiteral("37kgA"))));
-        form->ComboBox1Select(
-            static_cast<int>(session.main.comboBox1.items.indexOf(QStringLiteral("H-600×200×11×17"))));
-        form->Button3Click();
+        form->pickRail(static_cast<int>(session.main.railPick.items.indexOf(QStringLiteral("37kgA"))));
+        form->pickGirder(
+            static_cast<int>(session.main.girderPick.items.indexOf(QStringLiteral("H-600×200×11×17"))));
+        form->calculate();
     }
 
     SectionSelectionWindow *window()
@@ -111,10 +115,12 @@ private slots:
         QVERIFY(table->item(table->currentRow(), 0)->isSelected());
         QVERIFY(
             program.window()->findChild<QLabel *>(QStringLiteral("RailLabel"))->text().contains(u"37kgA"));
-        // NG rows grey, OK rows in the text colour; the lightest one stands out.
+        // NG rows grey with their judgement in red, OK rows in the text
+        // colour; the lightest one stands out.
         for (int row = 0; row < table->rowCount(); ++row) {
             const bool ok = table->item(row, 7)->text() == u"OK";
             QCOMPARE(table->item(row, 0)->foreground().color() == QColor(128, 128, 128), !ok);
+            QCOMPARE(table->item(row, 7)->foreground().color() == ngRed, !ok);
         }
         QVERIFY(table->item(table->currentRow(), 0)->background() != table->item(0, 0)->background());
         // The headings carry their units; every column shows whole.
@@ -137,15 +143,15 @@ private slots:
         QVERIFY(!chosen.window()->isVisible());
 
         Program manual;
-        manual.form->ComboBox1Select(
-            static_cast<int>(manual.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
-        manual.form->Button3Click();
+        manual.form->pickGirder(static_cast<int>(
+            manual.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        manual.form->calculate();
 
-        QCOMPARE(chosen.session.main.comboBox1.text, QStringLiteral("H-482×300×11×15"));
-        QCOMPARE(chosen.session.main.panel(23), QStringLiteral("OK"));
+        QCOMPARE(chosen.session.main.girderPick.text, QStringLiteral("H-482×300×11×15"));
+        QCOMPARE(chosen.session.main.result(Result::bendingJudgement), QStringLiteral("OK"));
         QVERIFY(chosen.session.main == manual.session.main);
         QVERIFY(chosen.session.designCase == manual.session.designCase);
-        QCOMPARE(chosen.form->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText(),
+        QCOMPARE(chosen.form->findChild<QComboBox *>(controlName(FieldRef::girderList()))->currentText(),
                  QStringLiteral("H-482×300×11×15"));
         QCOMPARE(messages.size(), 0);
     }
@@ -159,7 +165,7 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first.center());
         QVERIFY(!program.window()->isVisible());
-        QCOMPARE(program.session.main.comboBox1.text, program.window()->selection().rows.front().name);
+        QCOMPARE(program.session.main.girderPick.text, program.window()->selection().rows.front().name);
     }
 
     void closeLeavesTheMainWindowAsItWas()
@@ -178,7 +184,7 @@ private slots:
     void missingInputShowsCalculatesBoxAndDoesNotOpen()
     {
         Program program;
-        program.session.main.edit(4).clear();
+        program.session.main.input(Input::girderSpan).clear();
         program.form->refreshView();
         program.open();
         QVERIFY(!program.window()->isVisible());
@@ -193,7 +199,7 @@ private slots:
         program.open();
         const QString lightest = program.currentName();
         program.window()->hide();
-        program.session.main.edit(3) = QStringLiteral("200"); // W: a 20 t crane
+        program.session.main.input(Input::liftedLoad) = QStringLiteral("200"); // W: a 20 t crane
         program.form->refreshView();
         program.open();
         QVERIFY(program.currentName() != lightest);
@@ -213,6 +219,38 @@ private slots:
         QCOMPARE(program.currentName(), program.window()->selection().lightest()->name);
     }
 
+    // A made-up girder with a web beyond its width-thickness limit, lighter
+    // than every delivered one: NG by the notification with the message in
+    // 備考, the lightest that passes by check 7's own method.
+    void aSlenderWebIsNgUnderTheNotification()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("data")));
+        const QString source = QStringLiteral(KARTENO_SOURCE_DIR "/data/");
+        for (const QString &name : {QStringLiteral("rr.txt"), QStringLiteral("te.txt")})
+            QVERIFY(QFile::copy(source + name, folder.filePath(QStringLiteral("data/") + name)));
+        QStringList girders = readTextFileLines(source + QStringLiteral("cg.txt"), QStringLiteral("cg.txt"));
+        girders.append(QStringLiteral("H-900×300×10×28,30,400000,9000,840,8,5,6"));
+        writeTextFileLines(folder.filePath(QStringLiteral("data/cg.txt")), QStringLiteral("cg.txt"), girders);
+
+        Program program(folder.path());
+        program.open();
+        QTableWidget *table = program.table();
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("OK"));
+        QCOMPARE(table->item(0, 8)->text(), QStringLiteral("最も軽い OK の断面"));
+
+        auto *methods = program.window()->findChild<QComboBox *>(QStringLiteral("MethodBox"));
+        methods->setCurrentIndex(1);
+        emit methods->activated(1);
+        QCOMPARE(program.window()->method(), BendingMethod::notification);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("H-900×300×10×28"));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("NG"));
+        QCOMPARE(table->item(0, 8)->text(), widthThicknessExceededMessage);
+        QVERIFY(program.currentName() != QStringLiteral("H-900×300×10×28"));
+    }
+
     void comparisonShowsTheThreeMethodsOfTheCalculation()
     {
         Program program;
@@ -228,19 +266,52 @@ private slots:
               "5.057/9.598 + 13.348/15.667 = 1.38 ＞ 1", "Q/(t·H) = 1.696", "Aw = tw·(H − 2tf) = 62.26"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         QCOMPARE(messages.size(), 0);
+        // NG in red, OK in the normal colour.
+        int judgements = 0;
+        for (const QLabel *label : program.comparison()->findChildren<QLabel *>()) {
+            if (label->text() != u"NG" && label->text() != u"OK")
+                continue;
+            ++judgements;
+            QCOMPARE(label->palette().color(QPalette::WindowText) == ngRed, label->text() == u"NG");
+        }
+        QVERIFY(judgements >= 5);
 
         // An open comparison follows the next calculation.
-        program.form->ComboBox1Select(static_cast<int>(
-            program.session.main.comboBox1.items.indexOf(QStringLiteral("H-482×300×11×15"))));
-        program.form->Button3Click();
+        program.form->pickGirder(static_cast<int>(
+            program.session.main.girderPick.items.indexOf(QStringLiteral("H-482×300×11×15"))));
+        program.form->calculate();
         QVERIFY(program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 49.72")));
         QVERIFY(!program.comparisonTexts().contains(QStringLiteral("Aw = tw·(H − 2tf) = 62.26")));
+    }
+
+    // The width-thickness ratios with their limits; for a section beyond a
+    // limit, NG and the message under the table.
+    void comparisonShowsTheWidthThicknessRatios()
+    {
+        Program program;
+        program.openComparison();
+        const QStringList texts = program.comparisonTexts();
+        for (const char *expected :
+             {"幅厚比（鋼構造設計規準 8.1、圧延H形鋼の梁）", "b/tf = 5.882", "d/tw = 49.09",
+              "0.53√(E/F) = 0.53×29.54 = 15.65", "2.4√(E/F) = 2.4×29.54 = 70.88"})
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        auto *note = program.comparison()->findChild<QLabel *>(QStringLiteral("WidthThicknessNoteLabel"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        // The same forces on a section whose web is too slender.
+        program.session.main.girderPick.text = QStringLiteral("H-900×300×10×28");
+        static_cast<StandardsComparisonWindow *>(program.comparison())->refresh();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), widthThicknessExceededMessage);
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("d/tw = 80.8")));
+        QVERIFY(program.comparisonTexts().contains(QStringLiteral("NG")));
     }
 
     void comparisonWithoutACalculationSaysSo()
     {
         Program program;
-        program.form->Button4Click(); // クリア
+        program.form->clearForm(); // クリア
         program.openComparison();
         QVERIFY(program.comparison()->isVisible());
         QVERIFY(program.comparisonTexts().contains(notCalculatedNote));

@@ -1,15 +1,16 @@
 // New, Open, Save and Save As on the main window, through the actions of the
 // file menu, with the file dialogs answered by the test.
 
-#include "app/messages.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "calc/numbers.h"
+#include "common/messages.h"
 #include "project/filecommands.h"
 #include "project/projectfile.h"
 #include "refdata/safefile.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
+#include "support/workedexample.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,15 +44,18 @@ public:
     QStringList answers;
     int openCount = 0;
     int saveCount = 0;
+    QStringList folders; // where each dialog opened
 
-    std::optional<QString> openFileName(QWidget *) override
+    std::optional<QString> openFileName(QWidget *, const QString &folder) override
     {
         ++openCount;
+        folders.append(folder);
         return next();
     }
-    std::optional<QString> saveFileName(QWidget *) override
+    std::optional<QString> saveFileName(QWidget *, const QString &folder) override
     {
         ++saveCount;
+        folders.append(folder);
         return next();
     }
 
@@ -93,7 +99,16 @@ private slots:
     void saveRightAfterStartUpGoesToSaveAs();
     void openThenSaveReplacesWithoutADialog();
     void cancelledSaveAsLeavesNoCurrentFile();
-    void newAfterOpenKeepsTheResultsForTheNextSave();
+    void newStartsAnUntitledProjectWithoutTheLastResults();
+    void setAsideAsksAboutUnsavedWork_data();
+    void setAsideAsksAboutUnsavedWork();
+    void unmodifiedWorkGoesWithoutAQuestion();
+    void saveOfANewProjectAsksForItsName();
+    void aFailedSaveKeepsTheWork();
+    void captionNamesTheFileAndMarksUnsavedWork();
+    void dialogsOpenInTheProjectsFolder();
+    void recentFilesSurviveARestart();
+    void aRecentFileThatIsGoneLeavesTheList();
     void newWhileTheBoxIsCheckedHidesTheWheelLoadField();
     void openWithTheBoxOnShowsTheWheelLoadWindow();
     void openOfABadFileKeepsWhatWasReadBeforeTheBadLine();
@@ -110,9 +125,12 @@ private:
     void trigger(const char *action);
     QString path(const QString &name) const { return folder->filePath(name); }
     QString copyOfFixture(const QString &name);
-    QLineEdit *edit(int n) const { return form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n)); }
+    QLineEdit *edit(Input field) const { return form->findChild<QLineEdit *>(controlName(field)); }
     QLabel *label(int n) const { return form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); }
-    QCheckBox *checkBox1() const { return form->findChild<QCheckBox *>(QStringLiteral("CheckBox1")); }
+    QCheckBox *wheelLoadFromTable() const
+    {
+        return form->findChild<QCheckBox *>(controlName(FieldRef::tableBox()));
+    }
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<Session> session;
@@ -122,10 +140,16 @@ private:
     QStringList messages;
     QList<MessageKind> kinds;
     MessageHandler previousHandler;
+    // The questions asked, and the answers given in turn (cancel when none is left).
+    QStringList questions;
+    QList<Answer> answers;
+    std::unique_ptr<QTemporaryDir> settings; // the user's settings of each test
 };
 
 void FileCommandsTest::init()
 {
+    settings = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings->path());
     folder = std::make_unique<QTemporaryDir>();
     session = std::make_unique<Session>();
     QCOMPARE(startUp(*session, fixtures), QStringList());
@@ -144,13 +168,20 @@ void FileCommandsTest::init()
         messages << text;
         kinds << kind;
     });
+    questions.clear();
+    answers.clear();
+    setQuestionHandler([this](QWidget *, Question question, const QString &text) {
+        questions << text;
+        if (question != Question::saveChanges)
+            qFatal("unexpected question %s", qPrintable(text));
+        return answers.isEmpty() ? Answer::cancel : answers.takeFirst();
+    });
 }
 
 void FileCommandsTest::cleanup()
 {
-    // The caption never shows the file name.
-    QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
     setMessageHandler(previousHandler);
+    setQuestionHandler({});
     setProjectFileDialogs(nullptr);
     dialogs = nullptr;
     form.reset();
@@ -200,12 +231,12 @@ void FileCommandsTest::openThenSaveReplacesWithoutADialog()
     trigger("OpenAction");
     QCOMPARE(messages, QStringList());
     QCOMPARE(session->projectFileName, file);
-    QCOMPARE(edit(1)->text(), QStringLiteral("40"));
-    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場"));
-    QCOMPARE(session->main.comboBox1.text, QStringLiteral("H-600×200×11×17"));
+    QCOMPARE(edit(Input::craneWeight)->text(), QStringLiteral("40"));
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場"));
+    QCOMPARE(session->main.girderPick.text, QStringLiteral("H-600×200×11×17"));
     QCOMPARE(session->designCase[Slot::Ix], 75600.0);
 
-    session->main.edit(13) = QStringLiteral("第2工場 クレーン \"A\"");
+    session->main.input(Input::title) = QStringLiteral("第2工場 クレーン \"A\"");
     form->refreshView();
     trigger("SaveAction");
     QCOMPARE(dialogs->openCount, 1);
@@ -231,7 +262,10 @@ void FileCommandsTest::cancelledSaveAsLeavesNoCurrentFile()
     QCOMPARE(messages, QStringList());
 }
 
-void FileCommandsTest::newAfterOpenKeepsTheResultsForTheNextSave()
+// New starts a new project: no file (Save asks for a name, the opened file
+// stays), no inputs and no results of the last project; the design case
+// keeps the last numbers, which the next Save writes.
+void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
@@ -239,41 +273,246 @@ void FileCommandsTest::newAfterOpenKeepsTheResultsForTheNextSave()
     form->findChild<QPushButton *>(QStringLiteral("Button3"))->click(); // 計算
     QCOMPARE(messages, QStringList());
     const QString pa = formatNumber(session->designCase[Slot::Pa]);
-    QCOMPARE(pa, QStringLiteral("59.88"));
+    QCOMPARE(pa, testsupport::workedExampleResults().at(Result::Pa)); // case.ktn holds the example's loads
     QCOMPARE(session->main.size, WindowSize::Expanded);
+    const QByteArray opened = fileBytes(file);
 
+    answers = {Answer::discard};
     trigger("NewAction");
+    QCOMPARE(questions.size(), 1);
     QCOMPARE(session->main.size, WindowSize::Compact);
-    QCOMPARE(edit(1)->text(), QString());
-    QCOMPARE(session->main.comboBox1.index, -1);
-    QCOMPARE(session->main.comboBox1.text, girderPrompt);
-    QCOMPARE(session->main.comboBox2.text, railPrompt);
-    QCOMPARE(session->main.panel(1), pa); // the result fields stay
-    QCOMPARE(session->projectFileName, file);
+    QCOMPARE(edit(Input::craneWeight)->text(), QString());
+    QCOMPARE(session->main.girderPick.index, -1);
+    QCOMPARE(session->main.girderPick.text, girderPrompt);
+    QCOMPARE(session->main.railPick.text, railPrompt);
+    QCOMPARE(session->main.result(Result::Pa), QString()); // no results of the last project
+    QCOMPARE(session->main.result(Result::bendingJudgement), QStringLiteral("判定"));
+    QCOMPARE(label(40)->text(), QString());
+    QCOMPARE(session->projectFileName, QString());
+    QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
 
+    dialogs->answers = {path("new.ktn")};
     trigger("SaveAction");
-    QCOMPARE(dialogs->saveCount, 0);
-    const QStringList lines = fileLines(file);
+    QCOMPARE(dialogs->saveCount, 1);
+    QCOMPARE(fileBytes(file), opened);
+    const QStringList lines = fileLines(path("new.ktn"));
     QCOMPARE(lines.size(), projectFileLineCount);
     QCOMPARE(lines[0], QString(12, u','));
     QCOMPARE(lines[1], QStringLiteral("-1"));
     QCOMPARE(lines[2], QStringLiteral("-1"));
     QCOMPARE(lines[3], QStringLiteral("False"));
-    QVERIFY(lines[4].startsWith(QStringLiteral("59.88,12.62,128.01,112.28,")));
-    QCOMPARE(lines[8], pa);                       // slot Pa
-    QCOMPARE(lines[39], QStringLiteral("75600")); // slot Ix
+    QVERIFY(lines[4].startsWith(QStringLiteral(",,,,")));
+    QCOMPARE(lines[8], pa);                   // slot Pa
+    QCOMPARE(lines[39], QStringLiteral("0")); // slot Ix: no girder is picked
     QCOMPARE(lines[67], QString::number(form->outerHeight()));
+}
+
+// Opened work with a changed title, then New, Open or closing the window,
+// answered 保存, 保存しない or キャンセル.
+void FileCommandsTest::setAsideAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    for (const char *command : {"New", "Open", "close"}) {
+        QTest::addRow("%s, save", command) << QString::fromLatin1(command) << Answer::save;
+        QTest::addRow("%s, discard", command) << QString::fromLatin1(command) << Answer::discard;
+        QTest::addRow("%s, cancel", command) << QString::fromLatin1(command) << Answer::cancel;
+    }
+}
+
+void FileCommandsTest::setAsideAsksAboutUnsavedWork()
+{
+    QFETCH(QString, command);
+    QFETCH(Answer, answer);
+    const QString file = copyOfFixture("case.ktn");
+    const QString other = copyOfFixture("beyond.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    const QByteArray opened = fileBytes(file);
+    edit(Input::title)->setFocus();
+    edit(Input::title)->selectAll();
+    QTest::keyClicks(edit(Input::title), QStringLiteral("changed"));
+    const MainState changed = session->main;
+
+    answers = {answer};
+    dialogs->answers = {other};
+    bool closed = false;
+    if (command == QStringLiteral("New"))
+        trigger("NewAction");
+    else if (command == QStringLiteral("Open"))
+        trigger("OpenAction");
+    else
+        closed = form->close();
+
+    QCOMPARE(questions, QStringList{QStringLiteral("case.ktn への変更を保存しますか？")});
+    QCOMPARE(messages, QStringList());
+    const bool saved = answer == Answer::save;
+    QCOMPARE(fileLines(file).at(0).endsWith(QStringLiteral(",changed")), saved);
+    if (!saved)
+        QCOMPARE(fileBytes(file), opened);
+    if (answer == Answer::cancel) {
+        // Everything stays: the work, its file, its mark; the command did not run.
+        QVERIFY(session->main == changed);
+        QCOMPARE(session->projectFileName, file);
+        QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
+        QCOMPARE(dialogs->openCount, 1);
+        QVERIFY(!closed);
+        return;
+    }
+    if (command == QStringLiteral("New"))
+        QCOMPARE(edit(Input::title)->text(), QString());
+    else if (command == QStringLiteral("Open"))
+        QCOMPARE(session->projectFileName, other);
+    else
+        QVERIFY(closed);
+}
+
+void FileCommandsTest::unmodifiedWorkGoesWithoutAQuestion()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    form->applyExpandedSize(); // the window's size is no work of the user's
+    trigger("NewAction");
+    QVERIFY(form->close());
+    QCOMPARE(questions, QStringList());
+}
+
+void FileCommandsTest::saveOfANewProjectAsksForItsName()
+{
+    edit(Input::craneWeight)->setFocus();
+    QTest::keyClicks(edit(Input::craneWeight), QStringLiteral("40"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("無題* - カルテノ"));
+
+    // The Save As dialog cancelled: the close is cancelled too.
+    answers = {Answer::save};
+    QVERIFY(!form->close());
+    QCOMPARE(questions, QStringList{QStringLiteral("無題 への変更を保存しますか？")});
+    QCOMPARE(dialogs->saveCount, 1);
+    QCOMPARE(session->main.input(Input::craneWeight), QStringLiteral("40"));
+
+    answers = {Answer::save};
+    dialogs->answers = {path("named.ktn")};
+    QVERIFY(form->close());
+    QCOMPARE(dialogs->saveCount, 2);
+    QCOMPARE(fileLines(path("named.ktn")).at(0), QStringLiteral("40") + QString(12, u','));
+    QCOMPARE(form->windowTitle(), QStringLiteral("named.ktn - カルテノ"));
+}
+
+// Saving on the question fails (a full disk, made by a limit on the size of
+// the files this process writes): the error is shown and New does not run.
+void FileCommandsTest::aFailedSaveKeepsTheWork()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    const QByteArray old = fileBytes(file);
+    session->main.input(Input::title) = QStringLiteral("changed");
+    form->refreshView();
+
+    ignoreFileSizeSignal();
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    answers = {Answer::save};
+    trigger("NewAction");
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
+    QCOMPARE(fileBytes(file), old);
+    QCOMPARE(session->main.input(Input::title), QStringLiteral("changed"));
+    QCOMPARE(session->projectFileName, file);
+    QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
+}
+
+void FileCommandsTest::captionNamesTheFileAndMarksUnsavedWork()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
+    edit(Input::liftedLoad)->setFocus();
+    edit(Input::liftedLoad)->selectAll();
+    QTest::keyClicks(edit(Input::liftedLoad), QStringLiteral("120"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
+    trigger("SaveAction");
+    QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
+    QCOMPARE(questions, QStringList());
+}
+
+void FileCommandsTest::dialogsOpenInTheProjectsFolder()
+{
+    QDir(folder->path()).mkdir("sub");
+    const QString file = copyOfFixture("case.ktn");
+    const QString inSub = path("sub/case.ktn");
+    QVERIFY(QFile::copy(file, inSub));
+    dialogs->answers = {inSub, QString(), QString()};
+    trigger("OpenAction");
+    trigger("OpenAction");
+    trigger("SaveAsAction");
+    QCOMPARE(dialogs->folders, (QStringList{QDir::currentPath(), path("sub"), path("sub")}));
+}
+
+void FileCommandsTest::recentFilesSurviveARestart()
+{
+    const QString first = copyOfFixture("case.ktn");
+    const QString second = copyOfFixture("beyond.ktn");
+    dialogs->answers = {first, second};
+    trigger("OpenAction");
+    trigger("OpenAction");
+
+    // A new run of the program.
+    form.reset();
+    session = std::make_unique<Session>();
+    QCOMPARE(startUp(*session, fixtures), QStringList());
+    form = std::make_unique<TForm1>(*session);
+    auto *recent = form->findChild<QMenu *>(QStringLiteral("RecentFilesMenu"));
+    QVERIFY(recent);
+    QStringList entries;
+    for (QAction *action : recent->actions())
+        entries << action->toolTip();
+    QCOMPARE(entries, (QStringList{QDir::toNativeSeparators(second), QDir::toNativeSeparators(first)}));
+    QCOMPARE(recent->actions().at(1)->text(),
+             QStringLiteral("&2 case.ktn  ") + QDir::toNativeSeparators(folder->path()));
+    recent->actions().at(1)->trigger();
+    QCOMPARE(session->projectFileName, first);
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場"));
+    QCOMPARE(messages, QStringList());
+}
+
+void FileCommandsTest::aRecentFileThatIsGoneLeavesTheList()
+{
+    const QString file = copyOfFixture("case.ktn");
+    dialogs->answers = {file};
+    trigger("OpenAction");
+    QVERIFY(QFile::remove(file));
+    auto *fileMenu = form->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    auto *recent = form->findChild<QMenu *>(QStringLiteral("RecentFilesMenu"));
+    emit fileMenu->aboutToShow();
+    QCOMPARE(recent->actions().size(), 1);
+    recent->actions().at(0)->trigger();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("見つかりません")), qPrintable(messages[0]));
+    emit fileMenu->aboutToShow();
+    QVERIFY(recent->actions().isEmpty());
+    QVERIFY(!recent->isEnabled());
 }
 
 void FileCommandsTest::newWhileTheBoxIsCheckedHidesTheWheelLoadField()
 {
-    checkBox1()->click();
-    QVERIFY(session->main.checkBox1);
-    QVERIFY(!edit(10)->isHidden());
+    wheelLoadFromTable()->click();
+    QVERIFY(session->main.wheelLoadFromTable);
+    QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
+    answers = {Answer::discard}; // the box is saved in the project
     trigger("NewAction");
-    QVERIFY(!checkBox1()->isChecked());
-    QVERIFY(!session->main.checkBox1);
-    QVERIFY(edit(10)->isHidden());
+    QVERIFY(!wheelLoadFromTable()->isChecked());
+    QVERIFY(!session->main.wheelLoadFromTable);
+    QVERIFY(edit(Input::tableWheelLoad)->isHidden());
     QVERIFY(label(12)->isHidden());
     QVERIFY(label(32)->isHidden());
 }
@@ -289,9 +528,9 @@ void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
     dialogs->answers = {path("box.ktn")};
     trigger("OpenAction");
     QCOMPARE(messages, QStringList());
-    QVERIFY(checkBox1()->isChecked());
-    QVERIFY(!edit(10)->isHidden());
-    QCOMPARE(edit(10)->text(), QStringLiteral("59.875"));
+    QVERIFY(wheelLoadFromTable()->isChecked());
+    QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
+    QCOMPARE(edit(Input::tableWheelLoad)->text(), QStringLiteral("59.875"));
     QVERIFY(!label(12)->isHidden());
     QVERIFY(!label(32)->isHidden());
     QVERIFY(form4->isVisible());
@@ -314,7 +553,7 @@ void FileCommandsTest::openOfABadFileKeepsWhatWasReadBeforeTheBadLine()
     dialogs->answers = {path("bad.ktn")};
     trigger("OpenAction");
     QCOMPARE(messages, QStringList{QStringLiteral("'abc' は浮動小数点数ではありません")});
-    QCOMPARE(edit(13)->text(), QStringLiteral("bad"));
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("bad"));
     QCOMPARE(session->designCase[Slot::Zx], 2520.0);
     QCOMPARE(session->main.size, WindowSize::Expanded);
     QCOMPARE(form->outerHeight(), height);
@@ -351,7 +590,7 @@ void FileCommandsTest::cancelledOpenChangesNothing()
 void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
 {
     const QString existing = copyOfFixture("case.ktn");
-    session->main.edit(13) = QStringLiteral("replaced");
+    session->main.input(Input::title) = QStringLiteral("replaced");
     form->refreshView();
     dialogs->answers = {existing, path("abc")};
     trigger("SaveAsAction");
@@ -418,7 +657,7 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
 // the characters.
 void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
 {
-    session->main.edit(13) = QStringLiteral("第2工場é€😀");
+    session->main.input(Input::title) = QStringLiteral("第2工場é€😀");
     form->refreshView();
     dialogs->answers = {path("title.ktn")};
     trigger("SaveAsAction");
@@ -429,7 +668,7 @@ void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
     const std::optional<QString> text = testing::decodeWithIconv(fileBytes(path("title.ktn")));
     QVERIFY2(text.has_value(), "not code page 932");
     QCOMPARE(text->section(QStringLiteral("\r\n"), 0, 0), QString(12, u',') + QStringLiteral("第2工場???"));
-    QCOMPARE(edit(13)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
+    QCOMPARE(edit(Input::title)->text(), QStringLiteral("第2工場é€😀")); // the window keeps what was typed
 }
 
 void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()

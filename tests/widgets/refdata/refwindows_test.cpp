@@ -1,24 +1,26 @@
-#include "app/messages.h"
 #include "app/secondarywindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
-#include "refdata/cjijyu.h"
+#include "calc/controlnames.h"
+#include "common/messages.h"
 #include "refdata/hensyu.h"
 #include "refdata/stringgrid.h"
-#include "refdata/syarin.h"
 #include "refdata/tables.h"
+#include "refdata/tablewindow.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace karteno;
@@ -46,8 +48,10 @@ private slots:
     void cleanup();
 
     void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
+    void everyHandlerNamesAControlOfItsWindow();
 
     void editorShowsTheListsAndTheStartTexts();
+    void editorSaysWhatTheHorizontalCoefficientsMultiply();
     void editorOkWritesWhatWasTypedAndClosesTheWindow();
     void editorFailedOkReportsAndKeepsTheWindowAndItsEdits();
     void editorOkNamesTheCharactersWrittenAsQuestionMarks();
@@ -177,8 +181,10 @@ void RefWindowsTest::activate(QWidget *window)
 void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
 {
     QVERIFY(qobject_cast<TForm2 *>(windows_.form2));
-    QVERIFY(qobject_cast<TForm3 *>(windows_.form3));
-    QVERIFY(qobject_cast<TForm4 *>(windows_.form4));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.form3));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.form4));
+    QCOMPARE(windows_.form3->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(windows_.form4->objectName(), QStringLiteral("Form4"));
     for (QWidget *form : {windows_.form2, windows_.form3, windows_.form4}) {
         QCOMPARE(form->parentWidget(), form1_.get());
         QVERIFY(form->isWindow());
@@ -190,6 +196,22 @@ void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
     QCOMPARE(windows_.form2->size(), QSize(516, 365));
     QCOMPARE(windows_.form3->size(), QSize(475, 331));
     QCOMPARE(windows_.form4->size(), QSize(596, 321));
+}
+
+// The table of the handlers' original names (calc/controlnames.h) names the
+// controls of the four windows as they are.
+void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
+{
+    const QList<QWidget *> windows{form1_.get(), windows_.form2, windows_.form3, windows_.form4};
+    for (const HandlerName &entry : handlerNames()) {
+        const auto window = std::find_if(windows.begin(), windows.end(), [&](const QWidget *each) {
+            return each->objectName() == entry.window;
+        });
+        QVERIFY2(window != windows.end(), qPrintable(entry.window));
+        if (!entry.control.isEmpty())
+            QVERIFY2((*window)->findChild<QObject *>(entry.control),
+                     qPrintable(entry.window + u' ' + entry.control));
+    }
 }
 
 void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
@@ -227,6 +249,44 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
         QCOMPARE(control<QLineEdit>(bareWindows.form2, names[k])->text(), startTexts.at(k));
 }
 
+// Beside 制動力係数 and 直角水平力係数, left of the coefficient box and on
+// their rows, a note says what the coefficient multiplies and how the
+// standard reads it; its tooltip gives the whole statement and its source.
+void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
+{
+    QWidget *form2 = windows_.form2;
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    const QRect box = control<QWidget>(form2, "Shape1")->geometry();
+    const std::pair<const char *, const char *> notes[] = {{"BrakingFactorNote", "Edit2"},
+                                                           {"LateralFactorNote", "Edit3"}};
+    const QStringList reading{QStringLiteral("走行方向\n規準3.3：制動輪15%"),
+                              QStringLiteral("直角方向\n規準3.3：車輪10%")};
+    for (std::size_t k = 0; k < std::size(notes); ++k) {
+        auto *note = control<QLabel>(form2, notes[k].first);
+        const QRect field = control<QLineEdit>(form2, notes[k].second)->geometry();
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith(QStringLiteral("Pa×係数＝")));
+        QVERIFY(note->text().endsWith(reading.at(static_cast<qsizetype>(k))));
+        QVERIFY2(note->geometry().right() < box.left(), notes[k].first);
+        QVERIFY2(note->geometry().left() > control<StringGrid>(form2, "StringGrid2")->geometry().right(),
+                 notes[k].first);
+        QVERIFY2(note->geometry().top() <= field.center().y() &&
+                     field.center().y() <= note->geometry().bottom(),
+                 notes[k].first);
+        for (const char *text : {"最大車輪圧 Pa", "鋼構造設計規準 3.3", "二次資料"})
+            QVERIFY2(note->toolTip().contains(QString::fromUtf8(text)), text);
+        // Nothing else of the window lies under it.
+        for (const QWidget *other : form2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != note && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(note->geometry()),
+                         qPrintable(other->objectName() + QStringLiteral(" under ") + note->objectName()));
+    }
+    QVERIFY(control<QLabel>(form2, "BrakingFactorNote")->toolTip().contains(QStringLiteral("15%")));
+    QVERIFY(
+        control<QLabel>(form2, "LateralFactorNote")->toolTip().contains(QStringLiteral("両側の受梁に同時")));
+}
+
 void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
 {
     QWidget *form2 = windows_.form2;
@@ -234,19 +294,20 @@ void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
     auto *girders = control<StringGrid>(form2, "StringGrid1");
     typeIntoCell(girders, 0, 1, QStringLiteral("36.70"));
     QTest::keyClicks(control<QLineEdit>(form2, "Edit3"), QStringLiteral("5"));
-    session_->main.comboBox1.setIndex(0);
+    session_->main.girderPick.setIndex(0);
     control<QPushButton>(form2, "Button2")->click(); // the open editor is committed first
 
     QVERIFY(messages_.isEmpty());
     QVERIFY(form2->isHidden());
     QCOMPARE(session_->lists.girderList.at(0),
              QStringLiteral("H-300×150×6.5×9,36.70,7210,481,67.7,3.87,8.61,4.6"));
-    QCOMPARE(session_->lists.coefficientList.at(2), QStringLiteral("0.155"));
+    QCOMPARE(session_->lists.coefficientList.at(coefficientLine(Coefficient::lateralFactor)),
+             QStringLiteral("0.155"));
     QCOMPARE(fileBytes(dataPath("cg.txt")), encodeLines(session_->lists.girderList));
     QCOMPARE(fileBytes(dataPath("te.txt")), encodeLines(session_->lists.coefficientList));
-    QCOMPARE(session_->main.comboBox1.index, -1);
-    QCOMPARE(session_->main.comboBox1.text, QStringLiteral("梁材選択"));
-    QCOMPARE(session_->main.comboBox2.text, QStringLiteral("ﾚｰﾙ材選択"));
+    QCOMPARE(session_->main.girderPick.index, -1);
+    QCOMPARE(session_->main.girderPick.text, QStringLiteral("梁材選択"));
+    QCOMPARE(session_->main.railPick.text, QStringLiteral("ﾚｰﾙ材選択"));
 }
 
 void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
@@ -268,7 +329,7 @@ void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
     QCOMPARE(rails->text(1, 0), QStringLiteral("CR73"));
     QCOMPARE(session_->editor.railRows.at(1).at(0), QStringLiteral("CR73"));
     QCOMPARE(session_->lists, listsBefore);
-    QCOMPARE(session_->main.comboBox2.items.at(1), QStringLiteral("37kgA"));
+    QCOMPARE(session_->main.railPick.items.at(1), QStringLiteral("37kgA"));
 }
 
 // A name pasted with characters that code page 932 lacks: written as "?",
@@ -301,7 +362,7 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
     auto *edit1 = control<QLineEdit>(form2, "Edit1");
     edit1->clear();
     QTest::keyClicks(edit1, QStringLiteral("9.9"));
-    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("9.9"));
+    QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("9.9"));
     girders->setCurrentCell(1, 0);
     control<QPushButton>(form2, "Button3")->click();
     QCOMPARE(girders->rowCount(), 4);
@@ -311,8 +372,8 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
     QCOMPARE(edit1->text(), QStringLiteral("1.2"));
     QCOMPARE(girders->rowCount(), 3);
     QCOMPARE(girders->text(2, 0), QStringLiteral("H-600×200×11×17"));
-    QCOMPARE(session_->editor.coefficientField(1), QStringLiteral("1.2"));
-    QCOMPARE(session_->main.comboBox1.items.size(), 3);
+    QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.2"));
+    QCOMPARE(session_->main.girderPick.items.size(), 3);
 }
 
 void RefWindowsTest::editorCloseBoxKeepsTheEdits()
@@ -410,18 +471,18 @@ void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
     QVERIFY(messages_.isEmpty());
 
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
     QVERIFY(form3->isHidden());
 
     // Cancel keeps the pick; reopening and OK writes it again.
-    session_->main.edit(1).clear();
+    session_->main.input(Input::craneWeight).clear();
     form3->show();
     control<QPushButton>(form3, "Button1")->click();
     QVERIFY(form3->isHidden());
-    QCOMPARE(session_->main.edit(1), QString());
+    QCOMPARE(session_->main.input(Input::craneWeight), QString());
     form3->show();
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("70.6"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
 }
 
 void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
@@ -440,7 +501,7 @@ void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
     QCOMPARE(messages_.size(), 2);
     QVERIFY(form3->isVisible());
     control<QPushButton>(form3, "Button2")->click();
-    QCOMPARE(session_->main.edit(1), QStringLiteral("88.3"));
+    QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("88.3"));
 }
 
 void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
@@ -483,9 +544,9 @@ void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 
 void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
-    QCOMPARE(form4->radioGroup1ItemIndex(), 1);
+    QCOMPARE(form4->craneTypePosition(), 1);
     QCOMPARE(control<QGroupBox>(form4, "RadioGroup1")->title(), QStringLiteral("形式"));
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
@@ -503,14 +564,14 @@ void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 
 void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
     QVERIFY(highSpeed);
     QCOMPARE(highSpeed->text(), QStringLiteral("高速形"));
     QTest::mouseClick(highSpeed, Qt::LeftButton);
-    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(form4->craneTypePosition(), 0);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->height(), 215);
     QCOMPARE(grid->text(3, 7), QStringLiteral("15.5"));
@@ -525,10 +586,10 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
     form4->close();
     QVERIFY(form4->isHidden());
     activate(form4);
-    QCOMPARE(form4->radioGroup1ItemIndex(), 0);
+    QCOMPARE(form4->craneTypePosition(), 0);
     QCOMPARE(grid->height(), 215);
 
-    form4->setRadioGroup1ItemIndex(1);
+    form4->setCraneTypePosition(1);
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
     QCOMPARE(grid->text(9, 12), QStringLiteral("39.0"));
@@ -536,7 +597,7 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 
 void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     typeIntoCell(grid, 0, 3, QStringLiteral("99"));
@@ -551,7 +612,7 @@ void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 
 void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
 {
-    auto *form4 = static_cast<TForm4 *>(windows_.form4);
+    auto *form4 = static_cast<TableWindow *>(windows_.form4);
     activate(form4);
     auto *grid = control<StringGrid>(form4, "StringGrid1");
     click(grid, 4, 2); // 15 tf at 6 m: 10.5
@@ -559,10 +620,10 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     click(grid, 9, 2); // "-"
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).text, QStringLiteral("'-' は浮動小数点数ではありません"));
-    form4->setRadioGroup1ItemIndex(0);
+    form4->setCraneTypePosition(0);
     QCOMPARE(session_->pickedWheelLoad, 103.0);
     control<QPushButton>(form4, "Button2")->click();
-    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+    QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
     QVERIFY(form4->isHidden());
 
     activate(form1_.get()); // back from the main window, where the window was opened again
@@ -571,7 +632,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     QCOMPARE(session_->pickedWheelLoad, 415.8);
     control<QPushButton>(form4, "Button1")->click();
     QVERIFY(form4->isHidden());
-    QCOMPARE(session_->main.edit(10), QStringLiteral("103"));
+    QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
 }
 
 QTEST_MAIN(RefWindowsTest)

@@ -2,8 +2,8 @@
 // status window, the preview and the report command, offscreen.
 
 #include "app/fonts.h"
-#include "app/messages.h"
 #include "calc/failure.h"
+#include "common/messages.h"
 #include "report/currentpage.h"
 #include "report/plaintextreport.h"
 #include "report/reportcommand.h"
@@ -43,6 +43,7 @@ struct Record {
     int cancelAtStep = -1; // the step (from 0) at which the status window's Cancel is pressed
     QStringList steps;
     QString layoutName;
+    QString folder;
     QString docName;
     bool fullPage = false;
     QPageSize pageSize;
@@ -70,10 +71,11 @@ private:
 class RecordingWindows : public ReportWindows {
 public:
     explicit RecordingWindows(Record &record) : record_(record) {}
-    std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer,
-                                                        const Layout &layout) override
+    std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer, const Layout &layout,
+                                                        const QString &folder) override
     {
         record_.layoutName = layout.name;
+        record_.folder = folder;
         record_.docName = printer.docName();
         record_.fullPage = printer.fullPage();
         record_.pageSize = printer.pageLayout().pageSize();
@@ -137,26 +139,32 @@ ReportParameters fullParameters()
     return testsupport::workedExampleParametersWithEveryLine();
 }
 
-// Page 3 of the worked example, calculated; with a girder name and lb of its
-// own to reach the other formulas, or with no dimensions to fail.
-GeneratedPage pageThree(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
+// Pages 3 and 4 of the worked example, calculated; with a girder name and lb
+// of its own to reach the other formulas, or with no dimensions to fail.
+std::vector<GeneratedPage> appendix(const QString &girder = u"H-600×200×11×17"_s, const QString &lb = u"6"_s)
 {
     Session s = testsupport::workedExampleSession();
-    s.main.edit(12) = lb;
+    s.main.input(Input::bucklingLength) = lb;
     calculate(s);
-    s.main.comboBox1.text = girder;
-    return currentChecksPage(s);
+    s.main.girderPick.text = girder;
+    return testsupport::appendixPages(s);
 }
 
-// Every variant of page 3: the three AIJ ranges, a fillet radius the table
-// lacks, and the failure.
-std::vector<std::pair<QString, GeneratedPage>> pageThreeVariants()
+// Every variant of pages 3 and 4: the three AIJ ranges, a fillet radius the
+// table lacks, a web beyond its width-thickness limit, and the failure.
+std::vector<std::pair<QString, GeneratedPage>> appendixVariants()
 {
-    return {{u"inelastic"_s, pageThree()},
-            {u"plastic"_s, pageThree(u"H-350×350×12×19"_s, u"0.5"_s)},
-            {u"elastic"_s, pageThree(u"H-600×200×11×17"_s, u"20"_s)},
-            {u"unlisted"_s, pageThree(u"H-610×230×12×18"_s)},
-            {u"failure"_s, pageThree(u"特注材"_s)}};
+    std::vector<std::pair<QString, GeneratedPage>> variants;
+    for (const auto &[name, pages] : {std::pair{u"inelastic"_s, appendix()},
+                                      {u"plastic"_s, appendix(u"H-350×350×12×19"_s, u"0.5"_s)},
+                                      {u"elastic"_s, appendix(u"H-600×200×11×17"_s, u"20"_s)},
+                                      {u"unlisted"_s, appendix(u"H-610×230×12×18"_s)},
+                                      {u"slender web"_s, appendix(u"H-900×300×10×28"_s)},
+                                      {u"failure"_s, appendix(u"特注材"_s)}}) {
+        variants.emplace_back(name + u" page 3"_s, pages.at(0));
+        variants.emplace_back(name + u" page 4"_s, pages.at(1));
+    }
+    return variants;
 }
 
 // The texts and pictures of a page as boxes in mm, the texts at their
@@ -302,12 +310,14 @@ private slots:
         }
     }
 
-    // Page 3 in each of its forms: no text meets another or the 5 mm border.
-    void pageThreeItemsKeepClear()
+    // Pages 3 and 4 in each of their forms: no text meets another or the 5 mm
+    // border.
+    void appendixItemsKeepClear()
     {
-        for (const auto &[variant, page] : pageThreeVariants()) {
+        for (const auto &[variant, page] : appendixVariants()) {
             const auto boxes = itemBoxes(page);
-            QVERIFY(boxes.size() > 10);
+            // The failure's page 3 holds its reason alone.
+            QVERIFY2(boxes.size() > (variant == u"failure page 3" ? 5u : 10u), qPrintable(variant));
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const auto &[name, box] = boxes[i];
                 QVERIFY2(box.right() < pageWidthMm - 5 && box.bottom() < pageHeightMm - 5,
@@ -363,10 +373,10 @@ private slots:
             QVERIFY2(columns.size() > 5 && columns.at(columns.size() - 5) == u"yes"_s, qPrintable(line));
         }
         const QString text = *poppler(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        const ReportParameters &sheet = testsupport::workedExampleSheet();
         for (const QString &line :
-             {u"天井走行クレーン計算"_s, u"PA=40/4+(20-1)/2/20×105=59.88 kN"_s,
-              u"Mmax=1.2×59.88/2/6×(6-3/2)^2+9×6/8=128.01 kNm"_s, u"7.たわみの計算"_s,
-              u"σx/fb+σy/fb=8.534/15.667+10.1/15.667=1.19 ＞ 1 → NG"_s, u"karteno03b"_s})
+             {u"天井走行クレーン計算"_s, sheet[SheetParameter::Pa], sheet[SheetParameter::Mmax],
+              u"7.たわみの計算"_s, sheet[SheetParameter::bendingCheck], u"karteno03b"_s})
             QVERIFY2(text.contains(line), qPrintable(line));
         QVERIFY(text.indexOf(u"7.たわみの計算"_s) > text.indexOf(u'\f'));
     }
@@ -387,7 +397,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), u"出力オプション"_s);
         QVERIFY(dialog.findChild<QRadioButton *>(u"previewButton"_s)->isChecked());
         auto *formats = dialog.findChild<QComboBox *>(u"fileFormat"_s);
-        QCOMPARE(formats->itemText(0), u"Plain Text (TXT)"_s);
+        QCOMPARE(formats->itemText(0), u"テキスト (*.txt)"_s);
+        QCOMPARE(formats->itemText(1), u"PDF (*.pdf)"_s);
         QCOMPARE(TOutputOptionsDialog::formatPattern(ReportFileFormat::PlainText), u"*.txt"_s);
         QCOMPARE(TOutputOptionsDialog::formatPattern(ReportFileFormat::Pdf), u"*.pdf"_s);
         QCOMPARE(formats->count(), 2);
@@ -419,13 +430,107 @@ private slots:
         QCOMPARE(options.toPage, 2);
     }
 
+    // The format follows the extension as it is typed, the extension follows
+    // the format as it is chosen; the last one wins.
+    void outputDialogKeepsFormatAndExtensionTogether()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2, nullptr, folder.path());
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        auto *name = dialog.findChild<QLineEdit *>(u"fileName"_s);
+        auto *formats = dialog.findChild<QComboBox *>(u"fileFormat"_s);
+        const auto choose = [&](int index) {
+            formats->setCurrentIndex(index);
+            emit formats->activated(index);
+        };
+        name->setFocus();
+        QTest::keyClicks(name, u"sheet.pdf"_s);
+        QCOMPARE(formats->currentIndex(), 1);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::Pdf);
+        choose(0);
+        QCOMPARE(name->text(), u"sheet.txt"_s);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::PlainText);
+        // A name set without typing still decides the format when it names one.
+        name->setText(u"other.PDF"_s);
+        QCOMPARE(dialog.options().fileFormat, ReportFileFormat::Pdf);
+        // Another extension is kept, with the format's after it.
+        name->setText(u"sheet.v2"_s);
+        choose(1);
+        QCOMPARE(name->text(), u"sheet.v2"_s);
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"sheet.v2.pdf"_s));
+    }
+
+    void outputDialogTakesARelativeNameFromTheProjectsFolder()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2, nullptr, folder.filePath(u"project"_s));
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        dialog.findChild<QLineEdit *>(u"fileName"_s)->setText(u"計算書"_s);
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"project/計算書.txt"_s));
+        dialog.findChild<QLineEdit *>(u"fileName"_s)->setText(folder.filePath(u"elsewhere.txt"_s));
+        QCOMPARE(dialog.options().fileName, folder.filePath(u"elsewhere.txt"_s));
+    }
+
+    // The Qt windows open their dialog again as it was left, for the run.
+    void outputDialogKeepsItsChoicesForTheRun()
+    {
+        setReportWindows(nullptr);
+        whenShown([] { return topLevel<TOutputOptionsDialog>(); },
+                  [](QWidget *dialog) {
+                      dialog->findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+                      dialog->findChild<QCheckBox *>(u"currentChecksPage"_s)->setChecked(true);
+                      dialog->findChild<QComboBox *>(u"fileFormat"_s)->setCurrentIndex(1);
+                      dialog->findChild<QLineEdit *>(u"fileName"_s)->setText(u"kept"_s);
+                      click(dialog, u"okButton"_s);
+                  });
+        const std::vector<GeneratedPage> pages = appendix();
+        const std::optional<QString> written =
+            runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages,
+                      {QString(), folder.path()});
+        QCOMPARE(written, std::optional<QString>(folder.filePath(u"kept.pdf"_s)));
+        QVERIFY(QFile::exists(folder.filePath(u"kept.pdf"_s)));
+
+        bool asBefore = false;
+        whenShown([] { return topLevel<TOutputOptionsDialog>(); },
+                  [&asBefore](QWidget *dialog) {
+                      asBefore = dialog->findChild<QRadioButton *>(u"fileButton"_s)->isChecked() &&
+                                 dialog->findChild<QCheckBox *>(u"currentChecksPage"_s)->isChecked() &&
+                                 dialog->findChild<QComboBox *>(u"fileFormat"_s)->currentIndex() == 1 &&
+                                 dialog->findChild<QLineEdit *>(u"fileName"_s)->text() == u"kept"_s &&
+                                 dialog->findChild<QSpinBox *>(u"toPage"_s)->value() == 4;
+                      click(dialog, u"cancelButton"_s);
+                  });
+        QCOMPARE(runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages),
+                 std::optional<QString>());
+        QVERIFY(asBefore);
+    }
+
+    void pdfIsNamedAfterTheProjectAndTheProgram()
+    {
+        const auto pages = generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
+        const QString titled = folder.filePath(u"titled.pdf"_s);
+        const QString untitled = folder.filePath(u"untitled.pdf"_s);
+        saveReportFile(titled, ReportFileFormat::Pdf, pages, u"第1工場 東側"_s);
+        saveReportFile(untitled, ReportFileFormat::Pdf, pages);
+        const auto info = poppler(u"pdfinfo"_s, {titled});
+        if (!info)
+            QSKIP("poppler-utils not installed");
+        const auto field = [](const QString &pdfInfo, const QString &name) {
+            const QRegularExpression line(u"^%1:\\s+(.*)$"_s.arg(name), QRegularExpression::MultilineOption);
+            return line.match(pdfInfo).captured(1);
+        };
+        QCOMPARE(field(*info, u"Title"_s), u"第1工場 東側"_s);
+        QCOMPARE(field(*info, u"Creator"_s), u"カルテノ %1"_s.arg(QStringLiteral(KARTENO_VERSION)));
+        QCOMPARE(field(*poppler(u"pdfinfo"_s, {untitled}), u"Title"_s), u"天井走行クレーン計算"_s);
+    }
+
     void outputDialogOffersPageThreeOffAtFirst()
     {
         QPrinter printer;
         TOutputOptionsDialog dialog(printer, 2);
         auto *box = dialog.findChild<QCheckBox *>(u"currentChecksPage"_s);
         QVERIFY(box);
-        QCOMPARE(box->text(), u"付録 現行規準による断面算定（3ページ目）"_s);
+        QCOMPARE(box->text(), u"付録 現行規準による断面算定（3～4ページ目）"_s);
         QVERIFY(!box->isChecked());
         auto *toPage = dialog.findChild<QSpinBox *>(u"toPage"_s);
         QCOMPARE(toPage->maximum(), 2);
@@ -434,46 +539,59 @@ private slots:
 
         box->setChecked(true);
         QVERIFY(dialog.options().currentChecksPage);
-        QCOMPARE(dialog.options().toPage, 3);
-        QCOMPARE(toPage->maximum(), 3);
-        QCOMPARE(toPage->value(), 3);
+        QCOMPARE(dialog.options().toPage, 4);
+        QCOMPARE(toPage->maximum(), 4);
+        QCOMPARE(toPage->value(), 4);
         // A range that ends before the last page keeps its end.
         dialog.findChild<QRadioButton *>(u"pageRange"_s)->setChecked(true);
         toPage->setValue(1);
         box->setChecked(false);
         box->setChecked(true);
         QCOMPARE(dialog.options().toPage, 1);
-        toPage->setValue(3);
+        toPage->setValue(4);
         box->setChecked(false);
         QCOMPARE(dialog.options().toPage, 2);
         QCOMPARE(toPage->maximum(), 2);
         QVERIFY(!dialog.options().currentChecksPage);
     }
 
-    void pageThreeJoinsTheOutputOnlyWhenAskedFor()
+    void appendixJoinsTheOutputOnlyWhenAskedFor()
     {
-        const GeneratedPage three = pageThree();
+        const std::vector<GeneratedPage> pages = appendix();
         record.answer = ReportOutputOptions{};
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
         QCOMPARE(record.previewPages, 2);
 
         record = Record{};
         record.answer = ReportOutputOptions{};
         record.answer->currentChecksPage = true;
-        record.answer->toPage = 3;
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
-        QCOMPARE(record.steps,
-                 QStringList({u"Generating page 1"_s, u"Generating page 2"_s, u"Generating page 3"_s}));
-        QCOMPARE(record.previewPages, 3);
+        record.answer->toPage = 4;
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
+        QCOMPARE(record.steps, QStringList({u"Generating page 1"_s, u"Generating page 2"_s,
+                                            u"Generating page 3"_s, u"Generating page 4"_s}));
+        QCOMPARE(record.previewPages, 4);
 
-        // Without a page 3 to print the sheet ends at page 2.
+        // Without pages 3 and 4 to print the sheet ends at page 2.
         record.steps.clear();
         runReport(nullptr, reportLayout(LayoutChoice::report2), fullParameters());
         QCOMPARE(record.steps.size(), 2);
         QCOMPARE(record.previewPages, 2);
     }
 
-    void reportCommandPrintsPageThreeOfTheSession()
+    void reportCommandNamesTheDocumentAfterTheProject()
+    {
+        Session s = testsupport::workedExampleSession();
+        calculate(s);
+        s.projectFileName = folder.filePath(u"第1工場.ktn"_s);
+        record.answer = toFile(folder.filePath(u"sheet.txt"_s), ReportFileFormat::PlainText);
+        QCOMPARE(outputSheet(nullptr, s), std::optional<QString>(folder.filePath(u"sheet.txt"_s)));
+        QCOMPARE(record.docName, u"第1工場 東側"_s);
+        QCOMPARE(record.folder, folder.path());
+    }
+
+    // Pages 3 and 4 of the session, with the report's title and its date
+    // line (the clock is the machine's: compared up to the date line).
+    void reportCommandPrintsTheAppendixOfTheSession()
     {
         Session s = testsupport::workedExampleSession();
         calculate(s);
@@ -481,10 +599,15 @@ private slots:
         record.answer = toFile(path, ReportFileFormat::PlainText);
         record.answer->currentChecksPage = true;
         record.answer->fromPage = 3;
-        record.answer->toPage = 3;
-        RpActionExecute(nullptr, s);
-        QCOMPARE(QString::fromUtf8(fileBytes(path)), plainTextReport({currentChecksPage(s)}));
-        QVERIFY(fileBytes(path).contains(u"σx/fb+σy/ft="_s.toUtf8()));
+        record.answer->toPage = 4;
+        outputSheet(nullptr, s);
+        const QString written = QString::fromUtf8(fileBytes(path));
+        const QString expected = plainTextReport(testsupport::appendixPages(s));
+        static const QRegularExpression date(u"karteno03b   [^\r]*"_s);
+        QCOMPARE(QString(written).replace(date, u"DATE"_s), QString(expected).replace(date, u"DATE"_s));
+        QCOMPARE(written.count(u"karteno03b   "_s), 2);
+        QVERIFY(written.contains(u"σx/fb+σy/ft="_s));
+        QVERIFY(written.contains(u"付録 現行規準による断面算定（続き）"_s));
     }
 
     void previewShowsPageThree()
@@ -492,16 +615,17 @@ private slots:
         QPrinter printer;
         std::vector<GeneratedPage> pages =
             generatePages(reportLayout(LayoutChoice::report1), fullParameters(), 1, 2);
-        pages.push_back(pageThree());
+        const std::vector<GeneratedPage> more = appendix();
+        pages.insert(pages.end(), more.begin(), more.end());
         TReportPreview preview(printer, pages, 1);
         preview.show();
         preview.previewWidget()->updatePreview();
-        QCOMPARE(preview.previewWidget()->pageCount(), 3);
+        QCOMPARE(preview.previewWidget()->pageCount(), 4);
     }
 
-    // The Qt dialog with the box ticked: a PDF of three pages, the third
-    // today's checks.
-    void qtDialogWritesPageThreeToAPdf()
+    // The Qt dialog with the box ticked: a PDF of four pages, the third and
+    // fourth today's checks.
+    void qtDialogWritesTheAppendixToAPdf()
     {
         setReportWindows(nullptr);
         const QString path = folder.filePath(u"three.pdf"_s);
@@ -513,16 +637,18 @@ private slots:
                       dialog->findChild<QLineEdit *>(u"fileName"_s)->setText(path);
                       click(dialog, u"okButton"_s);
                   });
-        const GeneratedPage three = pageThree();
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &three);
+        const std::vector<GeneratedPage> pages = appendix();
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages);
         QVERIFY(QFile::exists(path));
-        const int pages = pdfPageCount(path);
-        if (pages < 0)
+        const int pageCount = pdfPageCount(path);
+        if (pageCount < 0)
             QSKIP("poppler-utils not installed");
-        QCOMPARE(pages, 3);
-        const QString text = *poppler(u"pdftotext"_s, {u"-f"_s, u"3"_s, path, u"-"_s});
-        QVERIFY2(text.contains(u"付録 現行規準による断面算定"_s), qPrintable(text));
-        QVERIFY2(text.contains(u"(7) このプログラムで検討しないもの"_s), qPrintable(text));
+        QCOMPARE(pageCount, 4);
+        const QString three = *poppler(u"pdftotext"_s, {u"-f"_s, u"3"_s, u"-l"_s, u"3"_s, path, u"-"_s});
+        QVERIFY2(three.contains(u"付録 現行規準による断面算定"_s), qPrintable(three));
+        QVERIFY2(three.contains(u"(5) 幅厚比"_s), qPrintable(three));
+        const QString four = *poppler(u"pdftotext"_s, {u"-f"_s, u"4"_s, path, u"-"_s});
+        QVERIFY2(four.contains(u"(9) このプログラムで検討しないもの"_s), qPrintable(four));
     }
 
     void statusWindowAnswersCancel()
@@ -636,8 +762,9 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
         };
-        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters());
-        QCOMPARE(record.docName, u"Rave Report"_s);
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), nullptr,
+                  {u"第1工場 東側"_s, QString()});
+        QCOMPARE(record.docName, u"第1工場 東側"_s);
         QVERIFY(record.fullPage);
         QCOMPARE(record.steps, QStringList({u"Generating page 1"_s, u"Generating page 2"_s,
                                             u"Printing page 1"_s, u"Printing page 2"_s}));
@@ -684,7 +811,7 @@ private slots:
     void reportCommandChoosesTheLayoutAndShowsErrors()
     {
         Session s = testsupport::workedExampleSession();
-        s.main.edit(6) = u"4"_s; // 0.65 × 6 = 3.9 < 4
+        s.main.input(Input::wheelBase) = u"4"_s; // 0.65 × 6 = 3.9 < 4
         calculate(s);
         QStringList errors;
         const MessageHandler previous =
@@ -693,7 +820,7 @@ private slots:
                     errors.append(text);
             });
         record.answer = toFile(folder.filePath(u"missing/sheet.txt"_s), ReportFileFormat::PlainText);
-        RpActionExecute(nullptr, s);
+        outputSheet(nullptr, s);
         setMessageHandler(previous);
         QCOMPARE(record.layoutName, u"report2"_s);
         QCOMPARE(errors.size(), 1);

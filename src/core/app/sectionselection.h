@@ -13,6 +13,8 @@ namespace karteno {
 // Which allowable bending stress the bending ratio of the selection uses:
 // check 7's own (the default), the notification's or AIJ 2005's.
 enum class BendingMethod { old, notification, aij2005 };
+inline constexpr BendingMethod bendingMethods[] = {BendingMethod::old, BendingMethod::notification,
+                                                   BendingMethod::aij2005};
 
 // "old", "notification", "aij2005"; nothing for another name.
 std::optional<BendingMethod> bendingMethodNamed(const QString &name);
@@ -29,8 +31,15 @@ struct SectionRow {
     bool buckling = false; // lb > maxlb: fb is reduced for lateral buckling
     QString failure;       // why there are no results
     bool lightest = false; // the lightest girder that passes
+    // Under the notification's and AIJ 2005's method: whether flange and web
+    // keep within their width-thickness limits (a section beyond them is NG);
+    // nothing under check 7's own method, whose judgements are the original's.
+    std::optional<bool> widthThicknessPasses;
 
-    bool passes() const { return ratios && ratios->passes(); }
+    bool passes() const { return ratios && ratios->passes() && widthThicknessPasses.value_or(true); }
+    // What the row's remark says: why it has no results, or that a plate is
+    // beyond its width-thickness limit; empty otherwise.
+    QString note() const;
 };
 
 struct SectionSelection {
@@ -45,7 +54,8 @@ struct SectionSelection {
 // Runs the girder pick and Calculate for every entry of the girder list, each
 // on a copy of the session's state, design case and lists, so that the
 // session stays exactly as it was. With another method than `old` the
-// bending ratio and its judgement are those of that method's fb.
+// bending ratio and its judgement are those of that method's fb, and a
+// section beyond a width-thickness limit does not pass.
 SectionSelection selectSections(const Session &session, BendingMethod method = BendingMethod::old);
 
 } // namespace karteno

@@ -1,4 +1,4 @@
-#include "calc/sectionselection.h"
+#include "app/sectionselection.h"
 
 #include "calc/calculate.h"
 #include "calc/currentchecks.h"
@@ -30,13 +30,14 @@ void applyMethod(SectionRow &row, const Session &calculated, BendingMethod metho
     row.fb = method == BendingMethod::notification ? checks.notification.fb.value : checks.aij2005.fb.value;
     row.ratios->bending = combined.ratio.value;
     row.ratios->bendingPasses = combined.passes;
+    row.widthThicknessPasses = checks.widthThickness.passes();
 }
 
 SectionRow calculatedRow(const Session &session, int entry, BendingMethod method)
 {
     SectionRow row;
     row.entry = entry;
-    row.name = session.main.comboBox1.items.value(entry);
+    row.name = session.main.girderPick.items.value(entry);
     row.weight = splitFields(session.lists.girderList.value(entry), 2).value(1);
     Session copy = session;
     try {
@@ -52,6 +53,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
             applyMethod(row, copy, method);
     } catch (const Failure &failure) {
         row.ratios.reset();
+        row.widthThicknessPasses.reset();
         row.failure = failure.message();
     }
     return row;
@@ -61,8 +63,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
 
 std::optional<BendingMethod> bendingMethodNamed(const QString &name)
 {
-    for (const BendingMethod method :
-         {BendingMethod::old, BendingMethod::notification, BendingMethod::aij2005})
+    for (const BendingMethod method : bendingMethods)
         if (bendingMethodName(method) == name)
             return method;
     return std::nullopt;
@@ -76,6 +77,13 @@ QString bendingMethodName(BendingMethod method)
     case BendingMethod::aij2005: return u"aij2005"_s;
     }
     return {};
+}
+
+QString SectionRow::note() const
+{
+    if (!failure.isEmpty())
+        return failure;
+    return widthThicknessPasses == false ? widthThicknessExceededMessage : QString();
 }
 
 bool SectionSelection::everyEntryFailed() const
@@ -94,8 +102,8 @@ const SectionRow *SectionSelection::lightest() const
 SectionSelection selectSections(const Session &session, BendingMethod method)
 {
     SectionSelection selection;
-    selection.rail = session.main.comboBox2.text;
-    const int entries = static_cast<int>(session.main.comboBox1.items.size());
+    selection.rail = session.main.railPick.text;
+    const int entries = static_cast<int>(session.main.girderPick.items.size());
     for (int entry = 0; entry < entries; ++entry)
         selection.rows.push_back(calculatedRow(session, entry, method));
     std::stable_sort(selection.rows.begin(), selection.rows.end(),

@@ -1,13 +1,17 @@
 // Section selection over the delivered girder list: every entry picked and
 // calculated on a copy, the session left as it was.
+#include "app/sectionselection.h"
 #include "app/session.h"
 #include "calc/calculate.h"
 #include "calc/currentchecks.h"
-#include "calc/sectionselection.h"
 #include "project/projectfile.h"
 #include "refdata/memberpick.h"
+#include "refdata/textfile.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace karteno;
 
@@ -47,8 +51,8 @@ TEST_F(SectionSelectionTest, LeavesTheSessionExactlyAsItWas)
 TEST_F(SectionSelectionTest, EveryEntryByWeightWithTheLightestPassingMarked)
 {
     const SectionSelection selection = selectSections(session);
-    ASSERT_EQ(selection.rows.size(), std::size_t(session.main.comboBox1.items.size()));
-    EXPECT_EQ(selection.rail, session.main.comboBox2.text);
+    ASSERT_EQ(selection.rows.size(), std::size_t(session.main.girderPick.items.size()));
+    EXPECT_EQ(selection.rail, session.main.railPick.text);
 
     // H-300×305×15×15 (entry 4) and H-390×300×10×16 (entry 12) both weigh
     // 105 kg/m: list order decides.
@@ -89,7 +93,7 @@ TEST_F(SectionSelectionTest, RatiosAreTheThreeChecksOfTheWindow)
     const SectionRow *lightest = selection.lightest();
     ASSERT_NE(lightest, nullptr);
     // δ = 0.333 cm against 600 cm / 1200, τ = 2.127 against fs = 9.045,
-    // σx/fb + σy/fb as check 7 prints it.
+    // σx/fb + σy/ft as check 7 prints it.
     EXPECT_EQ(ratioText(lightest->ratios->deflection).toStdString(), "0.666");
     EXPECT_EQ(ratioText(lightest->ratios->shear).toStdString(), "0.235");
     EXPECT_EQ(ratioText(lightest->ratios->bending).toStdString(), "0.82");
@@ -119,7 +123,7 @@ TEST_F(SectionSelectionTest, AnotherMethodTakesItsOwnFbForTheBendingRatio)
 
 TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
 {
-    session.main.edit(3) = QStringLiteral("2000");
+    session.main.input(Input::liftedLoad) = QStringLiteral("2000");
     const SectionSelection selection = selectSections(session);
     EXPECT_FALSE(selection.everyEntryFailed());
     EXPECT_EQ(selection.lightest(), nullptr);
@@ -132,12 +136,69 @@ TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
 
 TEST_F(SectionSelectionTest, MissingInputFailsEveryEntryWithCalculatesMessage)
 {
-    session.main.edit(4).clear();
+    session.main.input(Input::girderSpan).clear();
     const SectionSelection selection = selectSections(session);
     EXPECT_TRUE(selection.everyEntryFailed());
     EXPECT_EQ(selection.lightest(), nullptr);
     for (const SectionRow &row : selection.rows)
         EXPECT_EQ(row.failure, calculateFailureMessage) << row.name.toStdString();
+}
+
+// The delivered girders and a made-up one whose web is beyond its
+// width-thickness limit (d/tw = 80.8 > 70.88): lighter than all of them and,
+// by its made-up properties, strong enough for every fb.
+struct SlenderSectionSelection : testing::Test {
+    QTemporaryDir folder;
+    Session session;
+    static inline const QString slender = QStringLiteral("H-900×300×10×28");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("data")));
+        const QString source = QStringLiteral(KARTENO_SOURCE_DIR "/data/");
+        const QString target = folder.filePath(QStringLiteral("data/"));
+        QStringList girders = readTextFileLines(source + QStringLiteral("cg.txt"), QStringLiteral("cg.txt"));
+        girders.append(slender + QStringLiteral(",30,400000,9000,840,8,5,6"));
+        writeTextFileLines(target + QStringLiteral("cg.txt"), QStringLiteral("cg.txt"), girders);
+        for (const QString &name : {QStringLiteral("rr.txt"), QStringLiteral("te.txt")})
+            ASSERT_TRUE(QFile::copy(source + name, target + name));
+        ASSERT_EQ(startUp(session, folder.path()), QStringList());
+        readProjectFile(QStringLiteral(KARTENO_TEST_DATA "/cli/case.ktn"), session.main, session.designCase);
+    }
+
+    const SectionRow &slenderRow(const SectionSelection &selection) const { return selection.rows.front(); }
+};
+
+TEST_F(SlenderSectionSelection, IsNgUnderTheCurrentMethodsWithTheMessage)
+{
+    for (const BendingMethod method : {BendingMethod::notification, BendingMethod::aij2005}) {
+        SCOPED_TRACE(bendingMethodName(method).toStdString());
+        const SectionSelection selection = selectSections(session, method);
+        const SectionRow &row = slenderRow(selection);
+        ASSERT_EQ(row.name, slender);
+        ASSERT_TRUE(row.ratios);
+        EXPECT_TRUE(row.ratios->passes()); // bending, shear and deflection pass
+        EXPECT_EQ(row.widthThicknessPasses, false);
+        EXPECT_FALSE(row.passes());
+        EXPECT_FALSE(row.lightest);
+        EXPECT_EQ(row.note(), widthThicknessExceededMessage);
+        ASSERT_NE(selection.lightest(), nullptr);
+        EXPECT_NE(selection.lightest()->name, slender);
+        EXPECT_EQ(selection.lightest()->widthThicknessPasses, true);
+        EXPECT_TRUE(selection.lightest()->note().isEmpty());
+    }
+}
+
+TEST_F(SlenderSectionSelection, KeepsTheOriginalsJudgementUnderCheckSeven)
+{
+    const SectionSelection selection = selectSections(session);
+    const SectionRow &row = slenderRow(selection);
+    ASSERT_EQ(row.name, slender);
+    EXPECT_FALSE(row.widthThicknessPasses.has_value());
+    EXPECT_TRUE(row.passes());
+    EXPECT_TRUE(row.lightest);
+    EXPECT_TRUE(row.note().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,183 @@
+#include "calc/controlnames.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+namespace {
+
+const std::vector<std::pair<Control, QString>> &controlTable()
+{
+    static const std::vector<std::pair<Control, QString>> table{
+        {Control::window, u"Form1"_s},
+        {Control::band, u"Panel5"_s},
+        {Control::toolBar, u"ToolBar1"_s},
+        {Control::fileMenuButton, u"ToolButton1"_s},
+        {Control::helpMenuButton, u"ToolButton2"_s},
+        {Control::sectionButton, u"ToolButton3"_s},
+        {Control::comparisonButton, u"ToolButton4"_s},
+        {Control::actionList, u"ActionList1"_s},
+        {Control::fileMenu, u"PopupMenu1"_s},
+        {Control::helpMenu, u"PopupMenu2"_s},
+        {Control::recentFilesMenu, u"RecentFilesMenu"_s},
+        {Control::newAction, u"NewAction"_s},
+        {Control::openAction, u"OpenAction"_s},
+        {Control::saveAction, u"SaveAction"_s},
+        {Control::saveAsAction, u"SaveAsAction"_s},
+        {Control::reportAction, u"RpAction"_s},
+        {Control::exitAction, u"ExitAction"_s},
+        {Control::helpAction, u"HelpActiom"_s}, // so spelt since the first version
+        {Control::aboutAction, u"AboutAction"_s},
+        {Control::calculateAction, u"CalculateAction"_s},
+        {Control::diagram, u"Image1"_s},
+        {Control::craneWeightTableButton, u"Button1"_s},
+        {Control::dataEditorButton, u"Button2"_s},
+        {Control::calculateButton, u"Button3"_s},
+        {Control::clearButton, u"Button4"_s},
+        {Control::copyButton, u"Button5"_s},
+        {Control::resultArea, u"Shape3"_s},
+        {Control::sigmaXBar, u"Shape1"_s},
+        {Control::sigmaYBar, u"Shape2"_s},
+        {Control::staleLine, u"StaleLine"_s},
+        {Control::statusBar, u"StatusBar1"_s},
+        {Control::failedFieldFrame, u"FailedFieldFrame"_s},
+        {Control::aboutBox, u"AboutBox"_s},
+    };
+    return table;
+}
+
+const std::vector<std::pair<Caption, QString>> &captionTable()
+{
+    static const std::vector<std::pair<Caption, QString>> table{
+        {Caption::craneWeight, u"Label1"_s},
+        {Caption::hoistWeight, u"Label2"_s},
+        {Caption::liftedLoad, u"Label3"_s},
+        {Caption::girderSpanName, u"Label4"_s},
+        {Caption::craneSpanName, u"Label5"_s},
+        {Caption::wheelBase, u"Label6"_s},
+        {Caption::hookApproach, u"Label7"_s},
+        {Caption::craneSpan, u"Label8"_s},
+        {Caption::girderSpan, u"Label9"_s},
+        {Caption::railWeightUnit, u"Label10"_s},
+        {Caption::girderWeightUnit, u"Label11"_s},
+        {Caption::tableWheelLoad, u"Label12"_s},
+        {Caption::wheelLoadHeading, u"Label13"_s},
+        {Caption::movingLoadHeading, u"Label14"_s},
+        {Caption::columnForceHeadings, u"Label15"_s},
+        {Caption::seismicHeading, u"Label16"_s},
+        {Caption::deflectionHeading, u"Label17"_s},
+        {Caption::sectionHeading, u"Label18"_s},
+        {Caption::wheelLoads, u"Label19"_s},
+        {Caption::movingLoads, u"Label20"_s},
+        {Caption::lateralForces, u"Label21"_s},
+        {Caption::seismicForces, u"Label22"_s},
+        {Caption::deflection, u"Label23"_s},
+        {Caption::bending, u"Label24"_s},
+        {Caption::hookApproachUnit, u"Label25"_s},
+        {Caption::hoistWeightUnit, u"Label26"_s},
+        {Caption::seismicCoefficient, u"Label27"_s},
+        {Caption::liftedLoadUnit, u"Label28"_s},
+        {Caption::loadBracket, u"Label29"_s},
+        {Caption::hoistLoad, u"Label30"_s},
+        {Caption::resultHeading, u"Label31"_s},
+        {Caption::tableWheelLoadUnit, u"Label32"_s},
+        {Caption::wheelBaseLegend, u"Label33"_s},
+        {Caption::hookApproachLegend, u"Label34"_s},
+        {Caption::inputHeading, u"Label35"_s},
+        {Caption::bucklingLength, u"Label36"_s},
+        {Caption::bucklingLengthLegend, u"Label37"_s},
+        {Caption::shear, u"Label38"_s},
+        {Caption::brakingForces, u"Label39"_s},
+        {Caption::girderWeb, u"Label40"_s},
+        {Caption::title, u"Label66"_s},
+    };
+    return table;
+}
+
+template <typename Name> QString nameIn(const std::vector<std::pair<Name, QString>> &table, Name name)
+{
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == name; });
+    return found == table.end() ? QString() : found->second;
+}
+
+template <typename Name> std::vector<Name> namesOf(const std::vector<std::pair<Name, QString>> &table)
+{
+    std::vector<Name> names;
+    for (const auto &entry : table)
+        names.push_back(entry.first);
+    return names;
+}
+
+} // namespace
+
+QString controlName(Control control)
+{
+    return nameIn(controlTable(), control);
+}
+
+QString controlName(Caption caption)
+{
+    return nameIn(captionTable(), caption);
+}
+
+const std::vector<Control> &allControls()
+{
+    static const std::vector<Control> controls = namesOf(controlTable());
+    return controls;
+}
+
+const std::vector<Caption> &allCaptions()
+{
+    static const std::vector<Caption> captions = namesOf(captionTable());
+    return captions;
+}
+
+// The original of a handler that this program added (断面選定, 規準比較) is
+// the name it had here first.
+const std::vector<HandlerName> &handlerNames()
+{
+    static const std::vector<HandlerName> table{
+        {u"Form1"_s, {}, u"FormCreate"_s, u"TForm1::TForm1"_s},
+        {u"Form1"_s, {}, u"FormActivate"_s, u"TForm1::redrawInputDiagram"_s},
+        {u"Form1"_s, u"Button1"_s, u"Button1Click"_s, u"TForm1::showCraneWeightTable"_s},
+        {u"Form1"_s, u"Button2"_s, u"Button2Click"_s, u"TForm1::showDataEditor"_s},
+        {u"Form1"_s, u"Button3"_s, u"Button3Click"_s, u"TForm1::calculate"_s},
+        {u"Form1"_s, u"Button4"_s, u"Button4Click"_s, u"TForm1::clearForm"_s},
+        {u"Form1"_s, u"Button5"_s, u"Button5Click"_s, u"TForm1::copyDiagram"_s},
+        {u"Form1"_s, u"CheckBox1"_s, u"CheckBox1Click"_s, u"TForm1::takeWheelLoadFromTable"_s},
+        {u"Form1"_s, u"ComboBox1"_s, u"ComboBox1Select"_s, u"TForm1::pickGirder"_s},
+        {u"Form1"_s, u"ComboBox2"_s, u"ComboBox2Select"_s, u"TForm1::pickRail"_s},
+        {u"Form1"_s, u"NewAction"_s, u"NewActionExecute"_s, u"TForm1::newProject"_s},
+        {u"Form1"_s, u"OpenAction"_s, u"OpenActionExecute"_s, u"TForm1::openProject"_s},
+        {u"Form1"_s, u"SaveAction"_s, u"SaveActionExecute"_s, u"TForm1::saveProject"_s},
+        {u"Form1"_s, u"SaveAsAction"_s, u"SaveAsActionExecute"_s, u"TForm1::saveProjectAs"_s},
+        {u"Form1"_s, u"RpAction"_s, u"RpActionExecute"_s, u"TForm1::printSheet"_s},
+        {u"Form1"_s, u"ExitAction"_s, u"ExitActionExecute"_s, u"TForm1::exitProgram"_s},
+        {u"Form1"_s, u"HelpActiom"_s, u"HelpActiomExecute"_s, u"TForm1::showHelp"_s},
+        {u"Form1"_s, u"AboutAction"_s, u"AboutActionExecute"_s, u"TForm1::showAbout"_s},
+        {u"Form1"_s, u"ToolButton3"_s, u"SectionButtonClick"_s, u"TForm1::showSectionSelection"_s},
+        {u"Form1"_s, u"ToolButton4"_s, u"ComparisonButtonClick"_s, u"TForm1::showStandardsComparison"_s},
+        {u"Form2"_s, {}, u"FormCreate"_s, u"TForm2::TForm2"_s},
+        {u"Form2"_s, u"Button1"_s, u"Button1Click"_s, u"TForm2::cancelEdits"_s},
+        {u"Form2"_s, u"Button2"_s, u"Button2Click"_s, u"TForm2::acceptEdits"_s},
+        {u"Form2"_s, u"Button3"_s, u"Button3Click"_s, u"TForm2::insertGirderRows"_s},
+        {u"Form2"_s, u"Button4"_s, u"Button4Click"_s, u"TForm2::deleteGirderRows"_s},
+        {u"Form2"_s, u"Button5"_s, u"Button5Click"_s, u"TForm2::insertRailRows"_s},
+        {u"Form2"_s, u"Button6"_s, u"Button6Click"_s, u"TForm2::deleteRailRows"_s},
+        {u"Form3"_s, {}, u"FormCreate"_s, u"TableWindow::TableWindow"_s},
+        {u"Form3"_s, u"StringGrid1"_s, u"StringGrid1Click"_s, u"TableWindow::pickCell"_s},
+        {u"Form3"_s, u"Button1"_s, u"Button1Click"_s, u"TableWindow::cancel"_s},
+        {u"Form3"_s, u"Button2"_s, u"Button2Click"_s, u"TableWindow::acceptPick"_s},
+        {u"Form4"_s, {}, u"FormActivate"_s, u"TableWindow::refillGrid"_s},
+        {u"Form4"_s, u"RadioGroup1"_s, u"RadioGroup1Click"_s, u"TableWindow::switchTable"_s},
+        {u"Form4"_s, u"StringGrid1"_s, u"StringGrid1Click"_s, u"TableWindow::pickCell"_s},
+        {u"Form4"_s, u"Button1"_s, u"Button1Click"_s, u"TableWindow::cancel"_s},
+        {u"Form4"_s, u"Button2"_s, u"Button2Click"_s, u"TableWindow::acceptPick"_s},
+    };
+    return table;
+}
+
+} // namespace karteno

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "app/captionlabel.h"
+#include "app/inputdiagram.h"
+#include "app/menubutton.h"
+#include "calc/controlnames.h"
+#include "calc/fieldnames.h"
+
+#include <QColor>
+#include <QKeySequence>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// The layout of the main window, TForm1: every control with its place, its
+// caption and its colours, the menus with their actions and keys, and the tab
+// order. The window is built from it (app/mainwindowcontrols.h). Places are
+// client pixels of the window (of the band for the controls inside it),
+// sizes width × height, in the designed font, Tahoma 11 pixels high.
+namespace karteno::mainwindow {
+
+// ---- The window ---------------------------------------------------------------
+
+inline constexpr int fontPixels = 11;
+// The designed client area is 540 × 653. Compact shows it down to the button
+// row (which ends at y = 280) and hides the result area (from y = 300).
+inline constexpr int clientWidth = 540;
+inline constexpr int compactClientHeight = 290;
+inline constexpr int expandedClientHeight = 653;
+// Every caption is 13 pixels high.
+inline constexpr int labelHeight = 13;
+// The inner edge of the result area's frame.
+inline constexpr int rightMargin = 536;
+// The room the status line keeps at each end of its text.
+inline constexpr int statusMargin = 10;
+
+// The frame of the result area, the strip of the stale line and the frame
+// of the menu buttons.
+inline const QColor resultFrame(0, 77, 77);
+// Results that no longer belong to the inputs, on the white result fields
+// and on the teal of the sign fields.
+inline const QColor staleOnWhite(150, 150, 150);
+inline const QColor staleOnTeal(110, 170, 170);
+
+// The program's icon in the About box.
+inline constexpr int aboutIconPixels = 64;
+
+// ---- The band along the top edge ------------------------------------------------
+
+// Full width, money green; it holds the toolbar and the title.
+inline constexpr QRect bandPlace{0, 0, clientWidth, 29};
+
+// The toolbar, transparent and without edges: at its designed width, wider
+// when its buttons need more.
+inline constexpr QPoint toolBarPlace{3, 4};
+inline constexpr QSize toolBarSize{133, 22};
+inline const QString toolBarStyle =
+    QStringLiteral("QToolBar { background: transparent; border: none; spacing: 2px; }");
+
+// The buttons of the toolbar: white captions on teal, at least 55 × 21 and
+// 21 high, never focused.
+inline constexpr QSize menuButtonSize{55, 21};
+inline const MenuButtonColours menuButtonColours{teal, QColor(0, 102, 102), resultFrame};
+
+struct ToolButton {
+    Control control;
+    QString caption;
+    std::optional<Control> menu = std::nullopt; // the menu it drops down; none: it runs a command
+};
+const std::vector<ToolButton> &toolButtons();
+
+// The title's caption and field, right of the toolbar. The field keeps its
+// designed right edge; when the toolbar's buttons reach into the caption (a
+// wider font), it gives up width on its left.
+inline const QString titleCaption = QStringLiteral("タイトル：");
+inline constexpr QPoint titleCaptionPlace{290, 8};
+inline constexpr QRect titleFieldPlace{335, 4, 200, 21};
+inline constexpr int toolBarGap = 6; // between the toolbar and the title's caption
+inline constexpr int captionGap = 2; // between a caption and the field it names
+
+// ---- The menus ----------------------------------------------------------------
+
+// The two menus, dropped down by the toolbar's first two buttons.
+inline constexpr std::array<Control, 2> menus{Control::fileMenu, Control::helpMenu};
+
+// An action: its caption, the menu that shows it (with a separator before it
+// or not) and its keys, which work while the menus are closed.
+struct Action {
+    Control control;
+    QString caption;
+    std::optional<Control> menu; // none: keys alone
+    bool separatorBefore;
+    QList<QKeySequence> keys;
+};
+// Every action, in the order of its menu.
+const std::vector<Action> &actions();
+
+// 最近使ったファイル: a menu inside the file menu, after 開く.
+inline const QString recentFilesCaption = QStringLiteral("最近使ったファイル(&F)");
+inline constexpr Control recentFilesAfter = Control::openAction;
+// An entry shows the file's folder shortened to this width.
+inline constexpr int recentFolderWidth = 320;
+
+// ---- The input area -------------------------------------------------------------
+
+// The input diagram, under the input area's captions and fields.
+inline constexpr QRect diagramPlace{0, 30, diagramWidth, diagramHeight};
+
+// A control of the input area.
+struct InputControl {
+    enum class Kind { edit, pickList, checkBox, button, title };
+    Kind kind;
+    FieldRef field;                   // of an edit, a pick list, the check box, the title
+    Control button = Control::window; // which button
+    QRect place = {};                 // none for the title, which stands in the band
+    QString caption = {};
+};
+// The input area's controls in their tab order; the title takes its turn in
+// the chain from the band.
+const std::vector<InputControl> &inputControls();
+
+// ---- The captions -----------------------------------------------------------------
+
+// A caption of one piece at its place, as wide as its text.
+struct Label {
+    Caption caption;
+    QString text;
+    QPoint place;
+};
+// A caption whose runs of blanks make room for fields: each piece at a
+// place of its own (app/captionlabel.h).
+struct PiecedCaption {
+    Caption caption;
+    QString text;
+    int top;
+    QList<PiecePlace> pieces;
+};
+// The bracket that joins g and W: a transparent caption in a larger font,
+// ending at `right`, at least `minWidth` wide, wider to the left where the
+// font's bracket needs it.
+struct Bracket {
+    Caption caption;
+    QString text;
+    int right;
+    int top;
+    int minWidth;
+    int height;
+    int fontPixels;
+};
+using CaptionRow = std::variant<Label, PiecedCaption, Bracket>;
+
+// The captions of one area, opaque on its colour.
+struct CaptionArea {
+    std::optional<QColor> background; // none: the window's button face
+    QColor text;
+    std::vector<CaptionRow> rows;
+};
+const CaptionArea &inputCaptions();
+const CaptionArea &resultCaptions();
+
+// ---- The result area ------------------------------------------------------------
+
+// A filled rectangle with a frame of its own colour (frameWidth 0: none).
+struct Shape {
+    Control control;
+    QRect place;
+    QColor fill;
+    QColor frame;
+    int frameWidth;
+};
+// The teal rectangle the result area lies on.
+const Shape &resultArea();
+// The white fraction bars under σx and σy.
+const std::array<Shape, 2> &fractionBars();
+
+// The result fields: white, flat, a 1-pixel frame, the text centred.
+struct ResultField {
+    Result field;
+    QRect place;
+};
+const std::vector<ResultField> &resultFields();
+// The sign fields ≦ / ＞: teal, without frame, white text.
+inline constexpr std::array<Result, 3> signFields{Result::deflectionSign, Result::bendingSign,
+                                                  Result::shearSign};
+bool isSignField(Result field);
+
+// The stale line, while the results do not belong to the inputs: on a dark
+// strip across the top of the result area, from right of 計算結果 to the
+// frame.
+inline const QString staleLineText = QStringLiteral("入力が変わりました。「計算」を押してください。");
+inline constexpr int staleLineTop = 305;
+inline constexpr int staleLineGap = 10; // after 計算結果
+inline constexpr int staleLineIndent = 6;
+
+} // namespace karteno::mainwindow

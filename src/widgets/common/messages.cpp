@@ -1,0 +1,133 @@
+#include "common/messages.h"
+
+#include "calc/failure.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <exception>
+
+namespace karteno {
+namespace {
+
+MessageHandler &currentHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+QuestionHandler &currentQuestionHandler()
+{
+    static QuestionHandler handler;
+    return handler;
+}
+
+void showBox(QWidget *parent, MessageKind kind, const QString &text)
+{
+    if (const MessageHandler &handler = currentHandler()) {
+        handler(parent, kind, text);
+        return;
+    }
+    const bool information = kind == MessageKind::Information;
+    QMessageBox box(information ? QMessageBox::Information : QMessageBox::Critical,
+                    information ? QStringLiteral("情報") : QStringLiteral("エラー"), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+MessageHandler setMessageHandler(MessageHandler handler)
+{
+    MessageHandler previous = std::move(currentHandler());
+    currentHandler() = std::move(handler);
+    return previous;
+}
+
+QuestionHandler setQuestionHandler(QuestionHandler handler)
+{
+    QuestionHandler previous = std::move(currentQuestionHandler());
+    currentQuestionHandler() = std::move(handler);
+    return previous;
+}
+
+QString saveChangesQuestion(const QString &projectName)
+{
+    return QStringLiteral("%1 への変更を保存しますか？").arg(projectName);
+}
+
+QString calculateFirstQuestion()
+{
+    return QStringLiteral("入力が変わったため、計算結果が入力と合っていません。\n"
+                          "計算してから出力しますか？");
+}
+
+std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QStringLiteral("カルテノ"));
+    box->setText(text);
+    if (question == Question::saveChanges) {
+        // The standard box, its buttons in the platform's order; Qt's
+        // translation calls the discarding button 変更を破棄.
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box->button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+        box->button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
+        box->button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        box->setDefaultButton(QMessageBox::Save);
+        box->setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box->setIcon(QMessageBox::Question);
+        QPushButton *calculate = box->addButton(QStringLiteral("計算してから出力"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        box->setDefaultButton(calculate);
+        box->setEscapeButton(cancel);
+    }
+    return box;
+}
+
+Answer answerOf(Question question, const QMessageBox &box)
+{
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return Answer::cancel;
+    switch (box.buttonRole(clicked)) {
+    case QMessageBox::AcceptRole: return question == Question::saveChanges ? Answer::save : Answer::calculate;
+    case QMessageBox::DestructiveRole: return Answer::discard;
+    default: return Answer::cancel;
+    }
+}
+
+Answer ask(QWidget *parent, Question question, const QString &text)
+{
+    if (const QuestionHandler &handler = currentQuestionHandler())
+        return handler(parent, question, text);
+    const std::unique_ptr<QMessageBox> box = questionBox(parent, question, text);
+    box->exec();
+    return answerOf(question, *box);
+}
+
+void showInformation(QWidget *parent, const QString &text)
+{
+    showBox(parent, MessageKind::Information, text);
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    showBox(parent, MessageKind::Error, text);
+}
+
+void runGuarded(QWidget *parent, const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const Failure &failure) {
+        showError(parent, failure.message());
+    } catch (const std::exception &error) {
+        showError(parent, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace karteno

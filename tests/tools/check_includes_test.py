@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""tools/check_includes.py on a copy of src/: the copy passes; each include
+planted against the layers or the order of the subsystems is named with its
+file and line, and the check exits 1."""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CHECK = ROOT / 'tools' / 'check_includes.py'
+
+# The file that gets the include, the include, and what the message says.
+PLANTED = [
+    ('core/calc/numbers.cpp', 'app/session.h', 'core/calc may not include core/app'),
+    ('core/calc/numbers.cpp', 'refdata/fieldrule.h', 'core/calc may not include core/refdata'),
+    ('core/refdata/fieldrule.cpp', 'project/projectfile.h', 'core/refdata may not include core/project'),
+    ('core/project/projectfile.cpp', 'report/reportlayout.h', 'core/project may not include core/report'),
+    ('core/report/reportlayout.cpp', 'project/projectfile.h', 'core/report may not include core/project'),
+    ('paint/app/fonts.cpp', 'report/reportpainter.h', 'paint/app may not include paint/report'),
+    ('widgets/common/messages.cpp', 'app/tform1.h', 'widgets/common may not include widgets/app'),
+    ('widgets/common/messages.cpp', 'refdata/hensyu.h', 'widgets/common may not include widgets/refdata'),
+    ('widgets/refdata/hensyu.cpp', 'app/tform1.h', 'widgets/refdata may not include widgets/app'),
+    ('widgets/project/filecommands.cpp', 'report/reportoutput.h', 'widgets/project may not include widgets/report'),
+    ('widgets/report/reportoutput.cpp', 'project/filecommands.h', 'widgets/report may not include widgets/project'),
+    ('core/calc/numbers.cpp', 'report/reportpainter.h', 'core may not include paint'),
+]
+
+
+def run_check(src):
+    return subprocess.run([sys.executable, str(CHECK), str(src)], capture_output=True, text=True)
+
+
+class CheckIncludesTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.src = pathlib.Path(self.folder.name) / 'src'
+        shutil.copytree(ROOT / 'src', self.src)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_the_sources_pass(self):
+        result = run_check(self.src)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(result.stdout, '')
+
+    def test_an_include_against_the_order_is_named(self):
+        for path, header, message in PLANTED:
+            with self.subTest(path=path, header=header):
+                target = self.src / path
+                original = target.read_text(encoding='utf-8')
+                target.write_text(f'#include "{header}"\n' + original, encoding='utf-8')
+                result = run_check(self.src)
+                target.write_text(original, encoding='utf-8')
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f'src/{path}:1: #include "{header}": {message}', result.stdout)
+                self.assertIn('1 fault(s)', result.stdout)
+
+    def test_a_folder_without_a_place_in_the_order_is_named(self):
+        (self.src / 'core' / 'extra').mkdir()
+        result = run_check(self.src)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn('src/core/extra: a subsystem of core without a place', result.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()

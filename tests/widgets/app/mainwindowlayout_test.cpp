@@ -1,0 +1,176 @@
+#include "app/captionlabel.h"
+#include "app/mainwindowlayout.h"
+#include "app/programstart.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "common/messages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+using namespace karteno;
+namespace layout = karteno::mainwindow;
+
+// The main window is made as its layout says: every control of the layout
+// under its name, of its kind, at its place, with its caption.
+class MainWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> session;
+    std::unique_ptr<TForm1> form;
+
+    template <typename T> T *control(const QString &name)
+    {
+        T *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s of its kind", qPrintable(name));
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        setMessageHandler([](QWidget *, MessageKind, const QString &) {});
+        session = std::make_unique<Session>();
+        QCOMPARE(startUp(*session, QStringLiteral(KARTENO_TEST_DATA "/app")), QStringList());
+        form = std::make_unique<TForm1>(*session);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        session.reset();
+        setMessageHandler({});
+    }
+
+    void everyControlIsOfItsKind()
+    {
+        QCOMPARE(form->objectName(), controlName(Control::window));
+        std::set<Control> seen{Control::window, Control::aboutBox}; // the box exists while it is shown
+        const auto check = [&](std::initializer_list<Control> controls, auto kind) {
+            using Kind = std::remove_pointer_t<decltype(kind)>;
+            for (const Control each : controls) {
+                QVERIFY2(form->findChild<Kind *>(controlName(each)), qPrintable(controlName(each)));
+                seen.insert(each);
+            }
+        };
+        check({Control::band, Control::diagram, Control::staleLine}, static_cast<QLabel *>(nullptr));
+        check({Control::toolBar}, static_cast<QToolBar *>(nullptr));
+        check({Control::fileMenuButton, Control::helpMenuButton, Control::sectionButton,
+               Control::comparisonButton},
+              static_cast<QToolButton *>(nullptr));
+        check({Control::fileMenu, Control::helpMenu, Control::recentFilesMenu},
+              static_cast<QMenu *>(nullptr));
+        check({Control::newAction, Control::openAction, Control::saveAction, Control::saveAsAction,
+               Control::reportAction, Control::exitAction, Control::helpAction, Control::aboutAction,
+               Control::calculateAction},
+              static_cast<QAction *>(nullptr));
+        check({Control::craneWeightTableButton, Control::dataEditorButton, Control::calculateButton,
+               Control::clearButton, Control::copyButton},
+              static_cast<QPushButton *>(nullptr));
+        check({Control::statusBar}, static_cast<QStatusBar *>(nullptr));
+        check({Control::resultArea, Control::sigmaXBar, Control::sigmaYBar, Control::failedFieldFrame,
+               Control::actionList},
+              static_cast<QObject *>(nullptr));
+        QCOMPARE(seen.size(), allControls().size());
+        for (const Caption caption : allCaptions())
+            QVERIFY2(form->findChild<QLabel *>(controlName(caption)), qPrintable(controlName(caption)));
+    }
+
+    void inputControlsStandAtTheirPlacesInTheirTabOrder()
+    {
+        QWidget *previous = nullptr;
+        for (const layout::InputControl &entry : layout::inputControls()) {
+            const QString name = entry.kind == layout::InputControl::Kind::button ? controlName(entry.button)
+                                                                                  : controlName(entry.field);
+            auto *widget = control<QWidget>(name);
+            if (entry.kind != layout::InputControl::Kind::title) {
+                QCOMPARE(widget->geometry(), entry.place);
+                QCOMPARE(widget->parentWidget(), form.get());
+            }
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                QCOMPARE(button->text(), entry.caption);
+            if (previous) {
+                // The next in the chain, past the line edit inside a pick list.
+                QWidget *next = previous->nextInFocusChain();
+                while (next && next->objectName().isEmpty())
+                    next = next->nextInFocusChain();
+                QCOMPARE(next ? next->objectName() : QString(), name);
+            }
+            previous = widget;
+        }
+    }
+
+    void resultFieldsAndShapesStandAtTheirPlaces()
+    {
+        for (const layout::ResultField &entry : layout::resultFields())
+            QCOMPARE(control<QLabel>(controlName(entry.field))->geometry(), entry.place);
+        for (const Result sign : layout::signFields)
+            QCOMPARE(control<QLabel>(controlName(sign))->frameShape(), QFrame::NoFrame);
+        QCOMPARE(control<QWidget>(controlName(Control::resultArea))->geometry(), layout::resultArea().place);
+        for (const layout::Shape &bar : layout::fractionBars())
+            QCOMPARE(control<QWidget>(controlName(bar.control))->geometry(), bar.place);
+    }
+
+    void captionsStandAtTheirPlacesWithTheirTexts()
+    {
+        for (const layout::CaptionArea *area : {&layout::inputCaptions(), &layout::resultCaptions()}) {
+            for (const layout::CaptionRow &row : area->rows) {
+                if (const auto *label = std::get_if<layout::Label>(&row)) {
+                    auto *made = control<QLabel>(controlName(label->caption));
+                    QCOMPARE(made->text(), label->text);
+                    QCOMPARE(made->pos(), label->place);
+                    QCOMPARE(made->height(), layout::labelHeight);
+                    QCOMPARE(made->palette().color(QPalette::WindowText), area->text);
+                } else if (const auto *pieced = std::get_if<layout::PiecedCaption>(&row)) {
+                    auto *made = control<CaptionLabel>(controlName(pieced->caption));
+                    QCOMPARE(made->text(), pieced->text);
+                    QCOMPARE(made->y(), pieced->top);
+                    QCOMPARE(made->pieceRects().size(), pieced->pieces.size());
+                    QCOMPARE(made->palette().color(QPalette::WindowText), area->text);
+                } else if (const auto *bracket = std::get_if<layout::Bracket>(&row)) {
+                    auto *made = control<QLabel>(controlName(bracket->caption));
+                    QCOMPARE(made->text(), bracket->text);
+                    QCOMPARE(made->x() + made->width(), bracket->right);
+                    QCOMPARE(made->y(), bracket->top);
+                    QCOMPARE(made->height(), bracket->height);
+                    QVERIFY(made->width() >= bracket->minWidth);
+                }
+            }
+        }
+    }
+
+    void toolButtonsAndActionsCarryTheirCaptionsMenusAndKeys()
+    {
+        for (const layout::ToolButton &entry : layout::toolButtons()) {
+            auto *button = control<QToolButton>(controlName(entry.control));
+            QCOMPARE(button->text(), entry.caption);
+            QCOMPARE(button->menu() ? button->menu()->objectName() : QString(),
+                     entry.menu ? controlName(*entry.menu) : QString());
+        }
+        for (const layout::Action &entry : layout::actions()) {
+            auto *action = control<QAction>(controlName(entry.control));
+            QCOMPARE(action->text(), entry.caption);
+            QCOMPARE(action->shortcuts(), entry.keys);
+            QVERIFY(form->actions().contains(action)); // its keys work while the menus are closed
+            if (entry.menu)
+                QVERIFY(control<QMenu>(controlName(*entry.menu))->actions().contains(action));
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "mainwindowlayout_test.moc"
