@@ -417,14 +417,15 @@ class NotRegularTableTest : public BatchCommandTest,
 
 TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
 {
+    if (GetParam() != testing::NotRegular::Folder)
+        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     const QString table = path(u"cases.csv"_s);
     ASSERT_TRUE(testing::makeNotRegular(table, GetParam()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"ASAN_OPTIONS"_s, testing::guardedAsanOptions(environment.value(u"ASAN_OPTIONS"_s)));
-    const CliRun run = testsupport::runCliIn(
-        fixtures, {u"batch"_s, table, u"-o"_s, path(u"results.csv"_s)}, environment, [](QProcess &process) {
-            process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
-        });
+    const CliRun run =
+        testsupport::runCliIn(fixtures, {u"batch"_s, table, u"-o"_s, path(u"results.csv"_s)}, environment,
+                              [](QProcess &process) { testing::limitDataSizeOfChild(process, 200'000'000); });
     EXPECT_EQ(run.exitCode, 2); // -1: it did not end
     EXPECT_EQ(run.err.trimmed(),
               u"ファイル %1 は開けません。 %2"_s.arg(table, testing::notRegularReason(GetParam())));
@@ -437,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularTableTest, ::testing::ValuesIn(testing
 
 // A table larger than the memory its run may take: the rows are read one by
 // one, each row over the limit is an error of its own and the good rows
-// between them are calculated.
+// between them are calculated. (Windows has no such limit: there the run is
+// made without it, and its rows are checked all the same.)
 TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -453,9 +455,9 @@ TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
     const QString cases = writeFile(u"large.csv"_s, table);
     table = QByteArray();
     const CliRun good = batch(header + goodFirst + goodLast);
-    const CliRun run = testsupport::runCliIn(
-        fixtures, {u"batch"_s, cases}, QProcessEnvironment::systemEnvironment(),
-        [](QProcess &process) { process.setChildProcessModifier([] { testing::limitDataSize(limit); }); });
+    const CliRun run =
+        testsupport::runCliIn(fixtures, {u"batch"_s, cases}, QProcessEnvironment::systemEnvironment(),
+                              [](QProcess &process) { testing::limitDataSizeOfChild(process, limit); });
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: ended by a failed allocation
     const std::vector<Row> expected = outputRows(good.out);
     const std::vector<Row> rows = outputRows(run.out);

@@ -527,7 +527,7 @@ CliRun runGuarded(const QStringList &arguments, const QString &folder, const QSt
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        testing::guardedAsanOptions(environment.value(QStringLiteral("ASAN_OPTIONS"))));
     return testsupport::runCliIn(folder, arguments, environment, [](QProcess &process) {
-        process.setChildProcessModifier([] { testing::limitDataSize(200'000'000); });
+        testing::limitDataSizeOfChild(process, 200'000'000);
     });
 }
 
@@ -549,6 +549,10 @@ protected:
 TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 {
     const auto &[kind, file, startIn] = GetParam();
+    if (kind != testing::NotRegular::Folder)
+        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
+    if (startIn == StartIn::PerUserFolder || file == cgfile)
+        KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), folder.filePath("case.ktn")));
     const QString data = startIn == StartIn::CurrentFolder ? folder.path() : home.filePath("karteno");
     ASSERT_TRUE(QDir().mkpath(QDir(data).filePath("data")));
@@ -600,6 +604,8 @@ class NotRegularProjectFileTest : public ::testing::TestWithParam<ProjectCase> {
 TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
 {
     const auto &[kind, command] = GetParam();
+    if (kind != testing::NotRegular::Folder)
+        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     QTemporaryDir folder;
     const QString project = folder.filePath("case.ktn");
     ASSERT_TRUE(testing::makeNotRegular(project, kind));

@@ -6,7 +6,9 @@
 // child with a size or memory limit.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include "support/skiponwindows.h"
@@ -14,9 +16,57 @@
 #include <functional>
 #include <string>
 
+namespace karteno::testing {
+
+// The kinds of file that are not regular files, for the tests of the
+// readers: each is put where a file is looked for.
+enum class NotRegular {
+    Fifo,   // a FIFO without a writer: opening it to read would wait
+    Device, // a symbolic link to /dev/zero, which reads without end
+    Socket, // a UNIX socket
+    Folder,
+};
+
+inline const char *kindName(NotRegular kind)
+{
+    switch (kind) {
+    case NotRegular::Fifo: return "Fifo";
+    case NotRegular::Device: return "LinkToDevZero";
+    case NotRegular::Socket: return "Socket";
+    case NotRegular::Folder: return "Folder";
+    }
+    return "?";
+}
+
+// The reason that the readers give for the kind.
+inline QString notRegularReason(NotRegular kind)
+{
+    switch (kind) {
+    case NotRegular::Fifo: return QStringLiteral("FIFO (名前付きパイプ) は通常のファイルではありません。");
+    case NotRegular::Device: return QStringLiteral("デバイスは通常のファイルではありません。");
+    case NotRegular::Socket: return QStringLiteral("ソケットは通常のファイルではありません。");
+    case NotRegular::Folder: return QStringLiteral("フォルダは通常のファイルではありません。");
+    }
+    return {};
+}
+
+inline const NotRegular everyNotRegular[] = {NotRegular::Fifo, NotRegular::Device, NotRegular::Socket,
+                                             NotRegular::Folder};
+
+// ASAN_OPTIONS for a child that may read without end: the given ones with a
+// limit of 1 GB on its resident memory.
+inline QString guardedAsanOptions(const QString &options)
+{
+    return options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
+           QStringLiteral("hard_rss_limit_mb=1000");
+}
+
+} // namespace karteno::testing
+
 // These files and runs are POSIX's: on Windows the tests that need them are
 // skipped (KARTENO_SKIP_ON_WINDOWS), and the helpers are stand-ins that make
-// nothing.
+// nothing but a folder, limit nothing, and run a child's body in this
+// process.
 #ifdef _WIN32
 #include <sys/stat.h>
 
@@ -63,13 +113,29 @@ struct ChildRun {
     std::string output;
 };
 
-inline ChildRun runInChild(const std::function<std::string()> &)
+// Windows has no fork: the body runs here, as the child would run it.
+inline ChildRun runInChild(const std::function<std::string()> &body)
 {
-    return {};
+    ChildRun run{true, 0, 0, {}};
+    try {
+        run.output = body();
+    } catch (const std::exception &error) {
+        run.output = std::string("exception: ") + error.what();
+    }
+    return run;
 }
 inline bool limitFileSize(rlim_t)
 {
     return false;
+}
+inline void limitDataSize(rlim_t) {}
+inline void limitRunningTime(unsigned) {}
+inline void limitDataSizeOfChild(QProcess &, rlim_t) {}
+
+// Of the kinds only a folder can be put at a path.
+inline bool makeNotRegular(const QString &path, NotRegular kind)
+{
+    return kind == NotRegular::Folder && QDir().mkdir(path);
 }
 
 } // namespace karteno::testing
@@ -256,38 +322,6 @@ inline ChildRun runInChild(const std::function<std::string()> &body)
     return run;
 }
 
-// The kinds of file that are not regular files, for the tests of the
-// readers: each is put where a file is looked for.
-enum class NotRegular {
-    Fifo,   // a FIFO without a writer: opening it to read would wait
-    Device, // a symbolic link to /dev/zero, which reads without end
-    Socket, // a UNIX socket
-    Folder,
-};
-
-inline const char *kindName(NotRegular kind)
-{
-    switch (kind) {
-    case NotRegular::Fifo: return "Fifo";
-    case NotRegular::Device: return "LinkToDevZero";
-    case NotRegular::Socket: return "Socket";
-    case NotRegular::Folder: return "Folder";
-    }
-    return "?";
-}
-
-// The reason that the readers give for the kind.
-inline QString notRegularReason(NotRegular kind)
-{
-    switch (kind) {
-    case NotRegular::Fifo: return QStringLiteral("FIFO (名前付きパイプ) は通常のファイルではありません。");
-    case NotRegular::Device: return QStringLiteral("デバイスは通常のファイルではありません。");
-    case NotRegular::Socket: return QStringLiteral("ソケットは通常のファイルではありません。");
-    case NotRegular::Folder: return QStringLiteral("フォルダは通常のファイルではありません。");
-    }
-    return {};
-}
-
 // Puts one of the kind at the path (which must not exist); false when it
 // cannot be made. The socket stays in the folder after its descriptor is
 // closed.
@@ -308,9 +342,6 @@ inline bool makeNotRegular(const QString &path, NotRegular kind)
     return false;
 }
 
-inline const NotRegular everyNotRegular[] = {NotRegular::Fifo, NotRegular::Device, NotRegular::Socket,
-                                             NotRegular::Folder};
-
 // A limit on the memory of the data of this process (setrlimit
 // RLIMIT_DATA), so that a reader that reads without end fails soon instead
 // of taking the machine's memory. Under the address sanitizer, which
@@ -326,12 +357,18 @@ inline void limitDataSize(rlim_t bytes)
 #endif
 }
 
-// ASAN_OPTIONS for a child that may read without end: the given ones with a
-// limit of 1 GB on its resident memory.
-inline QString guardedAsanOptions(const QString &options)
+// A limit on the memory of a child process's data, set in the child before
+// it starts the program.
+inline void limitDataSizeOfChild(QProcess &process, rlim_t bytes)
 {
-    return options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
-           QStringLiteral("hard_rss_limit_mb=1000");
+    process.setChildProcessModifier([bytes] { limitDataSize(bytes); });
+}
+
+// Ends this process by SIGALRM after the seconds, so that a reader that waits
+// fails its test instead of hanging it.
+inline void limitRunningTime(unsigned seconds)
+{
+    ::alarm(seconds);
 }
 
 // A limit on the size of the files this process writes.

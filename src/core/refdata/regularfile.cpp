@@ -1,10 +1,8 @@
 #include "refdata/regularfile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "refdata/regularfileopen.h"
+
+#include <utility>
 
 namespace karteno {
 namespace {
@@ -12,21 +10,18 @@ namespace {
 // A file that grows while it is read is taken in pieces of this size.
 constexpr qint64 pieceSize = 64 * 1024;
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+} // namespace
 
-QString notRegularReason(mode_t mode)
+QString notRegularReason(NotRegularKind kind)
 {
-    if (S_ISFIFO(mode))
+    switch (kind) {
+    case NotRegularKind::Fifo:
         return QStringLiteral("FIFO (名前付きパイプ) は通常のファイルではありません。");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("デバイスは通常のファイルではありません。");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("ソケットは通常のファイルではありません。");
-    if (S_ISDIR(mode))
-        return QStringLiteral("フォルダは通常のファイルではありません。");
+    case NotRegularKind::Device: return QStringLiteral("デバイスは通常のファイルではありません。");
+    case NotRegularKind::Socket: return QStringLiteral("ソケットは通常のファイルではありません。");
+    case NotRegularKind::Folder: return QStringLiteral("フォルダは通常のファイルではありません。");
+    case NotRegularKind::Other: break;
+    }
     return QStringLiteral("このファイルは通常のファイルではありません。");
 }
 
@@ -37,24 +32,6 @@ QString tooLargeReason(qint64 limit)
         .arg(limit);
 }
 
-OpenProblem::Kind kindOfError(int error)
-{
-    return error == ENOENT || error == ENOTDIR ? OpenProblem::Kind::Missing : OpenProblem::Kind::Unreadable;
-}
-
-// Opens for reading without waiting: a FIFO put in the file's place after it
-// was looked at would otherwise wait for a writer.
-int openWithoutWaiting(const QByteArray &name)
-{
-    int descriptor = -1;
-    do
-        descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
-    return descriptor;
-}
-
-} // namespace
-
 Failure cannotOpenFile(const QString &shownPath, const QString &reason)
 {
     return Failure(QStringLiteral("ファイル %1 は開けません。 %2 ").arg(shownPath, reason));
@@ -62,50 +39,14 @@ Failure cannotOpenFile(const QString &shownPath, const QString &reason)
 
 RegularFile::RegularFile(const QString &path, qint64 limit) : limit_(limit)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (name.contains('\0')) {
-        refuse(OpenProblem::Kind::Missing, systemReason(ENOENT));
+    std::variant<OpenedFile, OpenProblem> opened = openRegularFile(path, limit);
+    if (OpenProblem *problem = std::get_if<OpenProblem>(&opened)) {
+        problem_ = std::move(*problem);
         return;
     }
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        const int error = errno;
-        refuse(kindOfError(error), systemReason(error));
-        return;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        refuse(OpenProblem::Kind::NotRegular, notRegularReason(status.st_mode));
-        return;
-    }
-    const int descriptor = openWithoutWaiting(name);
-    if (descriptor < 0) {
-        const int error = errno;
-        refuse(kindOfError(error), systemReason(error));
-        return;
-    }
-    // The file that was opened, which need not be the one looked at.
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > limit_) {
-        const int error = errno;
-        ::close(descriptor);
-        if (!S_ISREG(status.st_mode))
-            refuse(OpenProblem::Kind::NotRegular, notRegularReason(status.st_mode));
-        else if (status.st_size > limit_)
-            refuse(OpenProblem::Kind::TooLarge, tooLargeReason(limit_));
-        else
-            refuse(OpenProblem::Kind::Unreadable, systemReason(error));
-        return;
-    }
-    // Reading a regular file never waits; the reads are made ordinary ones.
-    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-    auto file = std::make_unique<QFile>();
-    if (!file->open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        refuse(OpenProblem::Kind::Unreadable, file->errorString());
-        return;
-    }
-    size_ = status.st_size;
-    file_ = std::move(file);
+    OpenedFile &file = std::get<OpenedFile>(opened);
+    size_ = file.size;
+    file_ = std::move(file.file);
 }
 
 void RegularFile::refuse(OpenProblem::Kind kind, const QString &reason)

@@ -95,12 +95,14 @@ const QString referenceFiles[] = {cgfile, rrfile, tefile};
 TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
 {
     const auto [kind, which] = GetParam();
+    if (kind != special::NotRegular::Folder)
+        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     for (int k = 0; k < 3; ++k)
         if (k != which)
             write(referenceFiles[k], {QStringLiteral("entry %1").arg(k)});
     ASSERT_TRUE(special::makeNotRegular(QDir(dir.path()).filePath(referenceFiles[which]), kind));
     const special::ChildRun run = special::runInChild([&] {
-        ::alarm(10);
+        special::limitRunningTime(10);
         special::limitDataSize(200'000'000);
         const QStringList messages = startUp(session, dir.path());
         const QList<qsizetype> sizes{session.lists.girderList.size(), session.lists.railList.size(),

@@ -15,6 +15,11 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace karteno {
 namespace {
@@ -44,7 +49,7 @@ protected:
 std::string messageOfReading(const QString &path)
 {
     const testing::ChildRun run = testing::runInChild([&] {
-        ::alarm(10);
+        testing::limitRunningTime(10);
         testing::limitDataSize(200'000'000);
         try {
             readRegularFile(path, QStringLiteral("shown"));
@@ -60,6 +65,8 @@ class NotRegularFileTest : public RegularFileTest, public ::testing::WithParamIn
 
 TEST_P(NotRegularFileTest, IsRefusedAsOneThatCannotBeOpenedWithItsReason)
 {
+    if (GetParam() != NotRegular::Folder)
+        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     const QString special = path(QStringLiteral("special"));
     ASSERT_TRUE(testing::makeNotRegular(special, GetParam()));
     RegularFile file(special);
@@ -73,6 +80,7 @@ TEST_P(NotRegularFileTest, IsRefusedAsOneThatCannotBeOpenedWithItsReason)
 
 TEST_P(NotRegularFileTest, BehindASymbolicLinkIsRefusedAllTheSame)
 {
+    KARTENO_SKIP_ON_WINDOWS("symbolic links");
     const QString special = path(QStringLiteral("special"));
     ASSERT_TRUE(testing::makeNotRegular(special, GetParam()));
     ASSERT_TRUE(QFile::link(special, path(QStringLiteral("link"))));
@@ -83,18 +91,69 @@ TEST_P(NotRegularFileTest, BehindASymbolicLinkIsRefusedAllTheSame)
 INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularFileTest, ::testing::ValuesIn(testing::everyNotRegular),
                          [](const auto &info) { return std::string(testing::kindName(info.param)); });
 
-TEST_F(RegularFileTest, AMissingFileOrALinkToNothingIsMissing)
+// The system's reason for a file that is not there.
+QString missingFileReason()
 {
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
-    for (const QString &name :
-         {QStringLiteral("none"), QStringLiteral("dangling"), QStringLiteral("none/x")}) {
+#ifdef _WIN32
+    return qt_error_string(ERROR_FILE_NOT_FOUND);
+#else
+    return QString::fromLocal8Bit(std::strerror(ENOENT));
+#endif
+}
+
+TEST_F(RegularFileTest, AMissingFileIsMissing)
+{
+    for (const QString &name : {QStringLiteral("none"), QStringLiteral("none/x")}) {
         RegularFile file(path(name));
         ASSERT_TRUE(file.problem().has_value()) << name.toStdString();
         EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::Missing) << name.toStdString();
     }
-    EXPECT_EQ(RegularFile(path(QStringLiteral("none"))).problem()->reason,
-              QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(RegularFile(path(QStringLiteral("none"))).problem()->reason, missingFileReason());
 }
+
+TEST_F(RegularFileTest, ALinkToNothingIsMissing)
+{
+    KARTENO_SKIP_ON_WINDOWS("symbolic links");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
+    RegularFile file(path(QStringLiteral("dangling")));
+    ASSERT_TRUE(file.problem().has_value());
+    EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::Missing);
+    EXPECT_EQ(file.problem()->reason, missingFileReason());
+}
+
+#ifdef _WIN32
+// The devices of Windows are refused by their name, in any folder and case,
+// with any extension, before anything is opened (opening CON or COM1 could
+// wait); a named pipe is the FIFO of Windows.
+TEST_F(RegularFileTest, OnWindowsDeviceNamesAndNamedPipesAreRefusedByTheirName)
+{
+    const QString device = testing::notRegularReason(NotRegular::Device);
+    const QString fifo = testing::notRegularReason(NotRegular::Fifo);
+    for (const auto &[name, reason] :
+         {std::pair{QStringLiteral("NUL"), device}, std::pair{QStringLiteral("con"), device},
+          std::pair{path(QStringLiteral("nul.txt")), device}, std::pair{path(QStringLiteral("COM1")), device},
+          std::pair{path(QStringLiteral("AUX.csv")), device}, std::pair{QStringLiteral("\\\\.\\NUL"), device},
+          std::pair{QStringLiteral("//./NUL"), device},
+          std::pair{QStringLiteral("\\\\.\\pipe\\karteno-none"), fifo}}) {
+        RegularFile file(name);
+        EXPECT_FALSE(file.isOpen()) << name.toStdString();
+        ASSERT_TRUE(file.problem().has_value()) << name.toStdString();
+        EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::NotRegular) << name.toStdString();
+        EXPECT_EQ(file.problem()->reason, reason) << name.toStdString();
+    }
+}
+
+// A file that another program holds open for writing is read all the same,
+// as on POSIX.
+TEST_F(RegularFileTest, OnWindowsAFileOpenForWritingElsewhereIsRead)
+{
+    QFile writer(path(QStringLiteral("open.txt")));
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write("written");
+    writer.flush();
+    EXPECT_EQ(RegularFile(path(QStringLiteral("open.txt"))).readAll(), QByteArray("written"));
+}
+#endif
 
 TEST_F(RegularFileTest, ARegularFileIsReadWholeFromItsStart)
 {
