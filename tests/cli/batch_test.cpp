@@ -450,7 +450,7 @@ TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
     for (int k = 0; k < longRows; ++k)
         table += goodFirst + longQuotedRow();
     table += goodLast;
-    constexpr rlim_t limit = 10'000'000;
+    constexpr testing::rlim_t limit = 10'000'000;
     ASSERT_GT(table.size(), static_cast<qsizetype>(limit));
     const QString cases = writeFile(u"large.csv"_s, table);
     table = QByteArray();
