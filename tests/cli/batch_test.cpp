@@ -427,8 +427,8 @@ TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
         testsupport::runCliIn(fixtures, {u"batch"_s, table, u"-o"_s, path(u"results.csv"_s)}, environment,
                               [](QProcess &process) { testing::limitDataSizeOfChild(process, 200'000'000); });
     EXPECT_EQ(run.exitCode, 2); // -1: it did not end
-    EXPECT_EQ(run.err.trimmed(),
-              u"ファイル %1 は開けません。 %2"_s.arg(table, testing::notRegularReason(GetParam())));
+    EXPECT_EQ(run.err.trimmed(), u"ファイル %1 は開けません。 %2"_s.arg(
+                                     QDir::toNativeSeparators(table), testing::notRegularReason(GetParam())));
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
 }

@@ -574,8 +574,8 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: it did not end
     const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(messages.size(), 3);
-    EXPECT_EQ(messages.first(),
-              QStringLiteral("ファイル %1 は開けません。 %2 ").arg(file, testing::notRegularReason(kind)));
+    EXPECT_EQ(messages.first(), QStringLiteral("ファイル %1 は開けません。 %2 ")
+                                    .arg(QDir::toNativeSeparators(file), testing::notRegularReason(kind)));
     EXPECT_EQ(messages.at(messages.size() - 2), calculateFailureMessage);
     EXPECT_EQ(messages.last(), QStringLiteral("衝撃係数：係数ファイルの 1 行目がありません"));
     EXPECT_EQ(lines(fileBytes(folder.filePath("out.ktn"))).size(), 68); // still written
@@ -615,7 +615,8 @@ TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
     const CliRun run = runGuarded(arguments, fixtures, testsupport::cliDataHome());
     EXPECT_EQ(run.exitCode, 2); // -1: it did not end
     EXPECT_EQ(run.err.trimmed(),
-              QStringLiteral("ファイル %1 は開けません。 %2").arg(project, testing::notRegularReason(kind)));
+              QStringLiteral("ファイル %1 は開けません。 %2")
+                  .arg(QDir::toNativeSeparators(project), testing::notRegularReason(kind)));
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath("out")));
 }

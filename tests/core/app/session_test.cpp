@@ -116,7 +116,8 @@ TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
     const QStringList sizes{which > 0 ? "1" : "0", which > 1 ? "1" : "0", "0"};
     EXPECT_EQ(QString::fromStdString(run.output),
               QStringLiteral("ファイル %1 は開けません。 %2 |%3")
-                  .arg(referenceFiles[which], special::notRegularReason(kind), sizes.join(u',')));
+                  .arg(QDir::toNativeSeparators(referenceFiles[which]), special::notRegularReason(kind),
+                       sizes.join(u',')));
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsAndFiles, NotRegularReferenceFile,

@@ -1,6 +1,7 @@
 #include "project/recentfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -11,29 +12,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// An absolute path on this system: on Windows "/projects" lies on the
+// current drive.
+QString project(const QString &name)
+{
+    return QFileInfo(u"/projects/"_s + name).absoluteFilePath();
+}
+
 QStringList numberedFiles(int count)
 {
     QStringList files;
     for (int n = 1; n <= count; ++n)
-        files.append(u"/projects/%1.ktn"_s.arg(n));
+        files.append(project(u"%1.ktn"_s.arg(n)));
     return files;
 }
 
 TEST(RecentFiles, TheLatestComesFirstOnceAndTheNinthFallsOff)
 {
     const QStringList eight = numberedFiles(8);
-    const QStringList added = withRecentFile(eight, u"/projects/new.ktn"_s);
+    const QStringList added = withRecentFile(eight, project(u"new.ktn"_s));
     EXPECT_EQ(added.size(), recentFileLimit);
-    EXPECT_EQ(added.first(), u"/projects/new.ktn"_s);
-    EXPECT_EQ(added.last(), u"/projects/7.ktn"_s);
+    EXPECT_EQ(added.first(), project(u"new.ktn"_s));
+    EXPECT_EQ(added.last(), project(u"7.ktn"_s));
 
-    const QStringList again = withRecentFile(eight, u"/projects/5.ktn"_s);
+    const QStringList again = withRecentFile(eight, project(u"5.ktn"_s));
     EXPECT_EQ(again.size(), 8);
-    EXPECT_EQ(again.first(), u"/projects/5.ktn"_s);
-    EXPECT_EQ(again.count(u"/projects/5.ktn"_s), 1);
-    EXPECT_EQ(again.last(), u"/projects/8.ktn"_s);
+    EXPECT_EQ(again.first(), project(u"5.ktn"_s));
+    EXPECT_EQ(again.count(project(u"5.ktn"_s)), 1);
+    EXPECT_EQ(again.last(), project(u"8.ktn"_s));
 
-    EXPECT_EQ(withoutRecentFile(eight, u"/projects/1.ktn"_s), eight.mid(1));
+    EXPECT_EQ(withoutRecentFile(eight, project(u"1.ktn"_s)), eight.mid(1));
 }
 
 TEST(RecentFiles, ARelativeNameIsKeptAsAnAbsolutePath)

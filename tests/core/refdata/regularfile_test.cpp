@@ -208,7 +208,8 @@ TEST_F(RegularFileTest, AReferenceFileJustUnderTheLimitIsReadAndOneJustOverIsRef
     ReferenceLists lists;
     const std::optional<QString> rails = loadReferenceLists(folder.path(), lists);
     ASSERT_TRUE(rails.has_value());
-    EXPECT_TRUE(rails->startsWith(QStringLiteral("ファイル data/rr.txt は開けません。")))
+    EXPECT_TRUE(
+        rails->startsWith(QStringLiteral("ファイル %1 は開けません。").arg(QDir::toNativeSeparators(rrfile))))
         << rails->toStdString();
     ASSERT_EQ(lists.girderList.size(), 2);
     EXPECT_EQ(lists.girderList.first(), QStringLiteral("H-600,106"));
@@ -216,8 +217,9 @@ TEST_F(RegularFileTest, AReferenceFileJustUnderTheLimitIsReadAndOneJustOverIsRef
 
     sparseFile(cgfile, firstLine, readLimit + 1);
     EXPECT_EQ(loadReferenceLists(folder.path(), lists),
-              QStringLiteral("ファイル data/cg.txt は開けません。 ファイルが上限の 64 MB (67108864 バイト) "
-                             "を超えています。 "));
+              QStringLiteral(
+                  "ファイル %1 は開けません。 ファイルが上限の 64 MB (67108864 バイト) を超えています。 ")
+                  .arg(QDir::toNativeSeparators(cgfile)));
     EXPECT_TRUE(lists.girderList.isEmpty());
 }
 
