@@ -7,7 +7,6 @@
 #include "common/messages.h"
 #include "project/filecommands.h"
 #include "project/projectfile.h"
-#include "refdata/safefile.h"
 #include "refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/workedexample.h"
@@ -37,6 +36,36 @@ namespace karteno {
 namespace {
 
 const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
+
+// A full disk for this process while it lives: a limit on the size of the
+// files it writes, with the size signal ignored as the program's start
+// ignores it (ignoreFileSizeSignal). Both are put back at its end.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (getrlimit(RLIMIT_FSIZE, &oldLimit_) != 0)
+            return;
+        rlimit limit = oldLimit_;
+        limit.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    ~FileSizeLimit()
+    {
+        if (set_)
+            setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+    bool isSet() const { return set_; }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit oldLimit_{};
+    bool set_ = false;
+};
 
 // Answers the dialogs from a queue; an empty answer (or none left) cancels.
 class AnsweringDialogs : public ProjectFileDialogs {
@@ -410,16 +439,12 @@ void FileCommandsTest::aFailedSaveKeepsTheWork()
     session->main.input(Input::title) = QStringLiteral("changed");
     form->refreshView();
 
-    ignoreFileSizeSignal();
-    rlimit oldLimit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit limit = oldLimit;
-    limit.rlim_cur = 200;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    answers = {Answer::save};
-    trigger("NewAction");
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const FileSizeLimit limit(200);
+        QVERIFY(limit.isSet());
+        answers = {Answer::save};
+        trigger("NewAction");
+    }
 
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
@@ -611,15 +636,11 @@ void FileCommandsTest::failedSaveKeepsTheOldFile()
     form->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
     const QByteArray old = fileBytes(file);
 
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit limit = oldLimit;
-    limit.rlim_cur = 200;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    trigger("SaveAction");
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(200);
+        QVERIFY(limit.isSet());
+        trigger("SaveAction");
+    }
 
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(file)));
@@ -635,15 +656,11 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
     trigger("OpenAction");
     const QByteArray old = fileBytes(file);
 
-    ignoreFileSizeSignal();
-    rlimit oldLimit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit limit = oldLimit;
-    limit.rlim_cur = 200;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    trigger("SaveAction");
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, SIG_DFL);
+    {
+        const FileSizeLimit limit(200);
+        QVERIFY(limit.isSet());
+        trigger("SaveAction");
+    }
 
     QCOMPARE(messages, QStringList{QStringLiteral("ファイル \"%1\" を作成できません。%2")
                                        .arg(QDir::toNativeSeparators(file),
