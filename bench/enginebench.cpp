@@ -13,15 +13,15 @@
 
 #include "formulas.h"
 
-#include "app/session.h"
-#include "app/windowsize.h"
-#include "calc/calculate.h"
-#include "calc/numbers.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/safefile.h"
-#include "refdata/textfile.h"
-#include "report/reportparameters.h"
+#include "core/app/session.h"
+#include "core/app/windowsize.h"
+#include "core/calc/calculate.h"
+#include "core/calc/numbers.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/safefile.h"
+#include "core/refdata/textfile.h"
+#include "core/report/reportparameters.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "formulas.h"
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 #include <cmath>
 

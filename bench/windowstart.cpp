@@ -1,4 +1,4 @@
-// The program's start-up as `karteno` runs it without a project file (app/main.cpp), signalling its
+// The program's start-up as `karteno` runs it without a project file (src/app/main.cpp), signalling its
 // first shown main window for the benchmark (firstexpose.h).
 //
 //   karteno_windowstart [--print-size]
@@ -6,10 +6,10 @@
 
 #include "firstexpose.h"
 
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/startfolder.h"
-#include "app/tform1.h"
+#include "core/app/session.h"
+#include "core/app/startfolder.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
 
 #include <QApplication>
 
@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
     identifyProgram();
 
     Session session;
-    const std::unique_ptr<TForm1> form1 = startProgram(session, HiddenWindows::afterFirstPaint);
-    bench::signalFirstExpose(form1.get());
-    form1->show();
+    const std::unique_ptr<MainWindow> mainWindow = startProgram(session, HiddenWindows::afterFirstPaint);
+    bench::signalFirstExpose(mainWindow.get());
+    mainWindow->show();
     if (printSize) {
-        std::printf("%dx%d\n", form1->width(), form1->height());
+        std::printf("%dx%d\n", mainWindow->width(), mainWindow->height());
         return 0;
     }
     return QApplication::exec();

@@ -1,16 +1,27 @@
 #!/usr/bin/env python3
-"""Checks that every include in src/ points down the layers and, inside a
-layer, down its subsystems.
+"""Checks that every include in src/, tests/ and bench/ names its layer and
+points down the layers and, inside a layer, down its subsystems.
 
-core (src/core) may include only core headers and Qt Core; paint (src/paint)
-core and paint headers and Qt Gui; widgets (src/widgets) anything of the
-three layers. The command line (src/cli) stands on core and paint, never on
-the windows. Inside a layer a subsystem (a folder such as src/core/calc) may
-include its own headers and those of the subsystems below it in SUBSYSTEMS;
-subsystems on one step stand side by side and include none of each other.
+Project headers are included from src/ with their layer first:
+"core/calc/numbers.h", "paint/app/fonts.h", "widgets/app/mainwindow.h",
+"cli/casetable.h"; the layer is read from that path. core (src/core) may
+include only core headers and Qt Core; paint (src/paint) core and paint
+headers and Qt Gui; widgets (src/widgets) anything of the three layers. The
+command line (src/cli) stands on core alone, never on the windows, but for
+its PDF helper (EXCEPTIONS). Inside a layer a subsystem (a folder such as
+src/core/calc) may include its own headers and those of the subsystems below
+it in SUBSYSTEMS; subsystems on one step stand side by side and include none
+of each other.
+
+The tests and the benchmarks include the same way, each test folder on the
+layers it tests (TEST_FOLDERS); tests/support and a header beside the
+including file are theirs. Sources generated into the build folder come from
+the .in files of src/ and are checked there.
+
 Prints every include against the grain and exits 1 if any.
 
-    check_includes.py [SRC]    SRC: the folder to check, src/ of the repository
+    check_includes.py [SRC]    SRC: the folder to check, src/ of the repository;
+                               its tests/ and bench/ beside it are checked too
 """
 import pathlib
 import re
@@ -30,8 +41,27 @@ ALLOWED = {
     'core': (['core'], ['QtCore']),
     'paint': (['core', 'paint'], ['QtCore', 'QtGui']),
     'widgets': (['core', 'paint', 'widgets'], ['QtCore', 'QtGui', 'QtWidgets', 'QtPrintSupport']),
-    'cli': (['core', 'paint', 'cli'], ['QtCore', 'QtGui']),
+    'cli': (['core', 'cli'], ['QtCore']),
     'app': (['core', 'paint', 'widgets'], ['QtCore', 'QtGui', 'QtWidgets', 'QtPrintSupport']),
+}
+# The few files that stand on more than their folder: what each may include
+# beyond ALLOWED. The command line's report commands draw the PDF sheet when
+# they are built as karteno-cli-pdf (on the painting layer).
+EXCEPTIONS = {
+    'cli/reportcommands.cpp': (['paint'], ['QtGui']),
+}
+# What the tests and benchmarks may include, by their folder (the longest
+# matching folder counts).
+ALL_LAYERS = (['core', 'paint', 'widgets', 'cli'], ['QtCore', 'QtGui', 'QtWidgets', 'QtPrintSupport', 'QtTest'])
+TEST_FOLDERS = {
+    'tests/core': (['core'], ['QtCore']),
+    'tests/delivered': (['core'], ['QtCore']),
+    'tests/cli': (['core', 'cli'], ['QtCore']),
+    'tests/fuzz': (['core', 'cli'], ['QtCore']),
+    'tests/paint': (['core', 'paint'], ['QtCore', 'QtGui', 'QtTest']),
+    'tests/widgets': ALL_LAYERS,
+    'tests/support': ALL_LAYERS,
+    'bench': ALL_LAYERS,
 }
 QT_MODULES = ['QtCore', 'QtGui', 'QtWidgets', 'QtPrintSupport', 'QtTest', 'QtNetwork', 'QtSvg']
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -56,16 +86,6 @@ def qt_module_of(header, qt_dir):
         if (qt_dir / module / header).exists():
             return module
     return None
-
-
-def project_layer_of(src, header):
-    """The folder of src/ that holds a quoted include, or None."""
-    if header.startswith('cli/') and (src / header).exists():
-        return 'cli'
-    found = [layer for layer in LAYERS if (src / layer / header).exists()]
-    if len(found) > 1:
-        return 'ambiguous:' + ','.join(found)
-    return found[0] if found else None
 
 
 def step_of(layer, subsystem):
@@ -102,40 +122,97 @@ def unknown_subsystems(src):
     return faults
 
 
+def project_header_fault(src, header):
+    """Why a quoted include does not name a project header by its layer, or None."""
+    layer = header.split('/')[0]
+    if layer not in LAYERS + ['cli']:
+        return 'a project header is included with its layer first (core/, paint/, widgets/ or cli/)'
+    if not (src / header).exists():
+        return f'no such header in src/{layer}'
+    return None
+
+
+def src_faults(src, path, qt_dir):
+    """The faults of one file of src/."""
+    relative = path.relative_to(src)
+    parts = relative.parts
+    folder = parts[0]
+    layers, modules = ALLOWED[folder]
+    extra_layers, extra_modules = EXCEPTIONS.get(relative.as_posix(), ([], []))
+    layers, modules = layers + extra_layers, modules + extra_modules
+    faults = []
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        kind, header = match.groups()
+        where = f'{path.relative_to(src.parent)}:{number}: {line.strip()}'
+        if kind == '"':
+            if header.endswith('.moc') or header.startswith('moc_'):
+                continue
+            fault = project_header_fault(src, header)
+            layer = header.split('/')[0]
+            if fault:
+                faults.append(f'{where}: {fault}')
+            elif layer not in layers:
+                faults.append(f'{where}: {folder} may not include {layer}')
+            elif layer == folder and layer in SUBSYSTEMS and len(parts) > 2:
+                fault = subsystem_fault(layer, parts[1], header.split('/')[1])
+                if fault:
+                    faults.append(f'{where}: {fault}')
+        else:
+            module = qt_module_of(header, qt_dir)
+            if module and module not in modules:
+                faults.append(f'{where}: {folder} may not use {module}')
+    return faults
+
+
+def test_rules(relative):
+    """What a file of tests/ or bench/ may include, by its folder."""
+    text = relative.as_posix()
+    matching = [folder for folder in TEST_FOLDERS if text.startswith(folder + '/')]
+    return TEST_FOLDERS[max(matching, key=len)] if matching else ALL_LAYERS
+
+
+def test_faults(src, path, qt_dir):
+    """The faults of one file of tests/ or bench/."""
+    top = src.parent
+    relative = path.relative_to(top)
+    layers, modules = test_rules(relative)
+    faults = []
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        kind, header = match.groups()
+        where = f'{relative}:{number}: {line.strip()}'
+        if kind == '"':
+            if header.endswith('.moc') or (path.parent / header).exists() or \
+                    (header.startswith('support/') and (top / 'tests' / header).exists()):
+                continue
+            fault = project_header_fault(src, header)
+            if fault:
+                faults.append(f'{where}: {fault}')
+            elif header.split('/')[0] not in layers:
+                faults.append(f'{where}: {relative.parent} may not include {header.split("/")[0]}')
+        else:
+            module = qt_module_of(header, qt_dir)
+            if module and module not in modules:
+                faults.append(f'{where}: {relative.parent} may not use {module}')
+    return faults
+
+
 def main():
     src = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else ROOT / 'src'
     qt_dir = qt_headers_dir()
     faults = unknown_subsystems(src)
     for path in sorted(src.rglob('*')):
-        if path.suffix not in ('.h', '.cpp', '.in'):
-            continue
-        parts = path.relative_to(src).parts
-        folder = parts[0]
-        layers, modules = ALLOWED[folder]
-        for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
-            match = INCLUDE.match(line)
-            if not match:
-                continue
-            kind, header = match.groups()
-            where = f'{path.relative_to(src.parent)}:{number}: {line.strip()}'
-            if kind == '"':
-                if header.endswith('.moc') or header.startswith('moc_'):
-                    continue
-                layer = project_layer_of(src, header)
-                if layer is None:
-                    faults.append(f'{where}: no such header in src/core, src/paint or src/widgets')
-                elif layer.startswith('ambiguous'):
-                    faults.append(f'{where}: found in more than one layer ({layer[10:]})')
-                elif layer not in layers:
-                    faults.append(f'{where}: {folder} may not include {layer}')
-                elif layer == folder and layer in SUBSYSTEMS and len(parts) > 2:
-                    fault = subsystem_fault(layer, parts[1], header.split('/')[0])
-                    if fault:
-                        faults.append(f'{where}: {fault}')
-            else:
-                module = qt_module_of(header, qt_dir)
-                if module and module not in modules:
-                    faults.append(f'{where}: {folder} may not use {module}')
+        if path.suffix in ('.h', '.cpp', '.in'):
+            faults += src_faults(src, path, qt_dir)
+    for folder in ('tests', 'bench'):
+        for path in sorted((src.parent / folder).rglob('*')):
+            if path.suffix in ('.h', '.cpp') and path.is_file():
+                faults += test_faults(src, path, qt_dir)
     for fault in faults:
         print(fault)
     if faults:

@@ -1,8 +1,8 @@
-#include "app/programarguments.h"
-#include "app/programstart.h"
-#include "app/standardstreams.h"
-#include "app/startfolder.h"
-#include "refdata/safefile.h"
+#include "core/app/programarguments.h"
+#include "core/app/standardstreams.h"
+#include "core/app/startfolder.h"
+#include "core/refdata/safefile.h"
+#include "widgets/app/programstart.h"
 
 #include <QApplication>
 

@@ -9,13 +9,13 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
-#include "app/startfolder.h"
-#include "calc/calculate.h"
-#include "calc/checkratios.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/memberpick.h"
-#include "refdata/regularfile.h"
+#include "core/app/startfolder.h"
+#include "core/calc/calculate.h"
+#include "core/calc/checkratios.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/regularfile.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
-#include "calc/currentchecks.h"
-#include "calc/failure.h"
+#include "core/calc/currentchecks.h"
+#include "core/calc/failure.h"
 
 using namespace Qt::StringLiterals;
 

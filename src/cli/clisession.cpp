@@ -1,13 +1,13 @@
 #include "cli/clisession.h"
 
-#include "app/startfolder.h"
-#include "app/windowsize.h"
-#include "calc/calculate.h"
-#include "calc/failure.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/safefile.h"
-#include "refdata/textfile.h"
+#include "core/app/startfolder.h"
+#include "core/app/windowsize.h"
+#include "core/calc/calculate.h"
+#include "core/calc/failure.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/safefile.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 

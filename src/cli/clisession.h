@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/session.h"
 #include "cli/commandline.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/refdata/textfile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "cli/commandline.h"
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 #include <algorithm>
 

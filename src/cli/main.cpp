@@ -2,11 +2,11 @@
 // file in a session started as the window program starts (clisession.h) and
 // writes its result to a file or to standard output.
 
-#include "app/standardstreams.h"
-#include "app/startfolder.h"
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
-#include "refdata/safefile.h"
+#include "core/app/standardstreams.h"
+#include "core/app/startfolder.h"
+#include "core/refdata/safefile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "cli/pdfhandover.h"
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 #include <QDir>
 #include <QFile>

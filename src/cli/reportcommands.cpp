@@ -5,14 +5,14 @@
 #include "cli/pdfhandover.h"
 #include "cli/subcommands.h"
 
-#include "calc/failure.h"
-#include "report/currentpage.h"
-#include "report/plaintextreport.h"
-#include "report/reportlayout.h"
-#include "report/reportparameters.h"
+#include "core/calc/failure.h"
+#include "core/report/currentpage.h"
+#include "core/report/plaintextreport.h"
+#include "core/report/reportlayout.h"
+#include "core/report/reportparameters.h"
 
 #ifdef KARTENO_CLI_PDF
-#include "report/reportpainter.h"
+#include "paint/report/reportpainter.h"
 
 #include <QGuiApplication>
 #endif

@@ -4,8 +4,8 @@
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
-#include "app/sectionselection.h"
-#include "calc/numbers.h"
+#include "core/app/sectionselection.h"
+#include "core/calc/numbers.h"
 
 #include <cstdio>
 

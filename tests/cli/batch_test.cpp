@@ -1,11 +1,11 @@
 // karteno-cli batch, run as a process from the folder of the command-line
 // fixtures (data/ with two girders and three rails, case.ktn).
 
-#include "app/session.h"
-#include "calc/calculate.h"
-#include "calc/checkratios.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "core/calc/checkratios.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
 
 #include "support/clirun.h"
 #include "support/specialfiles.h"

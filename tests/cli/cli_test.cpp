@@ -2,14 +2,14 @@
 // from a folder that holds data/ with the three reference files (or from an
 // empty one, which makes the per-user folder the start directory).
 
-#include "app/session.h"
-#include "calc/calculate.h"
-#include "calc/checkratios.h"
-#include "calc/numbers.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/referencelists.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "core/calc/checkratios.h"
+#include "core/calc/numbers.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/specialfiles.h"
 #include "support/workedexample.h"

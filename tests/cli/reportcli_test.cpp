@@ -1,12 +1,12 @@
 // karteno-cli params and karteno-cli report, run as a process from a folder
 // that holds data/ with the three reference files and a project file.
 
-#include "app/session.h"
-#include "calc/numbers.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
-#include "report/plaintextreport.h"
+#include "core/app/session.h"
+#include "core/calc/numbers.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
+#include "core/report/plaintextreport.h"
 #include "support/specialfiles.h"
 #include "support/workedexample.h"
 

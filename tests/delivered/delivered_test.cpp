@@ -1,12 +1,12 @@
 // The delivered reference files in data/: they must load, every line must
 // pick, and the girder values must hold what the sheet relies on.
-#include "app/session.h"
-#include "calc/calculate.h"
-#include "calc/currentchecks.h"
-#include "calc/numbers.h"
-#include "refdata/fieldrule.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "core/calc/currentchecks.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/fieldrule.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
 #include "support/fieldtext.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // with a Failure; every formatted number parses again and formats the same;
 // roundHalfUp takes any finite double at 0 to 3 decimals.
 
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // same lines (the quoting of texts holds for every text a file can bring).
 // The bytes are read from memory, as a file is read, without touching disk.
 
-#include "calc/failure.h"
-#include "project/projectfile.h"
+#include "core/calc/failure.h"
+#include "core/project/projectfile.h"
 
 #include <QBuffer>
 

@@ -4,11 +4,11 @@
 // with quoteField split into the same fields; the numeric fields convert or
 // fail with a Failure.
 
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/fieldrule.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/fieldrule.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
 
 #include <QByteArray>
 

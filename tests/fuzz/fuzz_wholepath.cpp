@@ -9,18 +9,18 @@
 // after a line "==" (a file whose part is missing does not exist). The
 // reference files are written to a folder in memory for each run.
 
-#include "app/session.h"
-#include "calc/currentchecks.h"
-#include "calc/failure.h"
+#include "core/app/session.h"
+#include "core/calc/currentchecks.h"
+#include "core/calc/failure.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/textfile.h"
+#include "core/report/currentpage.h"
+#include "core/report/plaintextreport.h"
+#include "core/report/reportlayout.h"
+#include "core/report/reportparameters.h"
 #include "memoryfolder.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/referencelists.h"
-#include "refdata/textfile.h"
-#include "report/currentpage.h"
-#include "report/plaintextreport.h"
-#include "report/reportlayout.h"
-#include "report/reportparameters.h"
 #include "support/cp932check.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 // their controls' names ("Panel17", "Edit3"; a coefficient by the data
 // editor's field).
 
-#include "calc/fieldnames.h"
+#include "core/calc/fieldnames.h"
 
 #include <ostream>
 

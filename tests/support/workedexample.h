@@ -21,12 +21,12 @@
 // and σx; every other field shows the same in both (σx/fb + σy/ft rounds to
 // 1.19 in both).
 
-#include "app/session.h"
-#include "calc/designcase.h"
-#include "calc/mainstate.h"
-#include "refdata/dataeditor.h"
-#include "report/currentpage.h"
-#include "report/reportparameters.h"
+#include "core/app/session.h"
+#include "core/calc/designcase.h"
+#include "core/calc/mainstate.h"
+#include "core/refdata/dataeditor.h"
+#include "core/report/currentpage.h"
+#include "core/report/reportparameters.h"
 
 #include <QDateTime>
 #include <QLocale>

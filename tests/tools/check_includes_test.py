@@ -14,18 +14,26 @@ CHECK = ROOT / 'tools' / 'check_includes.py'
 
 # The file that gets the include, the include, and what the message says.
 PLANTED = [
-    ('core/calc/numbers.cpp', 'app/session.h', 'core/calc may not include core/app'),
-    ('core/calc/numbers.cpp', 'refdata/fieldrule.h', 'core/calc may not include core/refdata'),
-    ('core/refdata/fieldrule.cpp', 'project/projectfile.h', 'core/refdata may not include core/project'),
-    ('core/project/projectfile.cpp', 'report/reportlayout.h', 'core/project may not include core/report'),
-    ('core/report/reportlayout.cpp', 'project/projectfile.h', 'core/report may not include core/project'),
-    ('paint/app/fonts.cpp', 'report/reportpainter.h', 'paint/app may not include paint/report'),
-    ('widgets/common/messages.cpp', 'app/tform1.h', 'widgets/common may not include widgets/app'),
-    ('widgets/common/messages.cpp', 'refdata/hensyu.h', 'widgets/common may not include widgets/refdata'),
-    ('widgets/refdata/hensyu.cpp', 'app/tform1.h', 'widgets/refdata may not include widgets/app'),
-    ('widgets/project/filecommands.cpp', 'report/reportoutput.h', 'widgets/project may not include widgets/report'),
-    ('widgets/report/reportoutput.cpp', 'project/filecommands.h', 'widgets/report may not include widgets/project'),
-    ('core/calc/numbers.cpp', 'report/reportpainter.h', 'core may not include paint'),
+    ('core/calc/numbers.cpp', 'core/app/session.h', 'core/calc may not include core/app'),
+    ('core/calc/numbers.cpp', 'core/refdata/fieldrule.h', 'core/calc may not include core/refdata'),
+    ('core/refdata/fieldrule.cpp', 'core/project/projectfile.h', 'core/refdata may not include core/project'),
+    ('core/project/projectfile.cpp', 'core/report/reportlayout.h', 'core/project may not include core/report'),
+    ('core/report/reportlayout.cpp', 'core/project/projectfile.h', 'core/report may not include core/project'),
+    ('paint/app/fonts.cpp', 'paint/report/reportpainter.h', 'paint/app may not include paint/report'),
+    ('widgets/common/messages.cpp', 'widgets/app/mainwindow.h', 'widgets/common may not include widgets/app'),
+    ('widgets/common/messages.cpp', 'widgets/refdata/dataeditorwindow.h',
+     'widgets/common may not include widgets/refdata'),
+    ('widgets/refdata/dataeditorwindow.cpp', 'widgets/app/mainwindow.h',
+     'widgets/refdata may not include widgets/app'),
+    ('widgets/project/filecommands.cpp', 'widgets/report/reportoutput.h',
+     'widgets/project may not include widgets/report'),
+    ('widgets/report/reportoutput.cpp', 'widgets/project/filecommands.h',
+     'widgets/report may not include widgets/project'),
+    ('core/calc/numbers.cpp', 'paint/report/reportpainter.h', 'core may not include paint'),
+    ('cli/calccommand.cpp', 'paint/report/reportpainter.h', 'cli may not include paint'),
+    ('cli/calccommand.cpp', 'widgets/app/mainwindow.h', 'cli may not include widgets'),
+    ('core/calc/numbers.cpp', 'calc/numbers.h', 'a project header is included with its layer first'),
+    ('core/calc/numbers.cpp', 'core/calc/nosuch.h', 'no such header in src/core'),
 ]
 
 
@@ -58,6 +66,19 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f'src/{path}:1: #include "{header}": {message}', result.stdout)
                 self.assertIn('1 fault(s)', result.stdout)
+
+    def test_the_tests_include_the_layers_they_test(self):
+        engine_test = self.src.parent / 'tests' / 'core' / 'calc' / 'planted_test.cpp'
+        engine_test.parent.mkdir(parents=True)
+        engine_test.write_text('#include "core/calc/numbers.h"\n#include "support/nosuch.h"\n'
+                               '#include "widgets/app/mainwindow.h"\n', encoding='utf-8')
+        result = run_check(self.src)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn('tests/core/calc/planted_test.cpp:2: #include "support/nosuch.h": a project header is '
+                      'included with its layer first', result.stdout)
+        self.assertIn('tests/core/calc/planted_test.cpp:3: #include "widgets/app/mainwindow.h": tests/core/calc may '
+                      'not include widgets', result.stdout)
+        self.assertIn('2 fault(s)', result.stdout)
 
     def test_a_folder_without_a_place_in_the_order_is_named(self):
         (self.src / 'core' / 'extra').mkdir()

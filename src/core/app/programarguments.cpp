@@ -1,7 +1,7 @@
-#include "app/programarguments.h"
+#include "core/app/programarguments.h"
 
-#include "app/standardstreams.h"
-#include "app/startfolder.h"
+#include "core/app/standardstreams.h"
+#include "core/app/startfolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

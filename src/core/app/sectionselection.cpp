@@ -1,11 +1,11 @@
-#include "app/sectionselection.h"
+#include "core/app/sectionselection.h"
 
-#include "calc/calculate.h"
-#include "calc/currentchecks.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/fieldrule.h"
-#include "refdata/memberpick.h"
+#include "core/calc/calculate.h"
+#include "core/calc/currentchecks.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/fieldrule.h"
+#include "core/refdata/memberpick.h"
 
 #include <algorithm>
 #include <limits>

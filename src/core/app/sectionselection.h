@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/session.h"
-#include "calc/checkratios.h"
+#include "core/app/session.h"
+#include "core/calc/checkratios.h"
 
 #include <QString>
 

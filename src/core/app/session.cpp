@@ -1,7 +1,7 @@
-#include "app/session.h"
+#include "core/app/session.h"
 
-#include "calc/calculate.h"
-#include "calc/failure.h"
+#include "core/calc/calculate.h"
+#include "core/calc/failure.h"
 
 namespace karteno {
 

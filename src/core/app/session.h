@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/calculate.h"
-#include "calc/designcase.h"
-#include "calc/mainstate.h"
-#include "refdata/dataeditor.h"
-#include "refdata/referencelists.h"
+#include "core/calc/calculate.h"
+#include "core/calc/designcase.h"
+#include "core/calc/mainstate.h"
+#include "core/refdata/dataeditor.h"
+#include "core/refdata/referencelists.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +26,7 @@ struct Session {
     QString projectFileName;        // the current project file, empty when none
     // The project file's lines, its height line aside, as last opened or
     // saved (or as after New): what the modified mark compares. Empty: as a
-    // new session (project/projectsession.h).
+    // new session (core/project/projectsession.h).
     QStringList savedProjectLines;
 };
 

@@ -1,6 +1,6 @@
-#include "app/sessionmarks.h"
+#include "core/app/sessionmarks.h"
 
-#include "calc/calculate.h"
+#include "core/calc/calculate.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/standardstreams.h"
+#include "core/app/standardstreams.h"
 
 #ifdef _WIN32
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "app/startfolder.h"
+#include "core/app/startfolder.h"
 
-#include "calc/failure.h"
-#include "refdata/referencelists.h"
-#include "refdata/regularfile.h"
-#include "refdata/safefile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/regularfile.h"
+#include "core/refdata/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/windowsize.h"
+#include "core/app/windowsize.h"
 
 namespace karteno {
 

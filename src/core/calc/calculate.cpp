@@ -1,8 +1,8 @@
-#include "calc/calculate.h"
+#include "core/calc/calculate.h"
 
-#include "calc/constants.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/constants.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include <cmath>
 

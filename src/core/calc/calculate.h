@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/fieldnames.h"
-#include "calc/mainstate.h"
+#include "core/calc/designcase.h"
+#include "core/calc/fieldnames.h"
+#include "core/calc/mainstate.h"
 
 #include <QString>
 #include <QStringList>

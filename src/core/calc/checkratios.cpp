@@ -1,6 +1,6 @@
-#include "calc/checkratios.h"
+#include "core/calc/checkratios.h"
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 namespace karteno {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/mainstate.h"
+#include "core/calc/designcase.h"
+#include "core/calc/mainstate.h"
 
 #include <QString>
 

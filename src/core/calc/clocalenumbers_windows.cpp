@@ -1,4 +1,4 @@
-#include "calc/clocalenumbers.h"
+#include "core/calc/clocalenumbers.h"
 
 #include <stdlib.h>
 

@@ -1,6 +1,6 @@
-#include "calc/comparisontable.h"
+#include "core/calc/comparisontable.h"
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 using namespace Qt::StringLiterals;
 

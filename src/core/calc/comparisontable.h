@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/currentchecks.h"
+#include "core/calc/currentchecks.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 
 namespace karteno {
 
-// The main window's controls that are no fields (calc/fieldnames.h names
+// The main window's controls that are no fields (core/calc/fieldnames.h names
 // those), by what they are. controlName() gives the object name each has
 // always had ("Button3", "HelpActiom"): the windows, the tests and the
 // screenshots find them by it.
@@ -109,7 +109,7 @@ struct HandlerName {
     QString window;   // the window's object name: "Form1" to "Form4"
     QString control;  // the control's object name: "Button3", "NewAction"
     QString original; // "Button3Click", "NewActionExecute", "FormActivate"
-    QString handler;  // "TForm1::calculate"
+    QString handler;  // "MainWindow::calculate"
 };
 
 // Every handler of the four windows, window by window.

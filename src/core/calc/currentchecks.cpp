@@ -1,7 +1,7 @@
-#include "calc/currentchecks.h"
+#include "core/calc/currentchecks.h"
 
-#include "calc/filletradii.h"
-#include "calc/numbers.h"
+#include "core/calc/filletradii.h"
+#include "core/calc/numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/failure.h"
-#include "calc/mainstate.h"
+#include "core/calc/designcase.h"
+#include "core/calc/failure.h"
+#include "core/calc/mainstate.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 namespace karteno {
 

@@ -1,4 +1,4 @@
-#include "calc/fieldnames.h"
+#include "core/calc/fieldnames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/fields.h"
+#include "core/calc/fields.h"
 
 #include <QString>
 #include <QStringView>

@@ -7,7 +7,7 @@
 namespace karteno {
 
 // The main window's input fields, by what they hold. The values are the
-// fields' numbers in the window (controlName() in calc/fieldnames.h maps them
+// fields' numbers in the window (controlName() in core/calc/fieldnames.h maps them
 // to the controls) and the order of their texts on line 1 of a project file.
 enum class Input {
     craneWeight = 1,         // G, kN

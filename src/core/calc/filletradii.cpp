@@ -1,6 +1,6 @@
-#include "calc/filletradii.h"
+#include "core/calc/filletradii.h"
 
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "calc/mainstate.h"
+#include "core/calc/mainstate.h"
 
 namespace karteno {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/fields.h"
+#include "core/calc/designcase.h"
+#include "core/calc/fields.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
 
-#include "calc/clocalenumbers.h"
-#include "calc/failure.h"
+#include "core/calc/clocalenumbers.h"
+#include "core/calc/failure.h"
 
 #include <algorithm>
 #include <array>

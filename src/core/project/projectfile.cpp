@@ -1,11 +1,11 @@
-#include "project/projectfile.h"
+#include "core/project/projectfile.h"
 
-#include "app/windowsize.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/fieldrule.h"
-#include "refdata/regularfile.h"
-#include "refdata/textfile.h"
+#include "core/app/windowsize.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/fieldrule.h"
+#include "core/refdata/regularfile.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "project/projectsession.h"
+#include "core/project/projectsession.h"
 
-#include "calc/calculate.h"
-#include "calc/failure.h"
-#include "project/projectfile.h"
+#include "core/calc/calculate.h"
+#include "core/calc/failure.h"
+#include "core/project/projectfile.h"
 
 #include <QDir>
 #include <QFileInfo>

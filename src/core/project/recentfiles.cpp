@@ -1,6 +1,6 @@
-#include "project/recentfiles.h"
+#include "core/project/recentfiles.h"
 
-#include "app/startfolder.h"
+#include "core/app/startfolder.h"
 
 #include <QFileInfo>
 #include <QSettings>

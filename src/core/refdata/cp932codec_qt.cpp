@@ -1,6 +1,6 @@
 // Code page 932 through Qt's converter (ICU's windows-31j): the Linux build.
 
-#include "refdata/cp932codec.h"
+#include "core/refdata/cp932codec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

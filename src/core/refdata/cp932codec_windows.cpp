@@ -3,7 +3,7 @@
 // converter (ICU's windows-31j) gives other results, so that a file reads and
 // writes the same on both systems.
 
-#include "refdata/cp932codec.h"
+#include "core/refdata/cp932codec.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "refdata/dataeditor.h"
+#include "core/refdata/dataeditor.h"
 
-#include "calc/failure.h"
-#include "refdata/fieldrule.h"
+#include "core/calc/failure.h"
+#include "core/refdata/fieldrule.h"
 
 namespace karteno {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/mainstate.h"
-#include "refdata/referencelists.h"
+#include "core/calc/mainstate.h"
+#include "core/refdata/referencelists.h"
 
 #include <QList>
 #include <QStringList>

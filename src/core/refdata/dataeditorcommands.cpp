@@ -1,9 +1,9 @@
-#include "refdata/dataeditorcommands.h"
+#include "core/refdata/dataeditorcommands.h"
 
-#include "calc/failure.h"
-#include "refdata/regularfile.h"
-#include "refdata/safefile.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/regularfile.h"
+#include "core/refdata/safefile.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 #include <QFile>

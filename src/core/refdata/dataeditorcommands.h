@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/mainstate.h"
-#include "refdata/dataeditor.h"
-#include "refdata/referencelists.h"
+#include "core/calc/designcase.h"
+#include "core/calc/mainstate.h"
+#include "core/refdata/dataeditor.h"
+#include "core/refdata/referencelists.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "refdata/fieldrule.h"
+#include "core/refdata/fieldrule.h"
 
 #include <algorithm>
 #include <limits>

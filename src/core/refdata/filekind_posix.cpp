@@ -1,5 +1,5 @@
-#include "refdata/filekind.h"
-#include "refdata/safefile.h"
+#include "core/refdata/filekind.h"
+#include "core/refdata/safefile.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "refdata/memberpick.h"
+#include "core/refdata/memberpick.h"
 
-#include "calc/calculate.h"
-#include "calc/constants.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/fieldrule.h"
+#include "core/calc/calculate.h"
+#include "core/calc/constants.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/fieldrule.h"
 
 namespace karteno {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/designcase.h"
-#include "calc/mainstate.h"
-#include "refdata/referencelists.h"
+#include "core/calc/designcase.h"
+#include "core/calc/mainstate.h"
+#include "core/refdata/referencelists.h"
 
 namespace karteno {
 

@@ -1,7 +1,7 @@
-#include "refdata/referencelists.h"
+#include "core/refdata/referencelists.h"
 
-#include "calc/failure.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

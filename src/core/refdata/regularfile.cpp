@@ -1,6 +1,6 @@
-#include "refdata/regularfile.h"
+#include "core/refdata/regularfile.h"
 
-#include "refdata/regularfileopen.h"
+#include "core/refdata/regularfileopen.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 // GetFileInformationByHandle). Both give the same reasons for the same kind
 // of file.
 
-#include "refdata/regularfile.h"
+#include "core/refdata/regularfile.h"
 
 #include <QFile>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "refdata/regularfileopen.h"
+#include "core/refdata/regularfileopen.h"
 
 #include <cerrno>
 #include <cstring>

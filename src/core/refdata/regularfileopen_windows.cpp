@@ -5,8 +5,8 @@
 // the open handle is looked at: only a file on a disk that is no folder is
 // read.
 
-#include "refdata/filekind.h"
-#include "refdata/regularfileopen.h"
+#include "core/refdata/filekind.h"
+#include "core/refdata/regularfileopen.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "refdata/safefile.h"
+#include "core/refdata/safefile.h"
 
-#include "refdata/filekind.h"
+#include "core/refdata/filekind.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,7 +1,7 @@
-#include "refdata/tables.h"
+#include "core/refdata/tables.h"
 
-#include "calc/constants.h"
-#include "calc/numbers.h"
+#include "core/calc/constants.h"
+#include "core/calc/numbers.h"
 
 namespace karteno {
 namespace {

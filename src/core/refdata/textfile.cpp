@@ -1,9 +1,9 @@
-#include "refdata/textfile.h"
+#include "core/refdata/textfile.h"
 
-#include "calc/failure.h"
-#include "refdata/cp932codec.h"
-#include "refdata/regularfile.h"
-#include "refdata/safefile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/cp932codec.h"
+#include "core/refdata/regularfile.h"
+#include "core/refdata/safefile.h"
 
 #include <QFileDevice>
 #include <QHash>

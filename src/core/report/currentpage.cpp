@@ -1,7 +1,7 @@
-#include "report/currentpage.h"
+#include "core/report/currentpage.h"
 
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/session.h"
-#include "calc/currentchecks.h"
-#include "report/reportlayout.h"
-#include "report/reportparameters.h"
+#include "core/app/session.h"
+#include "core/calc/currentchecks.h"
+#include "core/report/reportlayout.h"
+#include "core/report/reportparameters.h"
 
 #include <QString>
 

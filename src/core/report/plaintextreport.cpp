@@ -1,6 +1,6 @@
-#include "report/plaintextreport.h"
+#include "core/report/plaintextreport.h"
 
-#include "refdata/safefile.h"
+#include "core/refdata/safefile.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "report/reportlayout.h"
+#include "core/report/reportlayout.h"
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 #include <algorithm>
 

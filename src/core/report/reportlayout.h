@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportparameters.h"
+#include "core/report/reportparameters.h"
 
 #include <QRectF>
 #include <QSize>

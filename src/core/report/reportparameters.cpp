@@ -1,7 +1,7 @@
-#include "report/reportparameters.h"
+#include "core/report/reportparameters.h"
 
-#include "calc/constants.h"
-#include "calc/numbers.h"
+#include "core/calc/constants.h"
+#include "core/calc/numbers.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "paint/app/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/mainstate.h"
+#include "core/calc/mainstate.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "report/reportpainter.h"
+#include "paint/report/reportpainter.h"
 
-#include "app/fonts.h"
-#include "calc/failure.h"
-#include "refdata/safefile.h"
-#include "report/reportpictures.h"
+#include "core/calc/failure.h"
+#include "core/refdata/safefile.h"
+#include "paint/app/fonts.h"
+#include "paint/report/reportpictures.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

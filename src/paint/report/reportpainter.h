@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportlayout.h"
+#include "core/report/reportlayout.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "report/reportpictures.h"
+#include "paint/report/reportpictures.h"
 
-#include "app/fonts.h"
+#include "paint/app/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/captionlabel.h"
+#include "widgets/app/captionlabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

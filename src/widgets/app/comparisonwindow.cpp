@@ -1,8 +1,8 @@
-#include "app/comparisonwindow.h"
+#include "widgets/app/comparisonwindow.h"
 
-#include "app/inputdiagram.h"
-#include "calc/comparisontable.h"
-#include "refdata/referencewindow.h"
+#include "core/calc/comparisontable.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/refdata/referencewindow.h"
 
 #include <QGridLayout>
 #include <QLabel>

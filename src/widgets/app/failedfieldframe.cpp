@@ -1,6 +1,6 @@
-#include "app/failedfieldframe.h"
+#include "widgets/app/failedfieldframe.h"
 
-#include "app/inputdiagram.h"
+#include "paint/app/inputdiagram.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "app/helpwindow.h"
+#include "widgets/app/helpwindow.h"
 
-#include "common/messages.h"
-#include "refdata/referencewindow.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/referencewindow.h"
 
 #include <QDesktopServices>
 #include <QDir>

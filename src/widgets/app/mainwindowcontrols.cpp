@@ -1,11 +1,11 @@
-#include "app/mainwindowcontrols.h"
+#include "widgets/app/mainwindowcontrols.h"
 
-#include "app/captionlabel.h"
-#include "app/failedfieldframe.h"
-#include "app/fonts.h"
-#include "app/mainwindowlayout.h"
-#include "app/picklistbox.h"
-#include "app/shapewidget.h"
+#include "paint/app/fonts.h"
+#include "widgets/app/captionlabel.h"
+#include "widgets/app/failedfieldframe.h"
+#include "widgets/app/mainwindowlayout.h"
+#include "widgets/app/picklistbox.h"
+#include "widgets/app/shapewidget.h"
 
 #include <QAction>
 #include <QCheckBox>

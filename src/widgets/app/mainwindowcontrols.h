@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/controlnames.h"
-#include "calc/fieldnames.h"
+#include "core/calc/controlnames.h"
+#include "core/calc/fieldnames.h"
 
 #include <array>
 #include <cstddef>
@@ -23,7 +23,7 @@ class CaptionLabel;
 class FailedFieldFrame;
 class PickListBox;
 
-// The controls of the main window, made as its layout (app/mainwindowlayout.h)
+// The controls of the main window, made as its layout (widgets/app/mainwindowlayout.h)
 // places them: named, at their places, in their colours, stacked and in
 // their tab order, every one owned by the window. The window connects them
 // to what they do.

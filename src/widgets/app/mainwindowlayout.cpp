@@ -1,4 +1,4 @@
-#include "app/mainwindowlayout.h"
+#include "widgets/app/mainwindowlayout.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/captionlabel.h"
-#include "app/inputdiagram.h"
-#include "app/menubutton.h"
-#include "calc/controlnames.h"
-#include "calc/fieldnames.h"
+#include "core/calc/controlnames.h"
+#include "core/calc/fieldnames.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/app/captionlabel.h"
+#include "widgets/app/menubutton.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -19,9 +19,9 @@
 #include <variant>
 #include <vector>
 
-// The layout of the main window, TForm1: every control with its place, its
+// The layout of the main window, MainWindow: every control with its place, its
 // caption and its colours, the menus with their actions and keys, and the tab
-// order. The window is built from it (app/mainwindowcontrols.h). Places are
+// order. The window is built from it (widgets/app/mainwindowcontrols.h). Places are
 // client pixels of the window (of the band for the controls inside it),
 // sizes width × height, in the designed font, Tahoma 11 pixels high.
 namespace karteno::mainwindow {
@@ -135,7 +135,7 @@ struct Label {
     QPoint place;
 };
 // A caption whose runs of blanks make room for fields: each piece at a
-// place of its own (app/captionlabel.h).
+// place of its own (widgets/app/captionlabel.h).
 struct PiecedCaption {
     Caption caption;
     QString text;

@@ -1,4 +1,4 @@
-#include "app/menubutton.h"
+#include "widgets/app/menubutton.h"
 
 #include <QPainter>
 #include <QStyleOptionToolButton>

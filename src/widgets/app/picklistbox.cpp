@@ -1,6 +1,6 @@
-#include "app/picklistbox.h"
+#include "widgets/app/picklistbox.h"
 
-#include "common/textroom.h"
+#include "widgets/common/textroom.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

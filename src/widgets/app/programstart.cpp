@@ -1,13 +1,13 @@
-#include "app/programstart.h"
+#include "widgets/app/programstart.h"
 
-#include "app/programarguments.h"
-#include "app/secondarywindows.h"
-#include "app/session.h"
-#include "app/startfolder.h"
-#include "app/tform1.h"
-#include "app/windowstatetext.h"
-#include "common/messages.h"
-#include "project/filecommands.h"
+#include "core/app/programarguments.h"
+#include "core/app/session.h"
+#include "core/app/startfolder.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/secondarywindows.h"
+#include "widgets/app/windowstatetext.h"
+#include "widgets/common/messages.h"
+#include "widgets/project/filecommands.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,12 +45,12 @@ namespace {
 
 // The hidden windows, whose creation fills the pick lists; returns the errors
 // raised while they were created.
-QStringList createHiddenWindows(Session &session, TForm1 &form1)
+QStringList createHiddenWindows(Session &session, MainWindow &mainWindow)
 {
     QStringList messages;
-    const SecondaryWindows windows = createSecondaryWindows(session, form1, messages);
-    form1.setSecondaryWindows(windows.form2, windows.form3, windows.form4);
-    form1.refreshView();
+    const SecondaryWindows windows = createSecondaryWindows(session, mainWindow, messages);
+    mainWindow.setSecondaryWindows(windows.dataEditor, windows.craneWeightWindow, windows.wheelLoadWindow);
+    mainWindow.refreshView();
     return messages;
 }
 
@@ -64,20 +64,21 @@ void showErrors(const QStringList &messages)
 // time: queued from its first paint event, so after that paint is done.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(Session &session, TForm1 &form1) : QObject(&form1), session_(session), form1_(form1)
+    AfterFirstPaint(Session &session, MainWindow &mainWindow)
+        : QObject(&mainWindow), session_(session), mainWindow_(mainWindow)
     {
-        form1.installEventFilter(this);
+        mainWindow.installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &form1_ && event->type() == QEvent::Paint) {
-            form1_.removeEventFilter(this);
+        if (watched == &mainWindow_ && event->type() == QEvent::Paint) {
+            mainWindow_.removeEventFilter(this);
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     QApplication::setWindowIcon(applicationIcon());
-                    showErrors(createHiddenWindows(session_, form1_));
+                    showErrors(createHiddenWindows(session_, mainWindow_));
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -87,25 +88,25 @@ public:
 
 private:
     Session &session_;
-    TForm1 &form1_;
+    MainWindow &mainWindow_;
 };
 
 } // namespace
 
-std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when)
+std::unique_ptr<MainWindow> startProgram(Session &session, HiddenWindows when)
 {
     if (when == HiddenWindows::beforeShowing)
         QApplication::setWindowIcon(applicationIcon());
     installQtTranslation();
     const StartFolder start = startFolderOfThisRun();
     QStringList messages = start.messages + startUp(session, start.path);
-    auto form1 = std::make_unique<TForm1>(session);
+    auto mainWindow = std::make_unique<MainWindow>(session);
     if (when == HiddenWindows::beforeShowing)
-        messages += createHiddenWindows(session, *form1);
+        messages += createHiddenWindows(session, *mainWindow);
     else
-        new AfterFirstPaint(session, *form1); // owned by the main window
+        new AfterFirstPaint(session, *mainWindow); // owned by the main window
     showErrors(messages);
-    return form1;
+    return mainWindow;
 }
 
 int runProgram(const ProgramArguments &arguments)
@@ -119,13 +120,13 @@ int runProgram(const ProgramArguments &arguments)
     // project file whose check box shows the wheel load table.
     const bool windowsAtOnce = arguments.printState || !arguments.projectFile.isEmpty();
     Session session;
-    const std::unique_ptr<TForm1> form1 =
+    const std::unique_ptr<MainWindow> mainWindow =
         startProgram(session, windowsAtOnce ? HiddenWindows::beforeShowing : HiddenWindows::afterFirstPaint);
-    form1->show();
+    mainWindow->show();
     if (!arguments.projectFile.isEmpty())
-        openProjectFileAtStartUp(*form1, arguments.projectFile);
+        openProjectFileAtStartUp(*mainWindow, arguments.projectFile);
     if (arguments.printState) {
-        std::fputs(windowStateText(*form1).toUtf8().constData(), stdout);
+        std::fputs(windowStateText(*mainWindow).toUtf8().constData(), stdout);
         return 0;
     }
     return QApplication::exec();

@@ -8,7 +8,7 @@ namespace karteno {
 
 struct ProgramArguments;
 struct Session;
-class TForm1;
+class MainWindow;
 
 // The program's icon: an overhead crane on its runway girders, at the sizes
 // of the icon theme.
@@ -40,7 +40,7 @@ enum class HiddenWindows {
 // shown. With HiddenWindows::afterFirstPaint the icon, the hidden windows and
 // the errors of their creation follow once the main window has been shown
 // and painted.
-std::unique_ptr<TForm1> startProgram(Session &session, HiddenWindows when = HiddenWindows::beforeShowing);
+std::unique_ptr<MainWindow> startProgram(Session &session, HiddenWindows when = HiddenWindows::beforeShowing);
 
 // The window program once its command line is read (a Start request):
 // start-up, the main window shown, the command line's project file opened as

@@ -1,10 +1,10 @@
-#include "app/secondarywindows.h"
+#include "widgets/app/secondarywindows.h"
 
-#include "app/tform1.h"
-#include "calc/failure.h"
-#include "refdata/cjijyu.h"
-#include "refdata/hensyu.h"
-#include "refdata/syarin.h"
+#include "core/calc/failure.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/refdata/craneweightwindow.h"
+#include "widgets/refdata/dataeditorwindow.h"
+#include "widgets/refdata/wheelloadwindow.h"
 
 #include <exception>
 
@@ -14,11 +14,12 @@ namespace {
 // Creates one window hidden; an error raised while it is created goes into
 // the messages and leaves no window.
 template <typename Form, typename... Parameters>
-QWidget *createHidden(Session &session, TForm1 &form1, QStringList &messages, const Parameters &...parameters)
+QWidget *createHidden(Session &session, MainWindow &mainWindow, QStringList &messages,
+                      const Parameters &...parameters)
 {
     try {
-        auto *form = new Form(session, parameters..., &form1); // owned by the main window
-        QObject::connect(form, &Form::mainStateChanged, &form1, &TForm1::refreshView);
+        auto *form = new Form(session, parameters..., &mainWindow); // owned by the main window
+        QObject::connect(form, &Form::mainStateChanged, &mainWindow, &MainWindow::refreshView);
         form->hide();
         return form;
     } catch (const Failure &failure) {
@@ -31,13 +32,13 @@ QWidget *createHidden(Session &session, TForm1 &form1, QStringList &messages, co
 
 } // namespace
 
-SecondaryWindows createSecondaryWindows(Session &session, TForm1 &form1, QStringList &messages)
+SecondaryWindows createSecondaryWindows(Session &session, MainWindow &mainWindow, QStringList &messages)
 {
     SecondaryWindows windows;
-    windows.form2 = createHidden<TForm2>(session, form1, messages);
-    form1.refreshView(); // the data editor's creation fills the pick lists
-    windows.form3 = createHidden<TableWindow>(session, form1, messages, craneWeightWindow());
-    windows.form4 = createHidden<TableWindow>(session, form1, messages, wheelLoadWindow());
+    windows.dataEditor = createHidden<DataEditorWindow>(session, mainWindow, messages);
+    mainWindow.refreshView(); // the data editor's creation fills the pick lists
+    windows.craneWeightWindow = createHidden<TableWindow>(session, mainWindow, messages, craneWeightWindow());
+    windows.wheelLoadWindow = createHidden<TableWindow>(session, mainWindow, messages, wheelLoadWindow());
     return windows;
 }
 

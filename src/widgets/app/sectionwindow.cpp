@@ -1,10 +1,10 @@
-#include "app/sectionwindow.h"
+#include "widgets/app/sectionwindow.h"
 
-#include "app/inputdiagram.h"
-#include "calc/calculate.h"
-#include "calc/numbers.h"
-#include "common/messages.h"
-#include "refdata/referencewindow.h"
+#include "core/calc/calculate.h"
+#include "core/calc/numbers.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/referencewindow.h"
 
 #include <QComboBox>
 #include <QHeaderView>

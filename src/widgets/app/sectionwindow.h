@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sectionselection.h"
-#include "app/session.h"
+#include "core/app/sectionselection.h"
+#include "core/app/session.h"
 
 #include <QWidget>
 

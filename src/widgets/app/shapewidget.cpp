@@ -1,4 +1,4 @@
-#include "app/shapewidget.h"
+#include "widgets/app/shapewidget.h"
 
 #include <QPainter>
 

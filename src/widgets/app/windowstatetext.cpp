@@ -1,7 +1,7 @@
-#include "app/windowstatetext.h"
+#include "widgets/app/windowstatetext.h"
 
-#include "app/tform1.h"
-#include "calc/fieldnames.h"
+#include "core/calc/fieldnames.h"
+#include "widgets/app/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +16,9 @@ QString line(const QString &name, const QString &value)
     return name + u'=' + value + u'\n';
 }
 
-QString pickListLines(TForm1 &form1, const QString &name)
+QString pickListLines(MainWindow &mainWindow, const QString &name)
 {
-    const auto *box = form1.findChild<QComboBox *>(name);
+    const auto *box = mainWindow.findChild<QComboBox *>(name);
     if (!box)
         return line(name, QStringLiteral("missing"));
     return line(name + QStringLiteral(".index"), QString::number(box->currentIndex())) +
@@ -28,9 +28,9 @@ QString pickListLines(TForm1 &form1, const QString &name)
 
 } // namespace
 
-QString windowStateText(TForm1 &form1)
+QString windowStateText(MainWindow &mainWindow)
 {
-    const Session &session = form1.session();
+    const Session &session = mainWindow.session();
     QString text =
         line(QStringLiteral("start_directory"), QDir::toNativeSeparators(session.startDirectory)) +
         line(QStringLiteral("project_file"), QDir::toNativeSeparators(session.projectFileName)) +
@@ -38,13 +38,13 @@ QString windowStateText(TForm1 &form1)
                                                                                : QStringLiteral("compact"));
     for (const Input field : allInputs) {
         const QString name = controlName(field);
-        const auto *edit = form1.findChild<QLineEdit *>(name);
+        const auto *edit = mainWindow.findChild<QLineEdit *>(name);
         text += line(name, edit ? edit->text() : QStringLiteral("missing"));
     }
-    text += pickListLines(form1, controlName(FieldRef::girderList())) +
-            pickListLines(form1, controlName(FieldRef::railList()));
+    text += pickListLines(mainWindow, controlName(FieldRef::girderList())) +
+            pickListLines(mainWindow, controlName(FieldRef::railList()));
     const QString checkBoxName = controlName(FieldRef::tableBox());
-    const auto *checkBox = form1.findChild<QCheckBox *>(checkBoxName);
+    const auto *checkBox = mainWindow.findChild<QCheckBox *>(checkBoxName);
     text += line(checkBoxName, !checkBox               ? QStringLiteral("missing")
                                : checkBox->isChecked() ? QStringLiteral("on")
                                                        : QStringLiteral("off"));

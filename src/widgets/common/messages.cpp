@@ -1,6 +1,6 @@
-#include "common/messages.h"
+#include "widgets/common/messages.h"
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "common/textroom.h"
+#include "widgets/common/textroom.h"
 
-#include "app/fonts.h"
+#include "paint/app/fonts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "project/filecommands.h"
+#include "widgets/project/filecommands.h"
 
-#include "app/session.h"
-#include "common/messages.h"
-#include "project/projectfile.h"
-#include "project/projectsession.h"
-#include "project/recentfiles.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/project/projectfile.h"
+#include "core/project/projectsession.h"
+#include "core/project/recentfiles.h"
+#include "core/refdata/textfile.h"
+#include "widgets/common/messages.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

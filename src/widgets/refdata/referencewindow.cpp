@@ -1,7 +1,7 @@
-#include "refdata/referencewindow.h"
+#include "widgets/refdata/referencewindow.h"
 
-#include "app/fonts.h"
-#include "calc/numbers.h"
+#include "core/calc/numbers.h"
+#include "paint/app/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>

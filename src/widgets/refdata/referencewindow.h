@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/fieldnames.h"
+#include "core/calc/fieldnames.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "refdata/stringgrid.h"
+#include "widgets/refdata/stringgrid.h"
 
-#include "app/fonts.h"
-#include "common/textroom.h"
+#include "paint/app/fonts.h"
+#include "widgets/common/textroom.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

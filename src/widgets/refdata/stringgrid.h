@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refdata/tables.h"
+#include "core/refdata/tables.h"
 
 #include <QPersistentModelIndex>
 #include <QTableWidget>
@@ -52,7 +52,7 @@ protected:
 private:
     // A text that is wider than its column is condensed just enough to show
     // whole in it, never cut; a cell is measured by its first measuredLength
-    // characters (common/textroom.h).
+    // characters (widgets/common/textroom.h).
     void fitCell(QTableWidgetItem *cell);
     void fitHeading(int column);
     void fitColumn(int column);

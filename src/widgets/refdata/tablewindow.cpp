@@ -1,9 +1,9 @@
-#include "refdata/tablewindow.h"
+#include "widgets/refdata/tablewindow.h"
 
-#include "calc/numbers.h"
-#include "common/messages.h"
-#include "refdata/referencewindow.h"
-#include "refdata/stringgrid.h"
+#include "core/calc/numbers.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/referencewindow.h"
+#include "widgets/refdata/stringgrid.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/session.h"
-#include "refdata/tables.h"
+#include "core/app/session.h"
+#include "core/refdata/tables.h"
 
 #include <QRect>
 #include <QSize>
@@ -54,8 +54,8 @@ struct TableWindowLayout {
 
 // A built-in table window: the user picks a cell of a table in tf, and ＯＫ
 // puts its value, turned into kN, into a field of the main window. The crane
-// self-weight window (refdata/cjijyu.h) and the maximum wheel load window
-// (refdata/syarin.h) are its two instances. Created hidden; closing only
+// self-weight window (widgets/refdata/craneweightwindow.h) and the maximum wheel load window
+// (widgets/refdata/wheelloadwindow.h) are its two instances. Created hidden; closing only
 // hides it, with its grid, current cell and edits kept.
 class TableWindow : public QWidget {
     Q_OBJECT

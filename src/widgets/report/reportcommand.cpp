@@ -1,10 +1,10 @@
-#include "report/reportcommand.h"
+#include "widgets/report/reportcommand.h"
 
-#include "common/messages.h"
-#include "project/projectsession.h"
-#include "report/currentpage.h"
-#include "report/reportoutput.h"
-#include "report/reportparameters.h"
+#include "core/project/projectsession.h"
+#include "core/report/currentpage.h"
+#include "core/report/reportparameters.h"
+#include "widgets/common/messages.h"
+#include "widgets/report/reportoutput.h"
 
 #include <QDateTime>
 

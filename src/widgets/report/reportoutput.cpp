@@ -1,10 +1,10 @@
-#include "report/reportoutput.h"
+#include "widgets/report/reportoutput.h"
 
-#include "calc/failure.h"
-#include "report/currentpage.h"
-#include "report/plaintextreport.h"
-#include "report/reportpainter.h"
-#include "report/reportwindows.h"
+#include "core/calc/failure.h"
+#include "core/report/currentpage.h"
+#include "core/report/plaintextreport.h"
+#include "paint/report/reportpainter.h"
+#include "widgets/report/reportwindows.h"
 
 #include <QPageSize>
 #include <QPainter>

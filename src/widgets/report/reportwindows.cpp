@@ -1,9 +1,9 @@
-#include "report/reportwindows.h"
+#include "widgets/report/reportwindows.h"
 
-#include "calc/failure.h"
-#include "common/messages.h"
-#include "report/currentpage.h"
-#include "report/reportpainter.h"
+#include "core/calc/failure.h"
+#include "core/report/currentpage.h"
+#include "paint/report/reportpainter.h"
+#include "widgets/common/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

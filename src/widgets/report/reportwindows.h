@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportoutput.h"
+#include "widgets/report/reportoutput.h"
 
 #include <QDialog>
 

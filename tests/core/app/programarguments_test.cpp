@@ -1,6 +1,6 @@
 // The window program's command line: karteno [--help] [--version] [FILE.ktn].
 
-#include "app/programarguments.h"
+#include "core/app/programarguments.h"
 
 #include <gtest/gtest.h>
 

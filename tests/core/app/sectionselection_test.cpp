@@ -1,12 +1,12 @@
 // Section selection over the delivered girder list: every entry picked and
 // calculated on a copy, the session left as it was.
-#include "app/sectionselection.h"
-#include "app/session.h"
-#include "calc/calculate.h"
-#include "calc/currentchecks.h"
-#include "project/projectfile.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
+#include "core/app/sectionselection.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "core/calc/currentchecks.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/session.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/refdata/textfile.h"
 #include "support/specialfiles.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/sessionmarks.h"
-#include "calc/mainstate.h"
+#include "core/app/sessionmarks.h"
+#include "core/calc/mainstate.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 

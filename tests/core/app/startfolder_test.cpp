@@ -1,9 +1,9 @@
 // The start directory of a run: the current folder with its own reference
 // files, or the per-user folder filled from the delivered files.
 
-#include "app/session.h"
-#include "app/startfolder.h"
-#include "refdata/referencelists.h"
+#include "core/app/session.h"
+#include "core/app/startfolder.h"
+#include "core/refdata/referencelists.h"
 
 #include <gtest/gtest.h>
 

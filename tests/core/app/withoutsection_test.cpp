@@ -1,11 +1,11 @@
 // Every way of reaching 計算 without a girder's section ends Calculate before
 // checks 6 and 7 can judge anything.
 
-#include "app/session.h"
-#include "calc/failure.h"
-#include "project/projectfile.h"
-#include "refdata/dataeditorcommands.h"
-#include "refdata/memberpick.h"
+#include "core/app/session.h"
+#include "core/calc/failure.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/dataeditorcommands.h"
+#include "core/refdata/memberpick.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 

@@ -1,6 +1,6 @@
-#include "calc/calculate.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/calculate.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 

@@ -1,5 +1,5 @@
-#include "calc/controlnames.h"
-#include "calc/fieldnames.h"
+#include "core/calc/controlnames.h"
+#include "core/calc/fieldnames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The object names of the main window's fields (calc/fieldnames.h).
+// The object names of the main window's fields (core/calc/fieldnames.h).
 std::set<QString> fieldObjectNames()
 {
     std::set<QString> names;

@@ -1,10 +1,10 @@
 // Today's checks beside check 7. The expected values were worked out apart
 // from the program, in exact decimal arithmetic with 40 digits.
-#include "calc/calculate.h"
-#include "calc/comparisontable.h"
-#include "calc/currentchecks.h"
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/calculate.h"
+#include "core/calc/comparisontable.h"
+#include "core/calc/currentchecks.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include "support/workedexample.h"
 

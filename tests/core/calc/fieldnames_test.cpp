@@ -1,6 +1,6 @@
-#include "calc/controlnames.h"
-#include "calc/fieldnames.h"
-#include "calc/mainstate.h"
+#include "core/calc/controlnames.h"
+#include "core/calc/fieldnames.h"
+#include "core/calc/mainstate.h"
 #include "support/fieldtext.h"
 
 #include <gtest/gtest.h>

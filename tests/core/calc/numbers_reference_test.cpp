@@ -3,8 +3,8 @@
 // double, parseNumber the same double for every kind of number text (the C
 // library's conversion), and neither needs the heap for a short number.
 
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include <gtest/gtest.h>
 

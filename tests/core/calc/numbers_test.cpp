@@ -1,5 +1,5 @@
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/sessionmarks.h"
-#include "calc/mainstate.h"
-#include "project/projectsession.h"
+#include "core/app/sessionmarks.h"
+#include "core/calc/mainstate.h"
+#include "core/project/projectsession.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 

@@ -1,4 +1,4 @@
-#include "project/recentfiles.h"
+#include "core/project/recentfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // whole table (every byte, every pair, every UTF-16 unit) against the digest
 // of the Linux converter's results, and the converter's handling of blocks.
 
-#include "refdata/cp932codec.h"
+#include "core/refdata/cp932codec.h"
 
 #include <gtest/gtest.h>
 

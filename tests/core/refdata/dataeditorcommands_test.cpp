@@ -1,7 +1,7 @@
-#include "app/session.h"
-#include "calc/failure.h"
-#include "refdata/dataeditorcommands.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/failure.h"
+#include "core/refdata/dataeditorcommands.h"
+#include "core/refdata/textfile.h"
 #include "support/skiponwindows.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "refdata/fieldrule.h"
-#include "refdata/textfile.h"
+#include "core/refdata/fieldrule.h"
+#include "core/refdata/textfile.h"
 
 #include <gtest/gtest.h>
 

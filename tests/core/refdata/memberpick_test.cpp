@@ -1,8 +1,8 @@
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "refdata/dataeditor.h"
-#include "refdata/memberpick.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/dataeditor.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "calc/failure.h"
-#include "refdata/referencelists.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The reader of every input file: only regular files, never waiting, never
 // further than the limit.
 
-#include "calc/failure.h"
-#include "refdata/referencelists.h"
-#include "refdata/regularfile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/regularfile.h"
 #include "support/specialfiles.h"
 
 #include <gtest/gtest.h>

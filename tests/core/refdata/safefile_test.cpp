@@ -1,9 +1,9 @@
 // The safe writer on what is not a regular file (a FIFO, a device, a socket,
 // a symbolic link) and on a write that the system stops part-way.
 
-#include "calc/failure.h"
-#include "refdata/safefile.h"
-#include "refdata/textfile.h"
+#include "core/calc/failure.h"
+#include "core/refdata/safefile.h"
+#include "core/refdata/textfile.h"
 #include "support/specialfiles.h"
 
 #include <gtest/gtest.h>

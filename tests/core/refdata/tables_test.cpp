@@ -1,5 +1,5 @@
-#include "calc/failure.h"
-#include "refdata/tables.h"
+#include "core/calc/failure.h"
+#include "core/refdata/tables.h"
 
 #include <gtest/gtest.h>
 

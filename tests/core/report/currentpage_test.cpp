@@ -4,10 +4,10 @@
 // beyond its width-thickness limit), the title and date line, the failure
 // pages, the plain text, and the sheet's pages with and without them.
 
-#include "calc/failure.h"
-#include "calc/numbers.h"
-#include "report/currentpage.h"
-#include "report/plaintextreport.h"
+#include "core/calc/failure.h"
+#include "core/calc/numbers.h"
+#include "core/report/currentpage.h"
+#include "core/report/plaintextreport.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "report/plaintextreport.h"
+#include "core/report/plaintextreport.h"
 
-#include "calc/failure.h"
+#include "core/calc/failure.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "report/reportparameters.h"
+#include "core/report/reportparameters.h"
 
-#include "calc/numbers.h"
-#include "refdata/dataeditor.h"
+#include "core/calc/numbers.h"
+#include "core/refdata/dataeditor.h"
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>

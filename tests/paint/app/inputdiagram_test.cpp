@@ -1,4 +1,4 @@
-#include "app/inputdiagram.h"
+#include "paint/app/inputdiagram.h"
 
 #include <QtTest>
 

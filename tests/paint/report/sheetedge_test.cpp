@@ -4,9 +4,9 @@
 // from IPAPGothic, wider than Arial, and the long formula lines would run
 // past the edge of the paper if they were not condensed.
 
-#include "app/fonts.h"
-#include "report/currentpage.h"
-#include "report/reportpainter.h"
+#include "core/report/currentpage.h"
+#include "paint/app/fonts.h"
+#include "paint/report/reportpainter.h"
 #include "support/workedexample.h"
 
 #include <QFontInfo>

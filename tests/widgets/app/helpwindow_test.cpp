@@ -2,10 +2,10 @@
 // text browser, its anchors, pages and pictures, with no browser needed;
 // ブラウザで開く hands it to the desktop, and every failure names the page.
 
-#include "app/helpwindow.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
+#include "core/app/session.h"
+#include "widgets/app/helpwindow.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/common/messages.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -85,7 +85,7 @@ class HelpWindowTest : public QObject {
 private:
     QTemporaryDir start;
     std::unique_ptr<Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList errors;
     UrlRecorder recorder;
 
@@ -104,7 +104,7 @@ private slots:
         });
         session = std::make_unique<Session>();
         session->startDirectory = start.path();
-        form = std::make_unique<TForm1>(*session);
+        form = std::make_unique<MainWindow>(*session);
         recorder.opened.clear();
     }
 

@@ -1,9 +1,9 @@
-#include "app/captionlabel.h"
-#include "app/mainwindowlayout.h"
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
+#include "core/app/session.h"
+#include "widgets/app/captionlabel.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/mainwindowlayout.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ class MainWindowLayoutTest : public QObject {
 
 private:
     std::unique_ptr<Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     template <typename T> T *control(const QString &name)
     {
@@ -46,7 +46,7 @@ private slots:
         setMessageHandler([](QWidget *, MessageKind, const QString &) {});
         session = std::make_unique<Session>();
         QCOMPARE(startUp(*session, QStringLiteral(KARTENO_TEST_DATA "/app")), QStringList());
-        form = std::make_unique<TForm1>(*session);
+        form = std::make_unique<MainWindow>(*session);
     }
 
     void cleanup()

@@ -2,10 +2,10 @@
 // first paint, against the start-up that creates them at once: the same
 // windows, the same main window, the same messages in the same order.
 
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
+#include "core/app/session.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,18 +23,18 @@ const QStringList hiddenWindowNames{u"Form2"_s, u"Form3"_s, u"Form4"_s};
 
 // The names of the main window's hidden windows (not its menus), in the
 // order they were created.
-QStringList hiddenWindows(const TForm1 &form1)
+QStringList hiddenWindows(const MainWindow &mainWindow)
 {
     QStringList names;
-    for (const QWidget *child : form1.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *child : mainWindow.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->isWindow() && child->isHidden() && child->objectName().startsWith(u"Form"))
             names.append(child->objectName());
     return names;
 }
 
-QStringList pickListTexts(const TForm1 &form1, const QString &name)
+QStringList pickListTexts(const MainWindow &mainWindow, const QString &name)
 {
-    const auto *box = form1.findChild<QComboBox *>(name);
+    const auto *box = mainWindow.findChild<QComboBox *>(name);
     QStringList texts;
     for (int i = 0; box && i < box->count(); ++i)
         texts.append(box->itemText(i));
@@ -89,21 +89,22 @@ private slots:
 
         messages.clear();
         Session atOnce;
-        const std::unique_ptr<TForm1> expected = startProgram(atOnce, HiddenWindows::beforeShowing);
+        const std::unique_ptr<MainWindow> expected = startProgram(atOnce, HiddenWindows::beforeShowing);
         const QStringList expectedMessages = messages;
         QCOMPARE(hiddenWindows(*expected), hiddenWindowNames);
 
         messages.clear();
         Session later;
-        const std::unique_ptr<TForm1> form1 = startProgram(later, HiddenWindows::afterFirstPaint);
-        QVERIFY(hiddenWindows(*form1).isEmpty());
+        const std::unique_ptr<MainWindow> mainWindow = startProgram(later, HiddenWindows::afterFirstPaint);
+        QVERIFY(hiddenWindows(*mainWindow).isEmpty());
         // The main window shows the pick lists before the hidden windows exist.
         for (const FieldRef list : {FieldRef::girderList(), FieldRef::railList()})
-            QCOMPARE(pickListTexts(*form1, controlName(list)), pickListTexts(*expected, controlName(list)));
+            QCOMPARE(pickListTexts(*mainWindow, controlName(list)),
+                     pickListTexts(*expected, controlName(list)));
 
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
-        QTRY_COMPARE(hiddenWindows(*form1), hiddenWindowNames);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QTRY_COMPARE(hiddenWindows(*mainWindow), hiddenWindowNames);
         QCOMPARE(messages, expectedMessages);
         QVERIFY(later.main == atOnce.main);
         QVERIFY(later.lists == atOnce.lists);

@@ -3,16 +3,16 @@
 // 計算, New or クリア; 印刷 with such results asks first; NG in red; the keys
 // of the commands; the status line after the sheet was written.
 
-#include "app/inputdiagram.h"
-#include "app/programstart.h"
-#include "app/secondarywindows.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
-#include "project/filecommands.h"
-#include "refdata/stringgrid.h"
-#include "refdata/tablewindow.h"
-#include "report/reportoutput.h"
+#include "core/app/session.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/app/secondarywindows.h"
+#include "widgets/common/messages.h"
+#include "widgets/project/filecommands.h"
+#include "widgets/refdata/stringgrid.h"
+#include "widgets/refdata/tablewindow.h"
+#include "widgets/report/reportoutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<QTemporaryDir> start; // the start folder of each test, the data editor writes into it
     QTemporaryDir settings;
     std::unique_ptr<Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     SecondaryWindows windows;
     QStringList messages;
     QStringList questions;
@@ -172,10 +172,10 @@ private slots:
         setProjectFileDialogs(std::make_unique<CancellingDialogs>());
         session = std::make_unique<Session>();
         QCOMPARE(startUp(*session, start->path()), QStringList());
-        form = std::make_unique<TForm1>(*session);
+        form = std::make_unique<MainWindow>(*session);
         QStringList errors;
         windows = createSecondaryWindows(*session, *form, errors);
-        form->setSecondaryWindows(windows.form2, windows.form3, windows.form4);
+        form->setSecondaryWindows(windows.dataEditor, windows.craneWeightWindow, windows.wheelLoadWindow);
         QCOMPARE(errors, QStringList());
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -209,7 +209,7 @@ private slots:
             [](ResultMarksTest &t) { t.pick(FieldRef::railList(), u"22kg"_s); });
         QTest::addRow("a coefficient in the data editor")
             << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
-                   QWidget *editor = t.windows.form2;
+                   QWidget *editor = t.windows.dataEditor;
                    editor->show();
                    t.type(t.control<QLineEdit>(editor, controlName(Coefficient::impactFactor)), u"1.3"_s);
                    t.control<QPushButton>(editor, u"Button2"_s)->click();
@@ -218,7 +218,7 @@ private slots:
                    t.pick(FieldRef::railList(), u"50N"_s);
                });
         QTest::addRow("G from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
-            auto *table = static_cast<TableWindow *>(t.windows.form3);
+            auto *table = static_cast<TableWindow *>(t.windows.craneWeightWindow);
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, span 6 m: 70.6 kN
             table->pickCell();
             table->acceptPick();
@@ -229,7 +229,7 @@ private slots:
             t.type(t.edit(Input::tableWheelLoad), u"59.88"_s);
             t.control<QPushButton>(t.form.get(), u"Button3"_s)->click();
             t.verifyStale(false);
-            auto *table = static_cast<TableWindow *>(t.windows.form4);
+            auto *table = static_cast<TableWindow *>(t.windows.wheelLoadWindow);
             table->refillGrid();
             t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, 6 m: 31.4 kN
             table->pickCell();
@@ -490,7 +490,7 @@ private slots:
 
         QVERIFY(edit(Input::liftedLoad)->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
         QVERIFY(!(edit(Input::title)->inputMethodHints() & Qt::ImhFormattedNumbersOnly));
-        auto *coefficient = control<QLineEdit>(windows.form2, controlName(Coefficient::baseStrength));
+        auto *coefficient = control<QLineEdit>(windows.dataEditor, controlName(Coefficient::baseStrength));
         QVERIFY(coefficient->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
         coefficient->setFocus();
         coefficient->selectAll();
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(edit(Input::seismicCoefficient)->toolTip(), u"地震層せん断力係数 Ci"_s);
         QCOMPARE(panel(Result::stressRatio)->toolTip(), u"σx/fb+σy/ft"_s);
         QCOMPARE(panel(Result::Pa)->toolTip(), u"Pa [kN]"_s);
-        QCOMPARE(control<QLineEdit>(windows.form2, u"Edit5"_s)->toolTip(), u"基準強度 F [N/mm2]"_s);
+        QCOMPARE(control<QLineEdit>(windows.dataEditor, u"Edit5"_s)->toolTip(), u"基準強度 F [N/mm2]"_s);
     }
 
     void theFileMenusAccessKeysAreDistinct()

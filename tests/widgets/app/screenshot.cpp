@@ -9,13 +9,13 @@
 // "output" the output dialog are shown beside it, with "about" the About box. With picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
-#include "app/fonts.h"
-#include "app/helpwindow.h"
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
-#include "report/reportwindows.h"
+#include "core/app/session.h"
+#include "paint/app/fonts.h"
+#include "widgets/app/helpwindow.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
+#include "widgets/report/reportwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +34,7 @@ using namespace karteno;
 
 namespace {
 
-void pick(TForm1 &form, const QString &box, const QString &name)
+void pick(MainWindow &form, const QString &box, const QString &name)
 {
     auto *combo = form.findChild<QComboBox *>(box);
     const int position = combo->findText(name);
@@ -42,7 +42,7 @@ void pick(TForm1 &form, const QString &box, const QString &name)
     emit combo->activated(position);
 }
 
-void enterExample(TForm1 &form)
+void enterExample(MainWindow &form)
 {
     using enum Input;
     const std::map<Input, const char *> inputs{
@@ -90,18 +90,18 @@ int main(int argc, char *argv[])
         setDesignFontFallbackOnly(true);
     const bool expanded = application.arguments().contains(QStringLiteral("expanded"));
     Session session;
-    const std::unique_ptr<TForm1> window = startProgram(session);
-    TForm1 &form1 = *window;
-    form1.move(0, 0);
-    form1.show();
+    const std::unique_ptr<MainWindow> window = startProgram(session);
+    MainWindow &mainWindow = *window;
+    mainWindow.move(0, 0);
+    mainWindow.show();
     if (expanded) {
         QTest::qWait(300);
-        enterExample(form1);
+        enterExample(mainWindow);
     }
     if (application.arguments().contains(QStringLiteral("windows")))
         showOtherWindows();
     if (application.arguments().contains(QStringLiteral("stale"))) {
-        auto *edit = form1.findChild<QLineEdit *>(controlName(Input::liftedLoad));
+        auto *edit = mainWindow.findChild<QLineEdit *>(controlName(Input::liftedLoad));
         edit->setText(QStringLiteral("120"));
         emit edit->textEdited(edit->text());
     }
@@ -109,20 +109,20 @@ int main(int argc, char *argv[])
         // W as a project file may hold it, in full-width digits; the message
         // box is left out of the picture.
         setMessageHandler([](QWidget *, MessageKind, const QString &) {});
-        form1.session().main.input(Input::liftedLoad) = QStringLiteral("４０");
-        form1.refreshView();
-        form1.calculate();
+        mainWindow.session().main.input(Input::liftedLoad) = QStringLiteral("４０");
+        mainWindow.refreshView();
+        mainWindow.calculate();
     }
     if (application.arguments().contains(QStringLiteral("help"))) {
-        form1.showHelp();
-        QWidget *help = form1.helpWindow();
+        mainWindow.showHelp();
+        QWidget *help = mainWindow.helpWindow();
         const int screenWidth = help->screen()->availableGeometry().width();
         help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
     }
     if (application.arguments().contains(QStringLiteral("about")))
-        QTimer::singleShot(500, &form1, [&form1] { form1.showAbout(); });
+        QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.showAbout(); });
     QPrinter printer;
-    TOutputOptionsDialog output(printer, 2, &form1);
+    TOutputOptionsDialog output(printer, 2, &mainWindow);
     if (application.arguments().contains(QStringLiteral("output"))) {
         // To a file whose name asks for PDF.
         output.findChild<QRadioButton *>(QStringLiteral("fileButton"))->setChecked(true);
@@ -133,20 +133,20 @@ int main(int argc, char *argv[])
         output.show();
     }
     if (application.arguments().contains(QStringLiteral("comparison"))) {
-        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("ComparisonWindow"))
                 window->move(0, 700);
     }
     if (application.arguments().contains(QStringLiteral("section"))) {
-        QTest::mouseClick(form1.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("SectionWindow"))
                 window->move(560, 0);
     }
     for (const QString &argument : application.arguments()) {
         if (argument.startsWith(QStringLiteral("picture=")))
-            form1.diagramPicture().save(argument.mid(8));
+            mainWindow.diagramPicture().save(argument.mid(8));
     }
     return QApplication::exec();
 }

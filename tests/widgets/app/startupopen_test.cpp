@@ -1,13 +1,13 @@
 // karteno FILE.ktn: the file is opened after start-up as the file menu's Open
 // opens it. And the program's own options, run as a process.
 
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
-#include "project/filecommands.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/refdata/textfile.h"
 #include "support/specialfiles.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
+#include "widgets/project/filecommands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -98,7 +98,7 @@ private slots:
     void unknownOptionIsAUsageError();
 
 private:
-    ProgramState start(const std::function<void(TForm1 &)> &afterStartUp);
+    ProgramState start(const std::function<void(MainWindow &)> &afterStartUp);
     QProcessEnvironment environment(const QString &dataHome) const;
 
     QTemporaryDir folder;   // the current folder, with its own data/
@@ -136,16 +136,20 @@ void StartUpOpenTest::cleanupTestCase()
     setProjectFileDialogs(nullptr);
 }
 
-ProgramState StartUpOpenTest::start(const std::function<void(TForm1 &)> &afterStartUp)
+ProgramState StartUpOpenTest::start(const std::function<void(MainWindow &)> &afterStartUp)
 {
     messages.clear();
     Session session;
-    const std::unique_ptr<TForm1> form1 = startProgram(session);
-    form1->show();
-    afterStartUp(*form1);
-    const auto *form4 = form1->findChild<QWidget *>(QStringLiteral("Form4"));
-    return {session.main,         session.designCase,          session.projectFileName,
-            form1->outerHeight(), form4 && form4->isVisible(), messages};
+    const std::unique_ptr<MainWindow> mainWindow = startProgram(session);
+    mainWindow->show();
+    afterStartUp(*mainWindow);
+    const auto *wheelLoadWindow = mainWindow->findChild<QWidget *>(QStringLiteral("Form4"));
+    return {session.main,
+            session.designCase,
+            session.projectFileName,
+            mainWindow->outerHeight(),
+            wheelLoadWindow && wheelLoadWindow->isVisible(),
+            messages};
 }
 
 QProcessEnvironment StartUpOpenTest::environment(const QString &home) const
@@ -169,10 +173,11 @@ void StartUpOpenTest::opensAsTheMenusOpenDoes_data()
 void StartUpOpenTest::opensAsTheMenusOpenDoes()
 {
     QFETCH(QString, file);
-    const ProgramState byArgument = start([&](TForm1 &form1) { openProjectFileAtStartUp(form1, file); });
+    const ProgramState byArgument =
+        start([&](MainWindow &mainWindow) { openProjectFileAtStartUp(mainWindow, file); });
     setProjectFileDialogs(std::make_unique<AnsweringOpenDialog>(QFileInfo(file).absoluteFilePath()));
-    const ProgramState byMenu = start([](TForm1 &form1) {
-        auto *open = form1.findChild<QAction *>(QStringLiteral("OpenAction"));
+    const ProgramState byMenu = start([](MainWindow &mainWindow) {
+        auto *open = mainWindow.findChild<QAction *>(QStringLiteral("OpenAction"));
         QVERIFY(open);
         open->trigger();
     });
@@ -188,9 +193,9 @@ void StartUpOpenTest::opensAsTheMenusOpenDoes()
 
 void StartUpOpenTest::opensTheProjectWithItsPicks()
 {
-    const ProgramState opened = start([](TForm1 &form1) {
-        openProjectFileAtStartUp(form1, QStringLiteral("case.ktn"));
-        const auto *girders = form1.findChild<QComboBox *>(controlName(FieldRef::girderList()));
+    const ProgramState opened = start([](MainWindow &mainWindow) {
+        openProjectFileAtStartUp(mainWindow, QStringLiteral("case.ktn"));
+        const auto *girders = mainWindow.findChild<QComboBox *>(controlName(FieldRef::girderList()));
         QVERIFY(girders);
         QVERIFY(girders->count() > 0);
         QCOMPARE(girders->currentIndex(), 0);
@@ -205,10 +210,10 @@ void StartUpOpenTest::opensTheProjectWithItsPicks()
 
 void StartUpOpenTest::unreadableFileShowsTheOpenErrorAndLeavesTheStartUpWindow()
 {
-    const ProgramState startedUp = start([](TForm1 &) {});
+    const ProgramState startedUp = start([](MainWindow &) {});
     QCOMPARE(startedUp.messages, QStringList());
-    const ProgramState failed =
-        start([](TForm1 &form1) { openProjectFileAtStartUp(form1, QStringLiteral("none.ktn")); });
+    const ProgramState failed = start(
+        [](MainWindow &mainWindow) { openProjectFileAtStartUp(mainWindow, QStringLiteral("none.ktn")); });
     QCOMPARE(failed.messages.size(), 1);
     QVERIFY2(failed.messages.first().startsWith(QStringLiteral("ファイル ")) &&
                  failed.messages.first().contains(QStringLiteral("none.ktn")),

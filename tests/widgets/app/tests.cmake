@@ -1,4 +1,4 @@
-karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/tform1_test.cpp)
+karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp)
 karteno_qttest(app_window_layout_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindowlayout_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
 karteno_qttest(app_help_window_tests ${CMAKE_CURRENT_LIST_DIR}/helpwindow_test.cpp)

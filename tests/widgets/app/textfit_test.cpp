@@ -3,15 +3,15 @@
 // delivered reference files. Run with --fallback-font to check the windows in
 // the font they use where the system has no Tahoma.
 
-#include "app/captionlabel.h"
-#include "app/fonts.h"
-#include "app/helpwindow.h"
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
-#include "common/textroom.h"
-#include "report/reportwindows.h"
+#include "core/app/session.h"
+#include "paint/app/fonts.h"
+#include "widgets/app/captionlabel.h"
+#include "widgets/app/helpwindow.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
+#include "widgets/common/textroom.h"
+#include "widgets/report/reportwindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,7 +77,7 @@ class TextFitTest : public QObject {
 private:
     QTemporaryDir folder;
     Session session;
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<MainWindow> mainWindow;
     QStringList problems;
 
     QWidget *window(const QString &name)
@@ -267,10 +267,10 @@ private:
                                               {bucklingLength, u"6"_s}, {title, u"A棟 クレーン走行梁"_s}};
         for (const auto &[field, text] : inputs)
             session.main.input(field) = text;
-        form1->refreshView();
-        form1->pickGirder(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
-        form1->pickRail(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
-        form1->calculate();
+        mainWindow->refreshView();
+        mainWindow->pickGirder(static_cast<int>(session.main.girderPick.items.indexOf(u"H-600×200×11×17"_s)));
+        mainWindow->pickRail(static_cast<int>(session.main.railPick.items.indexOf(u"37kgA"_s)));
+        mainWindow->calculate();
     }
 
 private slots:
@@ -287,9 +287,9 @@ private slots:
                             folder.filePath(u"help/help.htm"_s)));
         setMessageHandler(
             [](QWidget *, MessageKind, const QString &text) { qWarning("message: %s", qPrintable(text)); });
-        form1 = startProgram(session);
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+        mainWindow = startProgram(session);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
         enterWorkedExample();
         QVERIFY2(session.main.result(Result::bendingJudgement) == u"NG"_s,
                  "the worked example was calculated");
@@ -311,31 +311,31 @@ private slots:
     void mainWindowMarksFit()
     {
         session.main.input(Input::liftedLoad) = u"120"_s;
-        form1->refreshView();
-        QVERIFY(form1->findChild<QLabel *>(u"StaleLine"_s)->isVisible());
+        mainWindow->refreshView();
+        QVERIFY(mainWindow->findChild<QLabel *>(u"StaleLine"_s)->isVisible());
         checkAndReport(u"Form1"_s);
-        form1->showStatus(sheetWrittenMessage(u"/home/engineer/projects/2024/第1工場 東側/受梁/"_s +
-                                              QString(40, u'x') + u"/計算書.pdf"_s));
-        const auto *status = form1->findChild<QStatusBar *>(u"StatusBar1"_s);
-        QVERIFY(status->width() >= form1->width());
+        mainWindow->showStatus(sheetWrittenMessage(u"/home/engineer/projects/2024/第1工場 東側/受梁/"_s +
+                                                   QString(40, u'x') + u"/計算書.pdf"_s));
+        const auto *status = mainWindow->findChild<QStatusBar *>(u"StatusBar1"_s);
+        QVERIFY(status->width() >= mainWindow->width());
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
                  qPrintable(status->currentMessage()));
         QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
         session.main.input(Input::liftedLoad) = u"100"_s;
-        form1->calculate();
+        mainWindow->calculate();
     }
 
     void helpWindowTextsFit()
     {
-        form1->showHelp();
+        mainWindow->showHelp();
         checkAndReport(u"HelpWindow"_s);
-        form1->helpWindow()->hide();
+        mainWindow->helpWindow()->hide();
     }
 
     void outputDialogTextsFit()
     {
         QPrinter printer;
-        TOutputOptionsDialog dialog(printer, 2, form1.get());
+        TOutputOptionsDialog dialog(printer, 2, mainWindow.get());
         dialog.setObjectName(u"OutputOptions"_s);
         dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
         problems.clear();
@@ -347,12 +347,12 @@ private slots:
 
     void wheelLoadTableTextsFitForBothCraneTypes()
     {
-        QWidget *form4 = window(u"Form4"_s);
-        auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
+        QWidget *wheelLoadWindow = window(u"Form4"_s);
+        auto *highSpeed = wheelLoadWindow->findChildren<QRadioButton *>().value(0);
         QVERIFY(highSpeed);
         highSpeed->click();
         checkAndReport(u"Form4"_s);
-        form4->findChildren<QRadioButton *>().value(1)->click();
+        wheelLoadWindow->findChildren<QRadioButton *>().value(1)->click();
         checkAndReport(u"Form4"_s);
     }
 

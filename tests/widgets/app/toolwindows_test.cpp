@@ -1,15 +1,15 @@
 // The windows 断面選定 and 規準比較 opened from the main window's toolbar,
 // over the delivered girder list.
-#include "app/comparisonwindow.h"
-#include "app/inputdiagram.h"
-#include "app/sectionwindow.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "calc/calculate.h"
-#include "calc/comparisontable.h"
-#include "common/messages.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "core/calc/comparisontable.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/app/comparisonwindow.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/sectionwindow.h"
+#include "widgets/common/messages.h"
 
-#include "refdata/textfile.h"
+#include "core/refdata/textfile.h"
 #include "support/workedexample.h"
 
 #include <QComboBox>
@@ -38,12 +38,12 @@ struct RecordedMessage {
 // entered: the H-600×200×11×17 girder fails check 7 under a 10 t crane.
 struct Program {
     Session session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit Program(const QString &folder = QStringLiteral(KARTENO_SOURCE_DIR))
     {
         startUp(session, folder);
-        form = std::make_unique<TForm1>(session);
+        form = std::make_unique<MainWindow>(session);
         for (const auto &[field, text] : testsupport::workedExampleInputs())
             if (field != Input::girderWeight && field != Input::railWeight) // the picks give these
                 session.main.input(field) = text;

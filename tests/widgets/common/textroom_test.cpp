@@ -1,7 +1,7 @@
 // The pick lists fit their entries by measuring the start of each one only.
 
-#include "app/fonts.h"
-#include "common/textroom.h"
+#include "paint/app/fonts.h"
+#include "widgets/common/textroom.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // New, Open, Save and Save As on the main window, through the actions of the
 // file menu, with the file dialogs answered by the test.
 
-#include "app/session.h"
-#include "app/tform1.h"
-#include "calc/numbers.h"
-#include "common/messages.h"
-#include "project/filecommands.h"
-#include "project/projectfile.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/numbers.h"
+#include "core/project/projectfile.h"
+#include "core/refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/workedexample.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/common/messages.h"
+#include "widgets/project/filecommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,8 +163,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<Session> session;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<QWidget> form2, form3, form4;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<QWidget> dataEditor, craneWeightWindow, wheelLoadWindow;
     AnsweringDialogs *dialogs = nullptr; // owned by the file commands
     QStringList messages;
     QList<MessageKind> kinds;
@@ -182,11 +182,11 @@ void FileCommandsTest::init()
     folder = std::make_unique<QTemporaryDir>();
     session = std::make_unique<Session>();
     QCOMPARE(startUp(*session, fixtures), QStringList());
-    form = std::make_unique<TForm1>(*session);
-    form2 = std::make_unique<QWidget>();
-    form3 = std::make_unique<QWidget>();
-    form4 = std::make_unique<QWidget>();
-    form->setSecondaryWindows(form2.get(), form3.get(), form4.get());
+    form = std::make_unique<MainWindow>(*session);
+    dataEditor = std::make_unique<QWidget>();
+    craneWeightWindow = std::make_unique<QWidget>();
+    wheelLoadWindow = std::make_unique<QWidget>();
+    form->setSecondaryWindows(dataEditor.get(), craneWeightWindow.get(), wheelLoadWindow.get());
     form->refreshView();
     auto answering = std::make_unique<AnsweringDialogs>();
     dialogs = answering.get();
@@ -214,9 +214,9 @@ void FileCommandsTest::cleanup()
     setProjectFileDialogs(nullptr);
     dialogs = nullptr;
     form.reset();
-    form2.reset();
-    form3.reset();
-    form4.reset();
+    dataEditor.reset();
+    craneWeightWindow.reset();
+    wheelLoadWindow.reset();
     session.reset();
     folder.reset();
 }
@@ -495,7 +495,7 @@ void FileCommandsTest::recentFilesSurviveARestart()
     form.reset();
     session = std::make_unique<Session>();
     QCOMPARE(startUp(*session, fixtures), QStringList());
-    form = std::make_unique<TForm1>(*session);
+    form = std::make_unique<MainWindow>(*session);
     auto *recent = form->findChild<QMenu *>(QStringLiteral("RecentFilesMenu"));
     QVERIFY(recent);
     QStringList entries;
@@ -549,7 +549,7 @@ void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
     lines[3] = QStringLiteral("True");
     lines[67] = QStringLiteral("680");
     writeLines(path("box.ktn"), lines);
-    QVERIFY(!form4->isVisible());
+    QVERIFY(!wheelLoadWindow->isVisible());
     dialogs->answers = {path("box.ktn")};
     trigger("OpenAction");
     QCOMPARE(messages, QStringList());
@@ -558,7 +558,7 @@ void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
     QCOMPARE(edit(Input::tableWheelLoad)->text(), QStringLiteral("59.875"));
     QVERIFY(!label(12)->isHidden());
     QVERIFY(!label(32)->isHidden());
-    QVERIFY(form4->isVisible());
+    QVERIFY(wheelLoadWindow->isVisible());
     QCOMPARE(session->main.size, WindowSize::Expanded);
 }
 

@@ -1,14 +1,14 @@
-#include "app/secondarywindows.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "calc/controlnames.h"
-#include "common/messages.h"
-#include "refdata/hensyu.h"
-#include "refdata/stringgrid.h"
-#include "refdata/tables.h"
-#include "refdata/tablewindow.h"
-#include "refdata/textfile.h"
+#include "core/app/session.h"
+#include "core/calc/controlnames.h"
+#include "core/refdata/tables.h"
+#include "core/refdata/textfile.h"
 #include "support/cp932check.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/secondarywindows.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/dataeditorwindow.h"
+#include "widgets/refdata/stringgrid.h"
+#include "widgets/refdata/tablewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +91,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<Session> session_;
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<MainWindow> mainWindow_;
     SecondaryWindows windows_;
     QList<Message> messages_;
     MessageHandler previousHandler_;
@@ -107,10 +107,10 @@ void RefWindowsTest::init()
                             dataPath(name)));
     session_ = std::make_unique<Session>();
     QCOMPARE(startUp(*session_, dir_->path()), QStringList());
-    form1_ = std::make_unique<TForm1>(*session_);
-    form1_->show();
+    mainWindow_ = std::make_unique<MainWindow>(*session_);
+    mainWindow_->show();
     QStringList creationMessages;
-    windows_ = createSecondaryWindows(*session_, *form1_, creationMessages);
+    windows_ = createSecondaryWindows(*session_, *mainWindow_, creationMessages);
     QCOMPARE(creationMessages, QStringList());
     messages_.clear();
     previousHandler_ = setMessageHandler([this](QWidget *, MessageKind kind, const QString &text) {
@@ -121,7 +121,7 @@ void RefWindowsTest::init()
 void RefWindowsTest::cleanup()
 {
     setMessageHandler(std::move(previousHandler_));
-    form1_.reset(); // takes the three windows with it
+    mainWindow_.reset(); // takes the three windows with it
     session_.reset();
     dir_.reset();
 }
@@ -180,29 +180,30 @@ void RefWindowsTest::activate(QWidget *window)
 
 void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
 {
-    QVERIFY(qobject_cast<TForm2 *>(windows_.form2));
-    QVERIFY(qobject_cast<TableWindow *>(windows_.form3));
-    QVERIFY(qobject_cast<TableWindow *>(windows_.form4));
-    QCOMPARE(windows_.form3->objectName(), QStringLiteral("Form3"));
-    QCOMPARE(windows_.form4->objectName(), QStringLiteral("Form4"));
-    for (QWidget *form : {windows_.form2, windows_.form3, windows_.form4}) {
-        QCOMPARE(form->parentWidget(), form1_.get());
+    QVERIFY(qobject_cast<DataEditorWindow *>(windows_.dataEditor));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.craneWeightWindow));
+    QVERIFY(qobject_cast<TableWindow *>(windows_.wheelLoadWindow));
+    QCOMPARE(windows_.craneWeightWindow->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(windows_.wheelLoadWindow->objectName(), QStringLiteral("Form4"));
+    for (QWidget *form : {windows_.dataEditor, windows_.craneWeightWindow, windows_.wheelLoadWindow}) {
+        QCOMPARE(form->parentWidget(), mainWindow_.get());
         QVERIFY(form->isWindow());
         QVERIFY(form->isHidden());
     }
-    QCOMPARE(windows_.form2->windowTitle(), QStringLiteral("ﾃﾞｰﾀ編集"));
-    QCOMPARE(windows_.form3->windowTitle(), QStringLiteral("クレーン自重Ｇ"));
-    QCOMPARE(windows_.form4->windowTitle(), QStringLiteral("最大車輪圧"));
-    QCOMPARE(windows_.form2->size(), QSize(516, 365));
-    QCOMPARE(windows_.form3->size(), QSize(475, 331));
-    QCOMPARE(windows_.form4->size(), QSize(596, 321));
+    QCOMPARE(windows_.dataEditor->windowTitle(), QStringLiteral("ﾃﾞｰﾀ編集"));
+    QCOMPARE(windows_.craneWeightWindow->windowTitle(), QStringLiteral("クレーン自重Ｇ"));
+    QCOMPARE(windows_.wheelLoadWindow->windowTitle(), QStringLiteral("最大車輪圧"));
+    QCOMPARE(windows_.dataEditor->size(), QSize(516, 365));
+    QCOMPARE(windows_.craneWeightWindow->size(), QSize(475, 331));
+    QCOMPARE(windows_.wheelLoadWindow->size(), QSize(596, 321));
 }
 
-// The table of the handlers' original names (calc/controlnames.h) names the
+// The table of the handlers' original names (core/calc/controlnames.h) names the
 // controls of the four windows as they are.
 void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
 {
-    const QList<QWidget *> windows{form1_.get(), windows_.form2, windows_.form3, windows_.form4};
+    const QList<QWidget *> windows{mainWindow_.get(), windows_.dataEditor, windows_.craneWeightWindow,
+                                   windows_.wheelLoadWindow};
     for (const HandlerName &entry : handlerNames()) {
         const auto window = std::find_if(windows.begin(), windows.end(), [&](const QWidget *each) {
             return each->objectName() == entry.window;
@@ -216,9 +217,9 @@ void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
 
 void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
 {
-    QWidget *form2 = windows_.form2;
-    auto *girders = control<StringGrid>(form2, "StringGrid1");
-    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    QWidget *dataEditor = windows_.dataEditor;
+    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
+    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
     QCOMPARE(girders->headings(), girderHeadings);
     QCOMPARE(rails->headings(), railHeadings);
     QCOMPARE(girders->rowCount(), 3);
@@ -228,25 +229,25 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
     QCOMPARE(girders->geometry(), QRect(9, 30, 445, 150));
     QCOMPARE(rails->geometry(), QRect(9, 205, 240, 150));
     QCOMPARE(girders->columnWidth(0), 115); // 114 and the grid line
-    QCOMPARE(control<QLineEdit>(form2, "Edit4")->text(), QStringLiteral("1200"));
-    QCOMPARE(control<QLineEdit>(form2, "Edit6")->text(), QStringLiteral("20500"));
-    QCOMPARE(control<QLineEdit>(form2, "Edit5")->geometry(), QRect(147, 6, 30, 21));
-    QCOMPARE(control<QPushButton>(form2, "Button2")->text(), QStringLiteral("ＯＫ"));
-    QCOMPARE(control<QPushButton>(form2, "Button3")->text(), QStringLiteral("行挿入"));
-    QCOMPARE(control<QPushButton>(form2, "Button6")->text(), QStringLiteral("行削除"));
+    QCOMPARE(control<QLineEdit>(dataEditor, "Edit4")->text(), QStringLiteral("1200"));
+    QCOMPARE(control<QLineEdit>(dataEditor, "Edit6")->text(), QStringLiteral("20500"));
+    QCOMPARE(control<QLineEdit>(dataEditor, "Edit5")->geometry(), QRect(147, 6, 30, 21));
+    QCOMPARE(control<QPushButton>(dataEditor, "Button2")->text(), QStringLiteral("ＯＫ"));
+    QCOMPARE(control<QPushButton>(dataEditor, "Button3")->text(), QStringLiteral("行挿入"));
+    QCOMPARE(control<QPushButton>(dataEditor, "Button6")->text(), QStringLiteral("行削除"));
 
     // Without a coefficient file the fields keep their start texts.
     QVERIFY(QFile::remove(dataPath("te.txt")));
     Session bare;
     startUp(bare, dir_->path());
-    TForm1 mainWindow(bare);
+    MainWindow mainWindow(bare);
     QStringList creationMessages;
     const SecondaryWindows bareWindows = createSecondaryWindows(bare, mainWindow, creationMessages);
     const char *names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
     const QStringList startTexts{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
                                  QStringLiteral("1200"), QStringLiteral("235"), QString()};
     for (int k = 0; k < 6; ++k)
-        QCOMPARE(control<QLineEdit>(bareWindows.form2, names[k])->text(), startTexts.at(k));
+        QCOMPARE(control<QLineEdit>(bareWindows.dataEditor, names[k])->text(), startTexts.at(k));
 }
 
 // Beside 制動力係数 and 直角水平力係数, left of the coefficient box and on
@@ -254,22 +255,22 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
 // standard reads it; its tooltip gives the whole statement and its source.
 void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2));
-    const QRect box = control<QWidget>(form2, "Shape1")->geometry();
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dataEditor));
+    const QRect box = control<QWidget>(dataEditor, "Shape1")->geometry();
     const std::pair<const char *, const char *> notes[] = {{"BrakingFactorNote", "Edit2"},
                                                            {"LateralFactorNote", "Edit3"}};
     const QStringList reading{QStringLiteral("走行方向\n規準3.3：制動輪15%"),
                               QStringLiteral("直角方向\n規準3.3：車輪10%")};
     for (std::size_t k = 0; k < std::size(notes); ++k) {
-        auto *note = control<QLabel>(form2, notes[k].first);
-        const QRect field = control<QLineEdit>(form2, notes[k].second)->geometry();
+        auto *note = control<QLabel>(dataEditor, notes[k].first);
+        const QRect field = control<QLineEdit>(dataEditor, notes[k].second)->geometry();
         QVERIFY(note->isVisible());
         QVERIFY(note->text().startsWith(QStringLiteral("Pa×係数＝")));
         QVERIFY(note->text().endsWith(reading.at(static_cast<qsizetype>(k))));
         QVERIFY2(note->geometry().right() < box.left(), notes[k].first);
-        QVERIFY2(note->geometry().left() > control<StringGrid>(form2, "StringGrid2")->geometry().right(),
+        QVERIFY2(note->geometry().left() > control<StringGrid>(dataEditor, "StringGrid2")->geometry().right(),
                  notes[k].first);
         QVERIFY2(note->geometry().top() <= field.center().y() &&
                      field.center().y() <= note->geometry().bottom(),
@@ -277,28 +278,29 @@ void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
         for (const char *text : {"最大車輪圧 Pa", "鋼構造設計規準 3.3", "二次資料"})
             QVERIFY2(note->toolTip().contains(QString::fromUtf8(text)), text);
         // Nothing else of the window lies under it.
-        for (const QWidget *other : form2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (const QWidget *other : dataEditor->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (other != note && other->isVisible())
                 QVERIFY2(!other->geometry().intersects(note->geometry()),
                          qPrintable(other->objectName() + QStringLiteral(" under ") + note->objectName()));
     }
-    QVERIFY(control<QLabel>(form2, "BrakingFactorNote")->toolTip().contains(QStringLiteral("15%")));
-    QVERIFY(
-        control<QLabel>(form2, "LateralFactorNote")->toolTip().contains(QStringLiteral("両側の受梁に同時")));
+    QVERIFY(control<QLabel>(dataEditor, "BrakingFactorNote")->toolTip().contains(QStringLiteral("15%")));
+    QVERIFY(control<QLabel>(dataEditor, "LateralFactorNote")
+                ->toolTip()
+                .contains(QStringLiteral("両側の受梁に同時")));
 }
 
 void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
     typeIntoCell(girders, 0, 1, QStringLiteral("36.70"));
-    QTest::keyClicks(control<QLineEdit>(form2, "Edit3"), QStringLiteral("5"));
+    QTest::keyClicks(control<QLineEdit>(dataEditor, "Edit3"), QStringLiteral("5"));
     session_->main.girderPick.setIndex(0);
-    control<QPushButton>(form2, "Button2")->click(); // the open editor is committed first
+    control<QPushButton>(dataEditor, "Button2")->click(); // the open editor is committed first
 
     QVERIFY(messages_.isEmpty());
-    QVERIFY(form2->isHidden());
+    QVERIFY(dataEditor->isHidden());
     QCOMPARE(session_->lists.girderList.at(0),
              QStringLiteral("H-300×150×6.5×9,36.70,7210,481,67.7,3.87,8.61,4.6"));
     QCOMPARE(session_->lists.coefficientList.at(coefficientLine(Coefficient::lateralFactor)),
@@ -312,20 +314,20 @@ void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
 
 void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
     const ReferenceLists listsBefore = session_->lists;
-    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
     typeIntoCell(rails, 1, 0, QStringLiteral("CR73"));
     QVERIFY(QDir(dir_->filePath(QStringLiteral("data"))).removeRecursively());
 
-    control<QPushButton>(form2, "Button2")->click();
+    control<QPushButton>(dataEditor, "Button2")->click();
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).kind, MessageKind::Error);
     QVERIFY2(messages_.at(0).text.startsWith(QStringLiteral("ファイル \"%1\" を作成できません。")
                                                  .arg(QDir::toNativeSeparators("data/cg.txt"))),
              qPrintable(messages_.at(0).text));
-    QVERIFY(form2->isVisible());
+    QVERIFY(dataEditor->isVisible());
     QCOMPARE(rails->text(1, 0), QStringLiteral("CR73"));
     QCOMPARE(session_->editor.railRows.at(1).at(0), QStringLiteral("CR73"));
     QCOMPARE(session_->lists, listsBefore);
@@ -336,14 +338,14 @@ void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
 // and an information box names them once the editor has closed.
 void RefWindowsTest::editorOkNamesTheCharactersWrittenAsQuestionMarks()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
     typeIntoCell(rails, 1, 0, QStringLiteral("C"));
     openEditor(rails)->insert(QStringLiteral("R73é€"));
-    control<QPushButton>(form2, "Button2")->click();
+    control<QPushButton>(dataEditor, "Button2")->click();
 
-    QVERIFY(form2->isHidden());
+    QVERIFY(dataEditor->isHidden());
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).kind, MessageKind::Information);
     QCOMPARE(messages_.at(0).text,
@@ -356,19 +358,19 @@ void RefWindowsTest::editorOkNamesTheCharactersWrittenAsQuestionMarks()
 
 void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    auto *girders = control<StringGrid>(form2, "StringGrid1");
-    auto *edit1 = control<QLineEdit>(form2, "Edit1");
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
+    auto *edit1 = control<QLineEdit>(dataEditor, "Edit1");
     edit1->clear();
     QTest::keyClicks(edit1, QStringLiteral("9.9"));
     QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("9.9"));
     girders->setCurrentCell(1, 0);
-    control<QPushButton>(form2, "Button3")->click();
+    control<QPushButton>(dataEditor, "Button3")->click();
     QCOMPARE(girders->rowCount(), 4);
 
-    control<QPushButton>(form2, "Button1")->click();
-    QVERIFY(form2->isHidden());
+    control<QPushButton>(dataEditor, "Button1")->click();
+    QVERIFY(dataEditor->isHidden());
     QCOMPARE(edit1->text(), QStringLiteral("1.2"));
     QCOMPARE(girders->rowCount(), 3);
     QCOMPARE(girders->text(2, 0), QStringLiteral("H-600×200×11×17"));
@@ -378,27 +380,27 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
 
 void RefWindowsTest::editorCloseBoxKeepsTheEdits()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    auto *girders = control<StringGrid>(form2, "StringGrid1");
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
     typeIntoCell(girders, 1, 2, QStringLiteral("24000"));
-    QVERIFY(form2->close());
-    QVERIFY(form2->isHidden());
+    QVERIFY(dataEditor->close());
+    QVERIFY(dataEditor->isHidden());
     QCOMPARE(session_->editor.girderRows.at(1).at(2), QStringLiteral("24000"));
     QCOMPARE(session_->lists.girderList.at(1),
              QStringLiteral("H-400×200×8×13,65.4,23500,1170,174,5.29,8.13,5.8"));
 
-    form2->show();
+    dataEditor->show();
     QCOMPARE(girders->text(1, 2), QStringLiteral("24000"));
 }
 
 void RefWindowsTest::editorRowButtonsFollowTheSelection()
 {
-    QWidget *form2 = windows_.form2;
-    form2->show();
-    auto *girders = control<StringGrid>(form2, "StringGrid1");
-    auto *insert = control<QPushButton>(form2, "Button3");
-    auto *remove = control<QPushButton>(form2, "Button4");
+    QWidget *dataEditor = windows_.dataEditor;
+    dataEditor->show();
+    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
+    auto *insert = control<QPushButton>(dataEditor, "Button3");
+    auto *remove = control<QPushButton>(dataEditor, "Button4");
 
     // Rows 0 and 1 selected with Shift: two empty rows below row 0.
     click(girders, 0, 0);
@@ -428,20 +430,20 @@ void RefWindowsTest::editorRowButtonsFollowTheSelection()
     QCOMPARE(session_->editor.girderRows, (QList<QStringList>{QStringList(8, QString())}));
 
     // The rail grid's buttons act on the rail grid alone, also when it is empty.
-    auto *rails = control<StringGrid>(form2, "StringGrid2");
+    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
     rails->selectAll();
-    control<QPushButton>(form2, "Button6")->click();
+    control<QPushButton>(dataEditor, "Button6")->click();
     session_->editor.railRows.clear();
-    static_cast<TForm2 *>(form2)->refreshView();
+    static_cast<DataEditorWindow *>(dataEditor)->refreshView();
     QCOMPARE(rails->rowCount(), 0);
-    control<QPushButton>(form2, "Button5")->click();
+    control<QPushButton>(dataEditor, "Button5")->click();
     QCOMPARE(rails->rowCount(), 1);
     QCOMPARE(girders->rowCount(), 1);
 }
 
 void RefWindowsTest::craneWeightGridHoldsTheTable()
 {
-    auto *grid = control<StringGrid>(windows_.form3, "StringGrid1");
+    auto *grid = control<StringGrid>(windows_.craneWeightWindow, "StringGrid1");
     const TableTexts &table = craneWeightTable();
     QCOMPARE(grid->headings(), table.at(0));
     QCOMPARE(grid->rowCount(), 11);
@@ -458,9 +460,9 @@ void RefWindowsTest::craneWeightGridHoldsTheTable()
 
 void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
 {
-    QWidget *form3 = windows_.form3;
-    form3->show();
-    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    QWidget *craneWeightWindow = windows_.craneWeightWindow;
+    craneWeightWindow->show();
+    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
     click(grid, 10, 10); // 121.2
     QCOMPARE(session_->pickedCraneWeight, 1188.6);
     click(grid, 0, 2); // 7.2
@@ -470,26 +472,26 @@ void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
     QCOMPARE(grid->currentColumn(), 2);
     QVERIFY(messages_.isEmpty());
 
-    control<QPushButton>(form3, "Button2")->click();
+    control<QPushButton>(craneWeightWindow, "Button2")->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
-    QVERIFY(form3->isHidden());
+    QVERIFY(craneWeightWindow->isHidden());
 
     // Cancel keeps the pick; reopening and OK writes it again.
     session_->main.input(Input::craneWeight).clear();
-    form3->show();
-    control<QPushButton>(form3, "Button1")->click();
-    QVERIFY(form3->isHidden());
+    craneWeightWindow->show();
+    control<QPushButton>(craneWeightWindow, "Button1")->click();
+    QVERIFY(craneWeightWindow->isHidden());
     QCOMPARE(session_->main.input(Input::craneWeight), QString());
-    form3->show();
-    control<QPushButton>(form3, "Button2")->click();
+    craneWeightWindow->show();
+    control<QPushButton>(craneWeightWindow, "Button2")->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
 }
 
 void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
 {
-    QWidget *form3 = windows_.form3;
-    form3->show();
-    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    QWidget *craneWeightWindow = windows_.craneWeightWindow;
+    craneWeightWindow->show();
+    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
     click(grid, 0, 4); // 9.0
     QCOMPARE(session_->pickedCraneWeight, 88.3);
     click(grid, 10, 2); // a blank cell
@@ -499,16 +501,16 @@ void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
     QCOMPARE(session_->pickedCraneWeight, 88.3);
     click(grid, 10, 2); // a click on the current cell picks it again
     QCOMPARE(messages_.size(), 2);
-    QVERIFY(form3->isVisible());
-    control<QPushButton>(form3, "Button2")->click();
+    QVERIFY(craneWeightWindow->isVisible());
+    control<QPushButton>(craneWeightWindow, "Button2")->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("88.3"));
 }
 
 void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
 {
-    QWidget *form3 = windows_.form3;
-    form3->show();
-    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    QWidget *craneWeightWindow = windows_.craneWeightWindow;
+    craneWeightWindow->show();
+    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
     typeIntoCell(grid, 1, 4, QStringLiteral("x"));
     pressReturn(grid);
     typeIntoCell(grid, 1, 3, QStringLiteral("10"));
@@ -523,9 +525,9 @@ void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
 
 void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 {
-    QWidget *form3 = windows_.form3;
-    form3->show();
-    auto *grid = control<StringGrid>(form3, "StringGrid1");
+    QWidget *craneWeightWindow = windows_.craneWeightWindow;
+    craneWeightWindow->show();
+    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
     const int line = grid->rowViewportPosition(0) + grid->rowHeight(0) - 1;
     QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, {10, line});
     QTest::mouseMove(grid->viewport(), {10, line + 15});
@@ -544,15 +546,15 @@ void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 
 void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 {
-    auto *form4 = static_cast<TableWindow *>(windows_.form4);
-    auto *grid = control<StringGrid>(form4, "StringGrid1");
-    QCOMPARE(form4->craneTypePosition(), 1);
-    QCOMPARE(control<QGroupBox>(form4, "RadioGroup1")->title(), QStringLiteral("形式"));
+    auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
+    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    QCOMPARE(wheelLoadWindow->craneTypePosition(), 1);
+    QCOMPARE(control<QGroupBox>(wheelLoadWindow, "RadioGroup1")->title(), QStringLiteral("形式"));
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
     QCOMPARE(grid->text(0, 2), QString());
 
-    activate(form4);
+    activate(wheelLoadWindow);
     const TableTexts &table = wheelLoadTable(CraneType::NormalLowSpeed);
     QCOMPARE(grid->headings(), table.at(0));
     for (int r = 1; r < table.size(); ++r)
@@ -564,14 +566,14 @@ void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 
 void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 {
-    auto *form4 = static_cast<TableWindow *>(windows_.form4);
-    activate(form4);
-    auto *grid = control<StringGrid>(form4, "StringGrid1");
-    auto *highSpeed = form4->findChildren<QRadioButton *>().value(0);
+    auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
+    activate(wheelLoadWindow);
+    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    auto *highSpeed = wheelLoadWindow->findChildren<QRadioButton *>().value(0);
     QVERIFY(highSpeed);
     QCOMPARE(highSpeed->text(), QStringLiteral("高速形"));
     QTest::mouseClick(highSpeed, Qt::LeftButton);
-    QCOMPARE(form4->craneTypePosition(), 0);
+    QCOMPARE(wheelLoadWindow->craneTypePosition(), 0);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->height(), 215);
     QCOMPARE(grid->text(3, 7), QStringLiteral("15.5"));
@@ -579,17 +581,17 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 
     // Away to the main window and back: still "高速形" with its rows; and
     // after closing and reopening as well.
-    activate(form1_.get());
-    activate(form4);
+    activate(mainWindow_.get());
+    activate(wheelLoadWindow);
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->text(8, 11), QStringLiteral("42.4"));
-    form4->close();
-    QVERIFY(form4->isHidden());
-    activate(form4);
-    QCOMPARE(form4->craneTypePosition(), 0);
+    wheelLoadWindow->close();
+    QVERIFY(wheelLoadWindow->isHidden());
+    activate(wheelLoadWindow);
+    QCOMPARE(wheelLoadWindow->craneTypePosition(), 0);
     QCOMPARE(grid->height(), 215);
 
-    form4->setCraneTypePosition(1);
+    wheelLoadWindow->setCraneTypePosition(1);
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
     QCOMPARE(grid->text(9, 12), QStringLiteral("39.0"));
@@ -597,14 +599,14 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 
 void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 {
-    auto *form4 = static_cast<TableWindow *>(windows_.form4);
-    activate(form4);
-    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
+    activate(wheelLoadWindow);
+    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
     typeIntoCell(grid, 0, 3, QStringLiteral("99"));
     pressReturn(grid);
     QCOMPARE(grid->text(0, 3), QStringLiteral("99"));
-    activate(form1_.get());
-    activate(form4);
+    activate(mainWindow_.get());
+    activate(wheelLoadWindow);
     QCOMPARE(grid->text(0, 3), QStringLiteral("3.4"));
     QCOMPARE(grid->currentRow(), 0);
     QCOMPARE(grid->currentColumn(), 3);
@@ -612,26 +614,26 @@ void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 
 void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
 {
-    auto *form4 = static_cast<TableWindow *>(windows_.form4);
-    activate(form4);
-    auto *grid = control<StringGrid>(form4, "StringGrid1");
+    auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
+    activate(wheelLoadWindow);
+    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
     click(grid, 4, 2); // 15 tf at 6 m: 10.5
     QCOMPARE(session_->pickedWheelLoad, 103.0);
     click(grid, 9, 2); // "-"
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).text, QStringLiteral("'-' は浮動小数点数ではありません"));
-    form4->setCraneTypePosition(0);
+    wheelLoadWindow->setCraneTypePosition(0);
     QCOMPARE(session_->pickedWheelLoad, 103.0);
-    control<QPushButton>(form4, "Button2")->click();
+    control<QPushButton>(wheelLoadWindow, "Button2")->click();
     QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
-    QVERIFY(form4->isHidden());
+    QVERIFY(wheelLoadWindow->isHidden());
 
-    activate(form1_.get()); // back from the main window, where the window was opened again
-    activate(form4);
+    activate(mainWindow_.get()); // back from the main window, where the window was opened again
+    activate(wheelLoadWindow);
     click(grid, 8, 11); // 高速形 50 tf at 24 m: 42.4
     QCOMPARE(session_->pickedWheelLoad, 415.8);
-    control<QPushButton>(form4, "Button1")->click();
-    QVERIFY(form4->isHidden());
+    control<QPushButton>(wheelLoadWindow, "Button1")->click();
+    QVERIFY(wheelLoadWindow->isHidden());
     QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
 }
 

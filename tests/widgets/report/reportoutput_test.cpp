@@ -1,17 +1,17 @@
 // The output of the sheet: the page painter, PDF, the output dialog, the
 // status window, the preview and the report command, offscreen.
 
-#include "app/fonts.h"
-#include "calc/failure.h"
-#include "common/messages.h"
-#include "report/currentpage.h"
-#include "report/plaintextreport.h"
-#include "report/reportcommand.h"
-#include "report/reportoutput.h"
-#include "report/reportpainter.h"
-#include "report/reportpictures.h"
-#include "report/reportwindows.h"
+#include "core/calc/failure.h"
+#include "core/report/currentpage.h"
+#include "core/report/plaintextreport.h"
+#include "paint/app/fonts.h"
+#include "paint/report/reportpainter.h"
+#include "paint/report/reportpictures.h"
 #include "support/workedexample.h"
+#include "widgets/common/messages.h"
+#include "widgets/report/reportcommand.h"
+#include "widgets/report/reportoutput.h"
+#include "widgets/report/reportwindows.h"
 
 #include <QApplication>
 #include <QCheckBox>

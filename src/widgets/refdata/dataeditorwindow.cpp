@@ -1,10 +1,10 @@
-#include "refdata/hensyu.h"
+#include "widgets/refdata/dataeditorwindow.h"
 
-#include "common/messages.h"
-#include "refdata/dataeditorcommands.h"
-#include "refdata/referencewindow.h"
-#include "refdata/stringgrid.h"
-#include "refdata/textfile.h"
+#include "core/refdata/dataeditorcommands.h"
+#include "core/refdata/textfile.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/referencewindow.h"
+#include "widgets/refdata/stringgrid.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -89,7 +89,8 @@ const QString lateralNoteToolTip = QStringLiteral(
 
 } // namespace
 
-TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
+DataEditorWindow::DataEditorWindow(Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("ﾃﾞｰﾀ編集"));
@@ -151,15 +152,15 @@ TForm2::TForm2(Session &session, QWidget *parent) : QWidget(parent, Qt::Window),
             session_.editor.coefficientField(line) = halfWidthTyped(edit, text);
         });
     }
-    connect(cancelButton, &QPushButton::clicked, this, &TForm2::cancelEdits);
-    connect(okButton, &QPushButton::clicked, this, &TForm2::acceptEdits);
-    connect(insertGirderButton, &QPushButton::clicked, this, &TForm2::insertGirderRows);
-    connect(deleteGirderButton, &QPushButton::clicked, this, &TForm2::deleteGirderRows);
-    connect(insertRailButton, &QPushButton::clicked, this, &TForm2::insertRailRows);
-    connect(deleteRailButton, &QPushButton::clicked, this, &TForm2::deleteRailRows);
+    connect(cancelButton, &QPushButton::clicked, this, &DataEditorWindow::cancelEdits);
+    connect(okButton, &QPushButton::clicked, this, &DataEditorWindow::acceptEdits);
+    connect(insertGirderButton, &QPushButton::clicked, this, &DataEditorWindow::insertGirderRows);
+    connect(deleteGirderButton, &QPushButton::clicked, this, &DataEditorWindow::deleteGirderRows);
+    connect(insertRailButton, &QPushButton::clicked, this, &DataEditorWindow::insertRailRows);
+    connect(deleteRailButton, &QPushButton::clicked, this, &DataEditorWindow::deleteRailRows);
 }
 
-void TForm2::buildCoefficientArea()
+void DataEditorWindow::buildCoefficientArea()
 {
     auto *Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -189,7 +190,7 @@ void TForm2::buildCoefficientArea()
         addEdit(this, controlName(Coefficient::deflectionLimit), QStringLiteral("1200"), {437, 263, 35, 21});
 }
 
-void TForm2::refreshView()
+void DataEditorWindow::refreshView()
 {
     showRows(girderGrid_, session_.editor.girderRows, girderHeadings, girderGrid_->currentRow());
     showRows(railGrid_, session_.editor.railRows, railHeadings, railGrid_->currentRow());
@@ -197,8 +198,8 @@ void TForm2::refreshView()
         coefficientEdit(line)->setText(session_.editor.coefficientField(line));
 }
 
-void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,
-                      int currentRow)
+void DataEditorWindow::showRows(StringGrid *grid, const QList<QStringList> &rows, const QStringList &headings,
+                                int currentRow)
 {
     grid->setTexts(headings, rows);
     if (grid->rowCount() == 0)
@@ -208,7 +209,7 @@ void TForm2::showRows(StringGrid *grid, const QList<QStringList> &rows, const QS
                           std::max(grid->currentColumn(), 0));
 }
 
-void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QString &text)
+void DataEditorWindow::keepCell(QList<QStringList> &rows, int row, int column, const QString &text)
 {
     if (row < 0 || row >= rows.size() || column < 0)
         return;
@@ -218,13 +219,13 @@ void TForm2::keepCell(QList<QStringList> &rows, int row, int column, const QStri
     cells[column] = text;
 }
 
-void TForm2::commitEdits()
+void DataEditorWindow::commitEdits()
 {
     girderGrid_->commitEdit();
     railGrid_->commitEdit();
 }
 
-void TForm2::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
+void DataEditorWindow::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
 {
     grid->commitEdit();
     const RowSpan selected = selectedRows(grid);
@@ -232,7 +233,7 @@ void TForm2::insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype co
     showRows(grid, rows, grid->headings(), static_cast<int>(std::max<qsizetype>(selected.top, 0)));
 }
 
-void TForm2::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
+void DataEditorWindow::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype columns)
 {
     grid->commitEdit();
     const RowSpan selected = selectedRows(grid);
@@ -240,7 +241,7 @@ void TForm2::deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype co
     showRows(grid, rows, grid->headings(), static_cast<int>(selected.top));
 }
 
-void TForm2::cancelEdits()
+void DataEditorWindow::cancelEdits()
 {
     commitEdits();
     cancelDataEditor(session_.editor, session_.lists);
@@ -248,7 +249,7 @@ void TForm2::cancelEdits()
     hide();
 }
 
-void TForm2::acceptEdits()
+void DataEditorWindow::acceptEdits()
 {
     commitEdits();
     bool written = false;
@@ -266,33 +267,33 @@ void TForm2::acceptEdits()
         showInformation(parentWidget(), replacedCharactersMessage(replaced));
 }
 
-void TForm2::insertGirderRows()
+void DataEditorWindow::insertGirderRows()
 {
     insertInto(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::deleteGirderRows()
+void DataEditorWindow::deleteGirderRows()
 {
     deleteFrom(girderGrid_, session_.editor.girderRows, girderHeadings.size());
 }
 
-void TForm2::insertRailRows()
+void DataEditorWindow::insertRailRows()
 {
     insertInto(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
-void TForm2::deleteRailRows()
+void DataEditorWindow::deleteRailRows()
 {
     deleteFrom(railGrid_, session_.editor.railRows, railHeadings.size());
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void DataEditorWindow::showEvent(QShowEvent *event)
 {
     refreshView();
     QWidget::showEvent(event);
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void DataEditorWindow::closeEvent(QCloseEvent *event)
 {
     commitEdits();
     QWidget::closeEvent(event);

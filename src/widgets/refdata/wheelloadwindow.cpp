@@ -1,4 +1,4 @@
-#include "refdata/syarin.h"
+#include "widgets/refdata/wheelloadwindow.h"
 
 namespace karteno {
 

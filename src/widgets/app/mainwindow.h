@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/mainwindowcontrols.h"
-#include "app/session.h"
-#include "calc/calculate.h"
-#include "project/filecommands.h"
+#include "core/app/session.h"
+#include "core/calc/calculate.h"
+#include "widgets/app/mainwindowcontrols.h"
+#include "widgets/project/filecommands.h"
 
 #include <QImage>
 #include <QPointer>
@@ -32,16 +32,16 @@ QString sheetWrittenMessage(const QString &path);
 // The main window. It is a view of session.main: every edit of a control is
 // written into the state at once, every engine call changes the session, and
 // refreshView() then puts the state back into the controls. The controls are
-// made as the window's layout (app/mainwindowlayout.h) places them and named
+// made as the window's layout (widgets/app/mainwindowlayout.h) places them and named
 // as they have always been (Edit1, Panel17, ComboBox1, Button3...), by the
-// tables of calc/fieldnames.h and calc/controlnames.h.
+// tables of core/calc/fieldnames.h and core/calc/controlnames.h.
 // The caption names the project and marks unsaved work; the result area
 // greys its results and says so while they do not belong to the inputs, and
 // shows NG in red; a status line below the window tells what a command did.
-class TForm1 : public QWidget, public ProjectWindow {
+class MainWindow : public QWidget, public ProjectWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Session &session, QWidget *parent = nullptr);
+    explicit MainWindow(Session &session, QWidget *parent = nullptr);
 
     Session &session() override { return session_; }
     QWidget *dialogParent() override { return this; }
@@ -52,7 +52,7 @@ public:
 
     // The data editor, the crane self-weight table and the maximum wheel
     // load table, created hidden after the main window.
-    void setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4);
+    void setSecondaryWindows(QWidget *dataEditor, QWidget *craneWeightWindow, QWidget *wheelLoadWindow);
 
     // The two window sizes: compact shows the input area down to the button
     // row and hides the result area, expanded shows the whole client area.
@@ -80,7 +80,7 @@ public:
 
     // The commands of the window's buttons, menus and keys. Each shows its
     // failure in the standard error box; the original handler of each is
-    // noted in calc/controlnames.h.
+    // noted in core/calc/controlnames.h.
     void showCraneWeightTable(); // 表より
     void showDataEditor();       // ﾃﾞｰﾀ編集
     void calculate();            // 計算
@@ -147,9 +147,9 @@ private:
     void showDiagram();
 
     Session &session_;
-    QPointer<QWidget> form2_;
-    QPointer<QWidget> form3_;
-    QPointer<QWidget> form4_;
+    QPointer<QWidget> dataEditor_;
+    QPointer<QWidget> craneWeightWindow_;
+    QPointer<QWidget> wheelLoadWindow_;
 
     MainWindowControls controls_;
     SectionSelectionWindow *sectionWindow_ = nullptr;

@@ -1,9 +1,6 @@
 #pragma once
 
-// syarin (車輪, wheels) is the unit name of the wheel-load table TForm4 from
-// the program's first version; it is kept on purpose.
-
-#include "refdata/tablewindow.h"
+#include "widgets/refdata/tablewindow.h"
 
 namespace karteno {
 

@@ -1,9 +1,9 @@
-#include "app/captionlabel.h"
-#include "app/inputdiagram.h"
-#include "app/programstart.h"
-#include "app/session.h"
-#include "app/tform1.h"
-#include "common/messages.h"
+#include "core/app/session.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/app/captionlabel.h"
+#include "widgets/app/mainwindow.h"
+#include "widgets/app/programstart.h"
+#include "widgets/common/messages.h"
 
 #include "support/workedexample.h"
 
@@ -74,12 +74,12 @@ double captionContrast(const QImage &picture)
 
 } // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<Session> session;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QList<RecordedMessage> messages;
 
     template <typename T> T *control(const QString &name)
@@ -103,7 +103,7 @@ private:
         const QStringList startMessages = startUp(*session, folder);
         for (const QString &text : startMessages)
             messages.append({MessageKind::Error, text});
-        form = std::make_unique<TForm1>(*session);
+        form = std::make_unique<MainWindow>(*session);
     }
 
     void showAndActivate(QWidget *window)
@@ -573,17 +573,17 @@ private slots:
         QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
 
-        QWidget form2;
-        QWidget form3;
-        QWidget form4;
-        form->setSecondaryWindows(&form2, &form3, &form4);
+        QWidget dataEditor;
+        QWidget craneWeightWindow;
+        QWidget wheelLoadWindow;
+        form->setSecondaryWindows(&dataEditor, &craneWeightWindow, &wheelLoadWindow);
         QTest::mouseClick(button(1), Qt::LeftButton);
-        QVERIFY(form3.isVisible());
+        QVERIFY(craneWeightWindow.isVisible());
         QTest::mouseClick(button(2), Qt::LeftButton);
-        QVERIFY(form2.isVisible());
-        QVERIFY(!form4.isVisible());
+        QVERIFY(dataEditor.isVisible());
+        QVERIFY(!wheelLoadWindow.isVisible());
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
-        QVERIFY(form4.isVisible());
+        QVERIFY(wheelLoadWindow.isVisible());
         QVERIFY(session->main.wheelLoadFromTable);
         QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(!label(12)->isHidden());
@@ -591,7 +591,7 @@ private slots:
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
         QVERIFY(edit(Input::tableWheelLoad)->isHidden());
         QVERIFY(label(32)->isHidden());
-        QVERIFY(form4.isVisible()); // turning the box off does not close the table
+        QVERIFY(wheelLoadWindow.isVisible()); // turning the box off does not close the table
         form->setSecondaryWindows(nullptr, nullptr, nullptr);
         QCOMPARE(messages.size(), 0);
     }
@@ -678,5 +678,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "tform1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

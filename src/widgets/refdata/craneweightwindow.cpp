@@ -1,4 +1,4 @@
-#include "refdata/cjijyu.h"
+#include "widgets/refdata/craneweightwindow.h"
 
 namespace karteno {
 

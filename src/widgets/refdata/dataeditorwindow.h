@@ -1,9 +1,6 @@
 #pragma once
 
-// hensyu (編集, editing) is the unit name of the data editor TForm2 from the
-// program's first version; it is kept on purpose.
-
-#include "app/session.h"
+#include "core/app/session.h"
 
 #include <QWidget>
 
@@ -19,11 +16,11 @@ class StringGrid;
 // coefficient fields of session.editor, written to the three reference files
 // by OK. Not modal; closing only hides it, and every edit stays for the next
 // opening (and for the report, which prints the coefficient fields).
-class TForm2 : public QWidget {
+class DataEditorWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own, owned by the main window `parent`.
-    TForm2(Session &session, QWidget *parent);
+    DataEditorWindow(Session &session, QWidget *parent);
 
     // Puts session.editor into the grids and fields.
     void refreshView();

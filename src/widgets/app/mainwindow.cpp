@@ -1,25 +1,25 @@
-#include "app/tform1.h"
+#include "widgets/app/mainwindow.h"
 
-#include "app/comparisonwindow.h"
-#include "app/failedfieldframe.h"
-#include "app/fonts.h"
-#include "app/helpwindow.h"
-#include "app/inputdiagram.h"
-#include "app/mainwindowlayout.h"
-#include "app/picklistbox.h"
-#include "app/sectionwindow.h"
-#include "app/sessionmarks.h"
-#include "calc/calculate.h"
-#include "calc/failure.h"
-#include "common/messages.h"
-#include "common/textroom.h"
-#include "project/filecommands.h"
-#include "project/projectsession.h"
-#include "project/recentfiles.h"
-#include "refdata/memberpick.h"
-#include "refdata/referencelists.h"
-#include "refdata/referencewindow.h"
-#include "report/reportcommand.h"
+#include "core/app/sessionmarks.h"
+#include "core/calc/calculate.h"
+#include "core/calc/failure.h"
+#include "core/project/projectsession.h"
+#include "core/project/recentfiles.h"
+#include "core/refdata/memberpick.h"
+#include "core/refdata/referencelists.h"
+#include "paint/app/fonts.h"
+#include "paint/app/inputdiagram.h"
+#include "widgets/app/comparisonwindow.h"
+#include "widgets/app/failedfieldframe.h"
+#include "widgets/app/helpwindow.h"
+#include "widgets/app/mainwindowlayout.h"
+#include "widgets/app/picklistbox.h"
+#include "widgets/app/sectionwindow.h"
+#include "widgets/common/messages.h"
+#include "widgets/common/textroom.h"
+#include "widgets/project/filecommands.h"
+#include "widgets/refdata/referencewindow.h"
+#include "widgets/report/reportcommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +74,7 @@ QString sheetWrittenMessage(const QString &path)
     return QStringLiteral("計算書を %1 に書き出しました。").arg(QDir::toNativeSeparators(path));
 }
 
-TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(session)
+MainWindow::MainWindow(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName(controlName(Control::window));
     setWindowTitle(windowCaption(session_));
@@ -95,13 +95,13 @@ TForm1::TForm1(Session &session, QWidget *parent) : QWidget(parent), session_(se
 
 // ---- The windows it owns ---------------------------------------------------
 
-void TForm1::createComparisonWindow()
+void MainWindow::createComparisonWindow()
 {
     comparisonWindow_ = new StandardsComparisonWindow(session_, this);
     comparisonWindow_->hide();
 }
 
-void TForm1::createSectionWindow()
+void MainWindow::createSectionWindow()
 {
     sectionWindow_ = new SectionSelectionWindow(session_, this);
     sectionWindow_->hide();
@@ -114,7 +114,7 @@ void TForm1::createSectionWindow()
 // The list as the user's settings hold it now (another run of the program
 // may have changed it): "&1 第1工場.ktn  /home/…/projects", the path in full
 // in the tooltip.
-void TForm1::fillRecentFilesMenu()
+void MainWindow::fillRecentFilesMenu()
 {
     controls_.recentFilesMenu->clear();
     const QStringList files = loadRecentFiles();
@@ -135,24 +135,24 @@ void TForm1::fillRecentFilesMenu()
     controls_.recentFilesMenu->setEnabled(!files.isEmpty());
 }
 
-int TForm1::statusBarHeight() const
+int MainWindow::statusBarHeight() const
 {
     return controls_.statusBar->sizeHint().height();
 }
 
-void TForm1::placeStatusBar()
+void MainWindow::placeStatusBar()
 {
     controls_.statusBar->setGeometry(0, height() - statusBarHeight(), width(), statusBarHeight());
 }
 
-QString TForm1::statusText() const
+QString MainWindow::statusText() const
 {
     return controls_.statusBar->toolTip();
 }
 
 // A long text (a deep path) is shortened in its middle to the line's width,
 // never cut at its end; the tooltip holds it whole.
-void TForm1::showStatus(const QString &text)
+void MainWindow::showStatus(const QString &text)
 {
     const int room = width() - 2 * statusMargin;
     controls_.statusBar->showMessage(
@@ -160,7 +160,7 @@ void TForm1::showStatus(const QString &text)
     controls_.statusBar->setToolTip(text);
 }
 
-void TForm1::connectControls()
+void MainWindow::connectControls()
 {
     for (const Input field : allInputs) {
         connect(inputEdit(field), &QLineEdit::textEdited, this, [this, field](const QString &typed) {
@@ -172,8 +172,8 @@ void TForm1::connectControls()
             refreshMarks();
         });
     }
-    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &TForm1::pickGirder);
-    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &TForm1::pickRail);
+    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &MainWindow::pickGirder);
+    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &MainWindow::pickRail);
     connect(controls_.girderPickBox, &PickListBox::textTyped, this,
             [this](const QString &text, int position) {
                 pickListTyped(session_.main.girderPick, text, position);
@@ -181,7 +181,7 @@ void TForm1::connectControls()
     connect(controls_.railPickBox, &PickListBox::textTyped, this, [this](const QString &text, int position) {
         pickListTyped(session_.main.railPick, text, position);
     });
-    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, &TForm1::takeWheelLoadFromTable);
+    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, &MainWindow::takeWheelLoadFromTable);
     connectCommands();
     // Another window of the program (not a drop-down menu or list) becoming
     // active means the next activation of this window is a return to it.
@@ -193,36 +193,36 @@ void TForm1::connectControls()
 }
 
 // What the buttons, the menus' actions and the keys run.
-void TForm1::connectCommands()
+void MainWindow::connectCommands()
 {
-    const auto onClick = [this](QAbstractButton *button, void (TForm1::*command)()) {
+    const auto onClick = [this](QAbstractButton *button, void (MainWindow::*command)()) {
         connect(button, &QAbstractButton::clicked, this, [this, command] { (this->*command)(); });
     };
-    onClick(controls_.button(Control::craneWeightTableButton), &TForm1::showCraneWeightTable);
-    onClick(controls_.button(Control::dataEditorButton), &TForm1::showDataEditor);
-    onClick(controls_.button(Control::calculateButton), &TForm1::calculate);
-    onClick(controls_.button(Control::clearButton), &TForm1::clearForm);
-    onClick(controls_.button(Control::copyButton), &TForm1::copyDiagram);
-    onClick(controls_.toolButton(Control::sectionButton), &TForm1::showSectionSelection);
-    onClick(controls_.toolButton(Control::comparisonButton), &TForm1::showStandardsComparison);
-    const auto onTrigger = [this](Control action, void (TForm1::*command)()) {
+    onClick(controls_.button(Control::craneWeightTableButton), &MainWindow::showCraneWeightTable);
+    onClick(controls_.button(Control::dataEditorButton), &MainWindow::showDataEditor);
+    onClick(controls_.button(Control::calculateButton), &MainWindow::calculate);
+    onClick(controls_.button(Control::clearButton), &MainWindow::clearForm);
+    onClick(controls_.button(Control::copyButton), &MainWindow::copyDiagram);
+    onClick(controls_.toolButton(Control::sectionButton), &MainWindow::showSectionSelection);
+    onClick(controls_.toolButton(Control::comparisonButton), &MainWindow::showStandardsComparison);
+    const auto onTrigger = [this](Control action, void (MainWindow::*command)()) {
         connect(controls_.action(action), &QAction::triggered, this, [this, command] { (this->*command)(); });
     };
-    onTrigger(Control::newAction, &TForm1::newProject);
-    onTrigger(Control::openAction, &TForm1::openProject);
-    onTrigger(Control::saveAction, &TForm1::saveProject);
-    onTrigger(Control::saveAsAction, &TForm1::saveProjectAs);
-    onTrigger(Control::reportAction, &TForm1::printSheet);
-    onTrigger(Control::exitAction, &TForm1::exitProgram);
-    onTrigger(Control::helpAction, &TForm1::showHelp);
-    onTrigger(Control::aboutAction, &TForm1::showAbout);
-    onTrigger(Control::calculateAction, &TForm1::calculate);
-    connect(controls_.fileMenu, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
+    onTrigger(Control::newAction, &MainWindow::newProject);
+    onTrigger(Control::openAction, &MainWindow::openProject);
+    onTrigger(Control::saveAction, &MainWindow::saveProject);
+    onTrigger(Control::saveAsAction, &MainWindow::saveProjectAs);
+    onTrigger(Control::reportAction, &MainWindow::printSheet);
+    onTrigger(Control::exitAction, &MainWindow::exitProgram);
+    onTrigger(Control::helpAction, &MainWindow::showHelp);
+    onTrigger(Control::aboutAction, &MainWindow::showAbout);
+    onTrigger(Control::calculateAction, &MainWindow::calculate);
+    connect(controls_.fileMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
 }
 
 // ---- The view --------------------------------------------------------------
 
-void TForm1::refreshView()
+void MainWindow::refreshView()
 {
     const bool wasRefreshing = refreshing_;
     refreshing_ = true;
@@ -256,7 +256,7 @@ void TForm1::refreshView()
     refreshing_ = wasRefreshing;
 }
 
-void TForm1::refreshMarks()
+void MainWindow::refreshMarks()
 {
     if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
         forgetFailedField();
@@ -266,7 +266,7 @@ void TForm1::refreshMarks()
     refreshResultColours(stale);
 }
 
-void TForm1::refreshResultColours(bool stale)
+void MainWindow::refreshResultColours(bool stale)
 {
     for (const Result field : allResults) {
         QLabel *panel = resultPanel(field);
@@ -283,18 +283,19 @@ void TForm1::refreshResultColours(bool stale)
     }
 }
 
-void TForm1::setSecondaryWindows(QWidget *form2, QWidget *form3, QWidget *form4)
+void MainWindow::setSecondaryWindows(QWidget *dataEditor, QWidget *craneWeightWindow,
+                                     QWidget *wheelLoadWindow)
 {
-    form2_ = form2;
-    form3_ = form3;
-    form4_ = form4;
+    dataEditor_ = dataEditor;
+    craneWeightWindow_ = craneWeightWindow;
+    wheelLoadWindow_ = wheelLoadWindow;
 }
 
 // The size is the designed client area with the status line below it on
 // every system, Windows included, never an outer size: the frames differ from
 // one Windows to the next, and at a display scale above 100 % outer pixel
 // sizes would cut the result area.
-void TForm1::applySize(WindowSize size)
+void MainWindow::applySize(WindowSize size)
 {
     const int client = size == WindowSize::Expanded ? expandedClientHeight : compactClientHeight;
     resize(clientWidth, client + statusBarHeight());
@@ -309,7 +310,7 @@ void TForm1::applySize(WindowSize size)
 // the system may have placed low (Windows centres it): where its frame would
 // pass the lower edge of the screen's free area, the window is moved up so
 // that the result area shows whole, but never above the free area's top.
-void TForm1::keepFrameOnScreen()
+void MainWindow::keepFrameOnScreen()
 {
     const QScreen *shownOn = screen();
     if (!isVisible() || !shownOn)
@@ -321,22 +322,22 @@ void TForm1::keepFrameOnScreen()
         move(frame.left(), frame.top() - up);
 }
 
-void TForm1::applyCompactSize()
+void MainWindow::applyCompactSize()
 {
     applySize(WindowSize::Compact);
 }
 
-void TForm1::applyExpandedSize()
+void MainWindow::applyExpandedSize()
 {
     applySize(WindowSize::Expanded);
 }
 
-int TForm1::outerHeight() const
+int MainWindow::outerHeight() const
 {
     return frameGeometry().height();
 }
 
-void TForm1::showSecondary(QWidget *window)
+void MainWindow::showSecondary(QWidget *window)
 {
     if (!window)
         return;
@@ -345,12 +346,12 @@ void TForm1::showSecondary(QWidget *window)
     window->activateWindow();
 }
 
-void TForm1::showWheelLoadWindow()
+void MainWindow::showWheelLoadWindow()
 {
-    showSecondary(form4_);
+    showSecondary(wheelLoadWindow_);
 }
 
-void TForm1::runCommand(const std::function<void()> &body)
+void MainWindow::runCommand(const std::function<void()> &body)
 {
     runGuarded(this, body);
     refreshView();
@@ -358,19 +359,19 @@ void TForm1::runCommand(const std::function<void()> &body)
 
 // ---- The diagram -------------------------------------------------------------
 
-void TForm1::showDiagram()
+void MainWindow::showDiagram()
 {
     controls_.diagram->setPixmap(QPixmap::fromImage(transparentDiagram(picture_)));
 }
 
-void TForm1::redrawInputDiagram()
+void MainWindow::redrawInputDiagram()
 {
     drawInputDiagram(picture_);
     session_.main.dimensionTexts.clear();
     showDiagram();
 }
 
-bool TForm1::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         // The first showing and every return from another of the program's
@@ -386,22 +387,22 @@ bool TForm1::event(QEvent *event)
 
 // ---- The commands ----------------------------------------------------------
 
-void TForm1::showCraneWeightTable()
+void MainWindow::showCraneWeightTable()
 {
-    runGuarded(this, [this] { showSecondary(form3_); });
+    runGuarded(this, [this] { showSecondary(craneWeightWindow_); });
 }
 
-void TForm1::showDataEditor()
+void MainWindow::showDataEditor()
 {
-    runGuarded(this, [this] { showSecondary(form2_); });
+    runGuarded(this, [this] { showSecondary(dataEditor_); });
 }
 
-void TForm1::calculate()
+void MainWindow::calculate()
 {
     runCommand([this] { calculateAndShow(); });
 }
 
-bool TForm1::calculateAndShow()
+bool MainWindow::calculateAndShow()
 {
     applyExpandedSize();
     forgetFailedField();
@@ -424,7 +425,7 @@ bool TForm1::calculateAndShow()
 // After the message: the field that caused the failure has the focus and a
 // red frame, and the status line names it with its text. A coefficient line
 // is the data editor's: the status line alone names it.
-void TForm1::pointAtFailedField(const CalculateFailure &failure)
+void MainWindow::pointAtFailedField(const CalculateFailure &failure)
 {
     showStatus(calculateFailureText(failure));
     QWidget *control = mainWindowControl(failure.field);
@@ -438,7 +439,7 @@ void TForm1::pointAtFailedField(const CalculateFailure &failure)
         line->selectAll();
 }
 
-void TForm1::forgetFailedField()
+void MainWindow::forgetFailedField()
 {
     if (failedField_.isNone())
         return;
@@ -447,7 +448,7 @@ void TForm1::forgetFailedField()
     showStatus(QString());
 }
 
-QWidget *TForm1::mainWindowControl(FieldRef field) const
+QWidget *MainWindow::mainWindowControl(FieldRef field) const
 {
     switch (field.kind()) {
     case FieldKind::input: return inputEdit(field.inputField());
@@ -459,7 +460,7 @@ QWidget *TForm1::mainWindowControl(FieldRef field) const
     }
 }
 
-QString TForm1::fieldText(FieldRef field) const
+QString MainWindow::fieldText(FieldRef field) const
 {
     const MainState &state = session_.main;
     switch (field.kind()) {
@@ -473,7 +474,7 @@ QString TForm1::fieldText(FieldRef field) const
 
 // Every field of the window named as the field table names it; the numeric
 // inputs take half-width digits.
-void TForm1::applyFieldNames()
+void MainWindow::applyFieldNames()
 {
     for (const FieldName &field : fieldNames()) {
         QWidget *control = mainWindowControl(field.field);
@@ -485,7 +486,7 @@ void TForm1::applyFieldNames()
     }
 }
 
-void TForm1::printSheet()
+void MainWindow::printSheet()
 {
     runCommand([this] {
         if (sheetNeedsCalculation(session_)) {
@@ -500,27 +501,27 @@ void TForm1::printSheet()
     });
 }
 
-void TForm1::newProject()
+void MainWindow::newProject()
 {
     runCommand([this] { karteno::newProject(*this); });
 }
 
-void TForm1::openProject()
+void MainWindow::openProject()
 {
     runCommand([this] { karteno::openProject(*this); });
 }
 
-void TForm1::saveProject()
+void MainWindow::saveProject()
 {
     runCommand([this] { karteno::saveProject(*this); });
 }
 
-void TForm1::saveProjectAs()
+void MainWindow::saveProjectAs()
 {
     runCommand([this] { karteno::saveProjectAs(*this); });
 }
 
-void TForm1::showSectionSelection()
+void MainWindow::showSectionSelection()
 {
     runGuarded(this, [this] {
         if (sectionWindow_->recompute())
@@ -528,7 +529,7 @@ void TForm1::showSectionSelection()
     });
 }
 
-void TForm1::showStandardsComparison()
+void MainWindow::showStandardsComparison()
 {
     runGuarded(this, [this] {
         comparisonWindow_->refresh();
@@ -536,7 +537,7 @@ void TForm1::showStandardsComparison()
     });
 }
 
-void TForm1::clearForm()
+void MainWindow::clearForm()
 {
     runCommand([this] {
         applyCompactSize();
@@ -547,12 +548,12 @@ void TForm1::clearForm()
     });
 }
 
-void TForm1::copyDiagram()
+void MainWindow::copyDiagram()
 {
     runGuarded(this, [this] { QGuiApplication::clipboard()->setImage(picture_); });
 }
 
-void TForm1::takeWheelLoadFromTable(bool checked)
+void MainWindow::takeWheelLoadFromTable(bool checked)
 {
     runCommand([this, checked] {
         if (setWheelLoadFromTable(session_.main, checked)) {
@@ -562,7 +563,7 @@ void TForm1::takeWheelLoadFromTable(bool checked)
     });
 }
 
-void TForm1::pickGirder(int position)
+void MainWindow::pickGirder(int position)
 {
     runCommand([this, position] {
         karteno::pickGirder(session_.startDirectory, session_.lists, session_.main, session_.designCase,
@@ -570,7 +571,7 @@ void TForm1::pickGirder(int position)
     });
 }
 
-void TForm1::pickRail(int position)
+void MainWindow::pickRail(int position)
 {
     runCommand([this, position] {
         karteno::pickRail(session_.startDirectory, session_.lists, session_.main, session_.designCase,
@@ -578,7 +579,7 @@ void TForm1::pickRail(int position)
     });
 }
 
-void TForm1::pickListTyped(PickList &pick, const QString &text, int position)
+void MainWindow::pickListTyped(PickList &pick, const QString &text, int position)
 {
     if (refreshing_)
         return;
@@ -587,14 +588,14 @@ void TForm1::pickListTyped(PickList &pick, const QString &text, int position)
     refreshView();
 }
 
-HelpWindow *TForm1::helpWindow()
+HelpWindow *MainWindow::helpWindow()
 {
     if (!helpWindow_)
         helpWindow_ = new HelpWindow(this);
     return helpWindow_;
 }
 
-void TForm1::showHelp()
+void MainWindow::showHelp()
 {
     runGuarded(this, [this] {
         const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
@@ -604,7 +605,7 @@ void TForm1::showHelp()
     });
 }
 
-void TForm1::showAbout()
+void MainWindow::showAbout()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("バージョン情報"), aboutText(), QMessageBox::Ok,
                     this);
@@ -613,19 +614,19 @@ void TForm1::showAbout()
     box.exec();
 }
 
-void TForm1::exitProgram()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     controls_.band->resize(width(), controls_.band->height());
     placeStatusBar();
     QWidget::resizeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window (or 終了) ends the program with its hidden
     // windows, once unsaved work was saved or given up.

@@ -1,9 +1,6 @@
 #pragma once
 
-// cjijyu (クレーン自重, crane self weight) is the unit name of TForm3 from the
-// program's first version; it is kept on purpose.
-
-#include "refdata/tablewindow.h"
+#include "widgets/refdata/tablewindow.h"
 
 namespace karteno {
 
