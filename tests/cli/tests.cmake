@@ -59,3 +59,11 @@ karteno_gtest(cli_option_tests
   ${CMAKE_CURRENT_LIST_DIR}/options_test.cpp)
 target_compile_definitions(cli_option_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>")
 add_dependencies(cli_option_tests karteno-cli)
+
+# The columns of batch in docs/cli.md are those that batch --help prints.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND AND NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME cli_batch_columns_documented
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/batchcolumns_test.py $<TARGET_FILE:karteno-cli>
+            ${PROJECT_SOURCE_DIR}/docs/cli.md)
+endif()
