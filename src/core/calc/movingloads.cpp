@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 
 namespace karteno {
 namespace {
@@ -36,24 +35,82 @@ OrientedTrain orientedTrain(const WheelTrain &train, TrainDirection direction)
     return oriented;
 }
 
-// The wheels standing on [from, to] at one position, with their offsets as
-// oriented; reused from position to position.
-struct Standing {
-    std::vector<PlacedWheel> wheels;
-    std::vector<long double> offsets;
+// The wheels of an oriented train that stand on [from, to] at one position:
+// a run of them, since the offsets ascend.
+struct StandingRow {
+    const OrientedTrain *train = nullptr;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    long double position = 0.0L;
+
+    std::size_t size() const { return last - first; }
+    bool empty() const { return first == last; }
+    long double load(std::size_t i) const { return train->loads[first + i]; }
+    long double offset(std::size_t i) const { return train->offsets[first + i]; }
+    long double place(std::size_t i) const { return position + offset(i); }
 };
 
-void place(const OrientedTrain &train, long double position, long double from, long double to, Standing &out)
+StandingRow standingRow(const OrientedTrain &train, long double position, long double from, long double to)
 {
-    out.wheels.clear();
-    out.offsets.clear();
-    for (std::size_t m = 0; m < train.offsets.size(); ++m) {
-        const long double x = position + train.offsets[m];
-        if (x >= from && x <= to) {
-            out.wheels.push_back({train.wheels[m], train.loads[m], x});
-            out.offsets.push_back(train.offsets[m]);
-        }
+    const std::size_t count = train.offsets.size();
+    std::size_t first = 0;
+    while (first < count && !(position + train.offsets[first] >= from))
+        ++first;
+    std::size_t last = first;
+    while (last < count && position + train.offsets[last] <= to)
+        ++last;
+    return {&train, first, last, position};
+}
+
+// Placed wheels as the formulas read them.
+struct PlacedRow {
+    std::span<const PlacedWheel> wheels;
+
+    std::size_t size() const { return wheels.size(); }
+    long double load(std::size_t i) const { return wheels[i].load; }
+    long double place(std::size_t i) const { return wheels[i].place; }
+};
+
+// The formulas, one for either kind of row, so that a maximum and its
+// wheels written out give the same value.
+
+template <typename Row> long double endReactionOf(const Row &row, long double L)
+{
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        sum += row.load(i) * (L - row.place(i)) / L;
+    return sum;
+}
+
+template <typename Row> long double momentUnderWheelOf(const Row &row, long double L, std::size_t k)
+{
+    const long double reaction = endReactionOf(row, L);
+    long double leftLoad = 0.0L;
+    long double leftMoment = 0.0L;
+    for (std::size_t j = 0; j < k; ++j) {
+        leftLoad += row.load(j);
+        leftMoment += row.load(j) * row.place(j);
     }
+    return (reaction - leftLoad) * row.place(k) + leftMoment;
+}
+
+template <typename Row> long double columnReactionOf(const Row &row, long double L)
+{
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        sum += row.load(i) * (L - std::fabs(row.place(i) - L)) / L;
+    return sum;
+}
+
+template <typename Row> long double deflectionSumOf(const Row &row, long double L)
+{
+    const long double threeLSquared = 3.0L * L * L;
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const long double xi = std::min(row.place(i), L - row.place(i));
+        sum += row.load(i) * xi * (threeLSquared - 4.0L * xi * xi);
+    }
+    return sum;
 }
 
 // The positions at which a wheel stands over one of the stops (the supports,
@@ -78,9 +135,8 @@ struct Value {
 };
 
 // The largest value found so far. A value exceeds the best only by more than
-// the rounding of long double, so that the two ways round of a quantity that
-// is the same both ways (the moment, the column reaction, the deflection)
-// keep the first found.
+// the rounding of long double, so that of equal values the first found is
+// kept.
 class Best {
 public:
     void consider(const Value &value, TrainDirection direction, long double position)
@@ -102,40 +158,41 @@ private:
     TrainPosition at_;
 };
 
-// The search shared by the maxima: over both ways round, at every breakpoint
-// and at the critical positions inside each piece (those that `critical`
-// gives for the wheels standing on the piece), from left to right.
+// The ways round a quantity is searched. The span and the two spans are
+// symmetric, so the reverse train gives the forward train's moments, column
+// reactions and mid-span deflections mirrored, and the forward train alone
+// is searched for them; the reaction at A is the one that differs.
+constexpr TrainDirection forwardOnly[] = {TrainDirection::forward};
+constexpr TrainDirection bothWays[] = {TrainDirection::forward, TrainDirection::reverse};
+
+// The search shared by the maxima: at every breakpoint and at the critical
+// positions inside each piece (those that `critical` gives for the wheels
+// standing on the piece), from left to right.
 template <typename Evaluate, typename Critical>
-TrainMaximum search(const WheelTrain &train, long double from, long double to,
-                    std::initializer_list<long double> stops, Evaluate evaluate, Critical critical)
+TrainMaximum search(const WheelTrain &train, std::span<const TrainDirection> directions, long double from,
+                    long double to, std::initializer_list<long double> stops, Evaluate evaluate,
+                    Critical critical)
 {
     Best best;
-    Standing standing;
     std::vector<long double> inside;
-    const OrientedTrain ways[] = {orientedTrain(train, TrainDirection::forward),
-                                  orientedTrain(train, TrainDirection::reverse)};
-    for (const OrientedTrain &oriented : ways) {
+    for (const TrainDirection direction : directions) {
+        const OrientedTrain oriented = orientedTrain(train, direction);
         const std::vector<long double> positions = breakpoints(oriented, stops);
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            place(oriented, positions[i], from, to, standing);
-            best.consider(evaluate(standing), oriented.direction, positions[i]);
+            best.consider(evaluate(standingRow(oriented, positions[i], from, to)), direction, positions[i]);
             if (i + 1 == positions.size())
                 break;
             const long double low = positions[i];
             const long double high = positions[i + 1];
-            const long double middle = low + (high - low) / 2.0L;
-            place(oriented, middle, from, to, standing);
-            if (standing.wheels.empty())
+            const StandingRow piece = standingRow(oriented, low + (high - low) / 2.0L, from, to);
+            if (piece.empty())
                 continue;
             inside.clear();
-            critical(standing, inside);
+            critical(piece, inside);
             std::sort(inside.begin(), inside.end());
-            for (const long double position : inside) {
-                if (!(position > low && position < high))
-                    continue;
-                place(oriented, position, from, to, standing);
-                best.consider(evaluate(standing), oriented.direction, position);
-            }
+            for (const long double position : inside)
+                if (position > low && position < high)
+                    best.consider(evaluate(standingRow(oriented, position, from, to)), direction, position);
         }
     }
     TrainMaximum maximum;
@@ -149,23 +206,22 @@ TrainMaximum search(const WheelTrain &train, long double from, long double to,
 }
 
 // No critical positions inside a piece: the quantity is linear there.
-void noneInside(const Standing &, std::vector<long double> &) {}
+void noneInside(const StandingRow &, std::vector<long double> &) {}
 
 // The largest moment under a wheel at one position, and that wheel: the
 // moments as momentUnderWheel forms them, all in one pass.
-Value largestMomentUnderAWheel(std::span<const PlacedWheel> onSpan, long double L)
+Value largestMomentUnderAWheel(const StandingRow &row, long double L)
 {
     Value largest;
-    const long double reaction = endReaction(onSpan, L);
+    const long double reaction = endReactionOf(row, L);
     long double leftLoad = 0.0L;
     long double leftMoment = 0.0L;
-    for (std::size_t k = 0; k < onSpan.size(); ++k) {
-        const PlacedWheel &wheel = onSpan[k];
-        const long double moment = (reaction - leftLoad) * wheel.place + leftMoment;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        const long double moment = (reaction - leftLoad) * row.place(k) + leftMoment;
         if (largest.momentWheel < 0 || moment > largest.value)
             largest = {moment, static_cast<int>(k)};
-        leftLoad += wheel.load;
-        leftMoment += wheel.load * wheel.place;
+        leftLoad += row.load(k);
+        leftMoment += row.load(k) * row.place(k);
     }
     return largest;
 }
@@ -175,48 +231,33 @@ Value largestMomentUnderAWheel(std::span<const PlacedWheel> onSpan, long double 
 std::vector<PlacedWheel> placedWheels(const WheelTrain &train, TrainPosition at, long double from,
                                       long double to)
 {
-    Standing standing;
-    place(orientedTrain(train, at.direction), at.position, from, to, standing);
-    return std::move(standing.wheels);
+    const OrientedTrain oriented = orientedTrain(train, at.direction);
+    const StandingRow row = standingRow(oriented, at.position, from, to);
+    std::vector<PlacedWheel> wheels;
+    wheels.reserve(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i)
+        wheels.push_back({oriented.wheels[row.first + i], row.load(i), row.place(i)});
+    return wheels;
 }
 
 long double endReaction(std::span<const PlacedWheel> onSpan, long double L)
 {
-    long double sum = 0.0L;
-    for (const PlacedWheel &wheel : onSpan)
-        sum += wheel.load * (L - wheel.place) / L;
-    return sum;
+    return endReactionOf(PlacedRow{onSpan}, L);
 }
 
 long double momentUnderWheel(std::span<const PlacedWheel> onSpan, long double L, std::size_t k)
 {
-    const long double reaction = endReaction(onSpan, L);
-    long double leftLoad = 0.0L;
-    long double leftMoment = 0.0L;
-    for (std::size_t j = 0; j < k; ++j) {
-        leftLoad += onSpan[j].load;
-        leftMoment += onSpan[j].load * onSpan[j].place;
-    }
-    return (reaction - leftLoad) * onSpan[k].place + leftMoment;
+    return momentUnderWheelOf(PlacedRow{onSpan}, L, k);
 }
 
 long double columnReaction(std::span<const PlacedWheel> onTwoSpans, long double L)
 {
-    long double sum = 0.0L;
-    for (const PlacedWheel &wheel : onTwoSpans)
-        sum += wheel.load * (L - std::fabs(wheel.place - L)) / L;
-    return sum;
+    return columnReactionOf(PlacedRow{onTwoSpans}, L);
 }
 
 long double midspanDeflectionSum(std::span<const PlacedWheel> onSpan, long double L)
 {
-    const long double threeLSquared = 3.0L * L * L;
-    long double sum = 0.0L;
-    for (const PlacedWheel &wheel : onSpan) {
-        const long double xi = std::min(wheel.place, L - wheel.place);
-        sum += wheel.load * xi * (threeLSquared - 4.0L * xi * xi);
-    }
-    return sum;
+    return deflectionSumOf(PlacedRow{onSpan}, L);
 }
 
 TrainMaximum largestMoment(const WheelTrain &train, long double L)
@@ -225,35 +266,33 @@ TrainMaximum largestMoment(const WheelTrain &train, long double L)
     // position s, largest where wheel k and the resultant of the wheels on
     // the span stand symmetric about mid-span: s = (L − yk − ȳ) / 2, with y
     // the offsets and ȳ the resultant's.
-    const auto vertices = [L](const Standing &standing, std::vector<long double> &out) {
+    const auto vertices = [L](const StandingRow &row, std::vector<long double> &out) {
         long double load = 0.0L;
         long double firstMoment = 0.0L;
-        for (std::size_t m = 0; m < standing.wheels.size(); ++m) {
-            load += standing.wheels[m].load;
-            firstMoment += standing.wheels[m].load * standing.offsets[m];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            load += row.load(i);
+            firstMoment += row.load(i) * row.offset(i);
         }
         if (load == 0.0L)
             return;
         const long double resultant = firstMoment / load;
-        for (const long double offset : standing.offsets)
-            out.push_back((L - offset - resultant) / 2.0L);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            out.push_back((L - row.offset(i) - resultant) / 2.0L);
     };
-    const auto evaluate = [L](const Standing &standing) {
-        return largestMomentUnderAWheel(standing.wheels, L);
-    };
-    return search(train, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, vertices);
+    const auto evaluate = [L](const StandingRow &row) { return largestMomentUnderAWheel(row, L); };
+    return search(train, forwardOnly, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, vertices);
 }
 
 TrainMaximum largestEndReaction(const WheelTrain &train, long double L)
 {
-    const auto evaluate = [L](const Standing &standing) { return Value{endReaction(standing.wheels, L)}; };
-    return search(train, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, noneInside);
+    const auto evaluate = [L](const StandingRow &row) { return Value{endReactionOf(row, L)}; };
+    return search(train, bothWays, 0.0L, L, {0.0L, L}, evaluate, noneInside);
 }
 
 TrainMaximum largestColumnReaction(const WheelTrain &train, long double L)
 {
-    const auto evaluate = [L](const Standing &standing) { return Value{columnReaction(standing.wheels, L)}; };
-    return search(train, 0.0L, 2.0L * L, {0.0L, L, 2.0L * L}, evaluate, noneInside);
+    const auto evaluate = [L](const StandingRow &row) { return Value{columnReactionOf(row, L)}; };
+    return search(train, forwardOnly, 0.0L, 2.0L * L, {0.0L, L, 2.0L * L}, evaluate, noneInside);
 }
 
 TrainMaximum largestMidspanDeflection(const WheelTrain &train, long double L)
@@ -262,19 +301,18 @@ TrainMaximum largestMidspanDeflection(const WheelTrain &train, long double L)
     // σ = 1, c = y left of it and σ = −1, c = L − y right of it. The
     // derivative Σ P σ (3L² − 12ξ²) vanishes where
     // Σ Pσ · s² + 2 Σ P c · s + Σ Pσ (c² − L²/4) = 0.
-    const auto roots = [L](const Standing &standing, std::vector<long double> &out) {
+    const auto roots = [L](const StandingRow &row, std::vector<long double> &out) {
         const long double quarterLSquared = L * L / 4.0L;
         long double a = 0.0L;
         long double b = 0.0L;
         long double c = 0.0L;
-        for (std::size_t m = 0; m < standing.wheels.size(); ++m) {
-            const PlacedWheel &wheel = standing.wheels[m];
-            const bool left = wheel.place < L / 2.0L;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const bool left = row.place(i) < L / 2.0L;
             const long double sigma = left ? 1.0L : -1.0L;
-            const long double constant = left ? standing.offsets[m] : L - standing.offsets[m];
-            a += wheel.load * sigma;
-            b += 2.0L * wheel.load * constant;
-            c += wheel.load * sigma * (constant * constant - quarterLSquared);
+            const long double constant = left ? row.offset(i) : L - row.offset(i);
+            a += row.load(i) * sigma;
+            b += 2.0L * row.load(i) * constant;
+            c += row.load(i) * sigma * (constant * constant - quarterLSquared);
         }
         if (a == 0.0L) {
             if (b != 0.0L)
@@ -290,10 +328,8 @@ TrainMaximum largestMidspanDeflection(const WheelTrain &train, long double L)
         if (q != 0.0L)
             out.push_back(c / q);
     };
-    const auto evaluate = [L](const Standing &standing) {
-        return Value{midspanDeflectionSum(standing.wheels, L)};
-    };
-    return search(train, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, roots);
+    const auto evaluate = [L](const StandingRow &row) { return Value{deflectionSumOf(row, L)}; };
+    return search(train, forwardOnly, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, roots);
 }
 
 } // namespace karteno

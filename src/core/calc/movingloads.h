@@ -78,8 +78,12 @@ long double columnReaction(std::span<const PlacedWheel> onTwoSpans, long double 
 long double midspanDeflectionSum(std::span<const PlacedWheel> onSpan, long double L);
 
 // The largest value of a quantity over every position of the train, both
-// ways round, and where it occurs. When several positions give it, the first
-// found is kept: forward before reverse, positions from left to right.
+// ways round, and where it occurs. The span and the two spans are symmetric,
+// so the reverse train's moments, column reactions and mid-span deflections
+// are the forward train's mirrored, and those maxima are given forward; the
+// reaction at A is the one quantity for which the way round counts. When
+// several positions give the largest value, the first found is kept:
+// forward before reverse, positions from left to right.
 struct TrainMaximum {
     long double value = 0.0L;
     TrainPosition at;
@@ -97,8 +101,8 @@ struct TrainMaximum {
 // The largest moment under a wheel: the largest bending moment of the span.
 TrainMaximum largestMoment(const WheelTrain &train, long double L);
 
-// The largest reaction at one end: that at A; the train's both directions
-// give that at B.
+// The largest reaction at one end: that at A, the train moving both ways
+// round (the reverse train's reaction at A is the forward train's at B).
 TrainMaximum largestEndReaction(const WheelTrain &train, long double L);
 
 // The largest reaction at the column between two spans L.
