@@ -1,7 +1,8 @@
 // The in-process figures of the benchmark, in ns per case over the 31 girders
 // x 7 rails of the delivered reference files:
-//   the formulas alone (the floor, formulas.cpp), Calculate, Calculate + the
-//   48 report texts, the date-time text that one of them holds, and Open +
+//   the formulas alone (the floor, formulas.cpp), Calculate, the moving loads
+//   of two cranes of four wheels on the calculated case, Calculate + the 48
+//   report texts, the date-time text that one of them holds, and Open +
 //   Calculate + the project file's bytes.
 // Each round measures every figure once, in an order that turns round by round;
 // the medians over the rounds are printed with their ratios to the floor.
@@ -17,6 +18,7 @@
 #include "core/app/windowsize.h"
 #include "core/calc/calculate.h"
 #include "core/calc/numbers.h"
+#include "core/calc/train.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
@@ -225,6 +227,8 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
     for (std::size_t k = 0; k < cases; ++k)
         opened[k] = sessions[k]; // the lists and the data editor of start-up; Open replaces the rest
 
+    const TrainInput twoCranes =
+        parseTrainTexts({u"0 0.8 3.8 4.6"_s, u"42"_s, u"0 0.8 3.8 4.6"_s, u"1"_s}).input;
     std::vector<Figure> figures = {
         {"formulas alone (floor)",
          [&] {
@@ -236,6 +240,11 @@ int run(const QString &startDirectory, const QString &workDirectory, int rounds)
          [&] {
              for (Session &s : sessions)
                  sink = sink + calculate(s);
+         }},
+        {"train: 2 cranes, 8 wheels",
+         [&] {
+             for (const Session &s : sessions)
+                 sink = sink + calculateTrain(twoCranes, s.designCase, false).succeeded;
          }},
         {"Calculate + 48 texts",
          [&] {

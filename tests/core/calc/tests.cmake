@@ -5,3 +5,8 @@ karteno_gtest(calc_tests
   ${CMAKE_CURRENT_LIST_DIR}/fieldnames_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controlnames_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/currentchecks_test.cpp)
+
+# The moving loads of a train of wheels and the train of one or two cranes.
+karteno_gtest(movingloads_tests
+  ${CMAKE_CURRENT_LIST_DIR}/movingloads_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/train_test.cpp)
