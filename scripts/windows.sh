@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts (build-windows, package-windows,
 # check-windows): the MinGW-w64 toolchain, Wine and NSIS from Debian, and
 # Qt for Windows cross-built from Debian's own source package of qtbase into a
