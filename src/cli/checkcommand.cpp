@@ -6,7 +6,6 @@
 #include "cli/subcommands.h"
 
 #include "core/calc/currentchecks.h"
-#include "core/calc/failure.h"
 
 using namespace Qt::StringLiterals;
 
