@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Sourced by scripts/run and scripts/test: installs from Debian's packages
-# whatever of the build and test tools is missing.
+# whatever of the build and test tools is missing (clang-format and shellcheck
+# for scripts/check-sources).
 karteno_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic fonts-liberation2 fonts-wine qt6-translations-l10n
-                  clang libclang-rt-14-dev poppler-utils xvfb xauth)
+                  clang libclang-rt-14-dev clang-format shellcheck poppler-utils xvfb xauth)
 
 karteno_install_missing() {
     local missing=()

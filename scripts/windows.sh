@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows scripts (build-windows, package-windows,
 # check-windows): the MinGW-w64 toolchain, Wine and NSIS from Debian, and
 # Qt for Windows cross-built from Debian's own source package of qtbase into a
@@ -159,18 +160,12 @@ karteno_windows_dll_path() {
     echo "${folders[*]}"
 }
 
-# Configures and builds the Windows programs and tests in $1 (default
-# build-windows/cross) against the cached Qt, warnings as errors.
+# Configures and builds the Windows programs and tests in build-windows/cross
+# (the preset windows: warnings as errors) against the cached Qt, whose folder
+# the preset takes from KARTENO_QT_WINDOWS.
 karteno_windows_build() {
-    local build="${1:-$karteno_repo/build-windows/cross}" qt
+    local qt
     qt=$(karteno_qt_windows_prefix)
-    cmake -S "$karteno_repo" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$karteno_repo/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQt6_DIR="$qt/lib/cmake/Qt6" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DKARTENO_QT_LICENSES_DIR="$qt/licenses" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$karteno_repo/scripts/wine-run" \
-        -DKARTENO_WERROR=ON
-    cmake --build "$build" -j "$(karteno_jobs)"
+    (cd "$karteno_repo" && KARTENO_QT_WINDOWS="$qt" cmake --preset windows &&
+        cmake --build --preset windows -j "$(karteno_jobs)")
 }

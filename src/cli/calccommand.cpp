@@ -6,18 +6,14 @@ namespace {
 
 int runCalc(const QStringList &arguments)
 {
-    QString error;
-    const auto options = parseSessionOptions(arguments, OptionRules{.outputFile = true}, error);
-    if (!options)
-        return usageError(calcSubcommand(), error);
-    Session session;
-    const int prepared = prepareSession(*options, session);
-    if (prepared == exitError)
-        return exitError;
+    SessionCommand calc;
+    calc.parse = commonOptionsParser(OptionRules{.outputFile = true});
     // After a failed Calculate the file is written with the state it left.
-    if (writeProjectOutput(session, options->outputPath) != exitSuccess)
-        return exitError;
-    return prepared;
+    calc.write = [](const Session &session, const SessionOptions &options) {
+        writeProjectOutput(session, options.outputPath);
+        return exitSuccess;
+    };
+    return runSessionCommand(calcSubcommand(), calc, arguments);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "cli/subcommands.h"
 
 #include "core/calc/currentchecks.h"
-#include "core/calc/failure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -116,24 +115,15 @@ QByteArray checkLines(const CurrentChecks &c)
 
 int runCheck(const QStringList &arguments)
 {
-    QString error;
-    const auto options = parseSessionOptions(arguments, OptionRules{.calculateOnRequest = true}, error);
-    if (!options)
-        return usageError(checkSubcommand(), error);
-    Session session;
-    const int prepared = prepareSession(*options, session);
-    if (prepared == exitError)
-        return exitError;
-    warnWhenNoResults(*options, session);
-    try {
+    SessionCommand check;
+    check.parse = commonOptionsParser(OptionRules{.calculateOnRequest = true});
+    check.write = [](const Session &session, const SessionOptions &) {
         const CurrentChecks checks =
             currentChecks(session.main, session.designCase, session.lists.coefficientList);
         writeOutputBytes(checkLines(checks), QString());
-    } catch (const Failure &failure) {
-        reportError(failure.message());
-        return exitError;
-    }
-    return prepared;
+        return exitSuccess;
+    };
+    return runSessionCommand(checkSubcommand(), check, arguments);
 }
 
 } // namespace

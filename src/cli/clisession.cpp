@@ -1,4 +1,5 @@
 #include "cli/clisession.h"
+#include "cli/subcommands.h"
 
 #include "core/app/startfolder.h"
 #include "core/app/windowsize.h"
@@ -37,15 +38,6 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
     options.outputPath = parsed.value(outputFileOption);
     options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
     return options;
-}
-
-std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
-                                                  QString &error)
-{
-    const auto parsed = parseArguments(sessionForm(rules), arguments, error);
-    if (!parsed)
-        return std::nullopt;
-    return sessionOptionsOf(*parsed, rules);
 }
 
 int prepareSession(const SessionOptions &options, Session &session)
@@ -100,6 +92,13 @@ void writeToStandardOutput(QByteArrayView bytes)
         throw standardOutputFailure(errno);
 }
 
+// The message of `failure` reported; exitError.
+int failureReported(const Failure &failure)
+{
+    reportError(failure.message());
+    return exitError;
+}
+
 } // namespace
 
 void writeOutput(const QString &outputPath, const std::function<void(const ByteSink &)> &produce)
@@ -122,20 +121,52 @@ void writeOutputBytes(const QByteArray &bytes, const QString &outputPath)
     writeOutput(outputPath, [&](const ByteSink &sink) { sink(bytes); });
 }
 
-int writeProjectOutput(const Session &session, const QString &outputPath)
+void writeProjectOutput(const Session &session, const QString &outputPath)
 {
+    const int height = headlessOuterHeight(WindowSize::Expanded);
+    const QStringList lines = projectFileLines(session.main, session.designCase, height);
+    QList<char32_t> replaced;
+    writeOutput(outputPath, [&](const ByteSink &sink) { replaced = encodeCp932Lines(lines, sink); });
+    if (!replaced.isEmpty())
+        reportError(replacedCharactersMessage(replaced));
+}
+
+SessionOptionsParser commonOptionsParser(const OptionRules &rules)
+{
+    return [rules](const QStringList &arguments, QString &error) -> std::optional<SessionOptions> {
+        const auto parsed = parseArguments(sessionForm(rules), arguments, error);
+        if (!parsed)
+            return std::nullopt;
+        return sessionOptionsOf(*parsed, rules);
+    };
+}
+
+int runSessionCommand(const Subcommand &subcommand, const SessionCommand &command,
+                      const QStringList &arguments)
+{
+    QString error;
+    const std::optional<SessionOptions> options = command.parse(arguments, error);
+    if (!options)
+        return usageError(subcommand, error);
     try {
-        const int height = headlessOuterHeight(WindowSize::Expanded);
-        const QStringList lines = projectFileLines(session.main, session.designCase, height);
-        QList<char32_t> replaced;
-        writeOutput(outputPath, [&](const ByteSink &sink) { replaced = encodeCp932Lines(lines, sink); });
-        if (!replaced.isEmpty())
-            reportError(replacedCharactersMessage(replaced));
+        if (command.handOver)
+            if (const std::optional<int> status = command.handOver())
+                return *status;
     } catch (const Failure &failure) {
-        reportError(failure.message());
-        return exitError;
+        return failureReported(failure);
     }
-    return exitSuccess;
+    Session session;
+    const int prepared = prepareSession(*options, session);
+    if (prepared == exitError)
+        return exitError;
+    if (command.warnsWithoutResults)
+        warnWhenNoResults(*options, session);
+    try {
+        const int written = command.write(session, *options);
+        return written != exitSuccess ? written : prepared;
+    } catch (const Failure &failure) {
+        return failureReported(failure);
+    }
 }
 
 void reportError(const QString &message)

@@ -13,6 +13,8 @@
 
 namespace karteno::cli {
 
+struct Subcommand;
+
 // Exit status of every subcommand.
 enum ExitCode : int {
     exitSuccess = 0,         // the command did what was asked
@@ -55,12 +57,6 @@ CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own = 
 // The common options out of arguments read with sessionForm(rules).
 SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules &rules);
 
-// Reads the arguments that follow the subcommand's name with
-// sessionForm(rules). On a usage error returns nothing and puts the reason
-// into `error`.
-std::optional<SessionOptions> parseSessionOptions(const QStringList &arguments, const OptionRules &rules,
-                                                  QString &error);
-
 // The steps shared by the subcommands, on a fresh session:
 // 1. start-up in the start directory of the window program (the current
 //    folder when it holds data/cg.txt, else the per-user folder, startfolder.h);
@@ -80,11 +76,47 @@ int prepareSession(const SessionOptions &options, Session &session);
 // Calculate ran.
 void warnWhenNoResults(const SessionOptions &options, const Session &session);
 
+// Reads the arguments that follow a subcommand's name; on a usage error
+// returns nothing and puts the reason into `error`.
+using SessionOptionsParser =
+    std::function<std::optional<SessionOptions>(const QStringList &arguments, QString &error)>;
+
+// What a subcommand on one project file gives to runSessionCommand: how it
+// reads its arguments and what it writes of the prepared session.
+struct SessionCommand {
+    // The common options out of the arguments; the subcommand's own options
+    // it keeps itself.
+    SessionOptionsParser parse;
+    // When set, runs after the arguments are read and before the session: a
+    // status it gives ends the run there (report hands its PDF sheet to the
+    // program that draws it). Throws Failure.
+    std::function<std::optional<int>()> handOver;
+    // Whether a run without Calculate warns that the file shows no results
+    // (warnWhenNoResults).
+    bool warnsWithoutResults = true;
+    // Writes the output of the prepared session; returns exitSuccess, or
+    // exitCalculateFailed (its message already reported) when what it wrote
+    // holds no result. Throws Failure.
+    std::function<int(const Session &session, const SessionOptions &options)> write;
+};
+
+// `parse` for a subcommand with the common options alone: the arguments read
+// with sessionForm(rules).
+SessionOptionsParser commonOptionsParser(const OptionRules &rules);
+
+// The run of every subcommand on one project file: the arguments read (a
+// usage error names `subcommand`), handOver, a fresh session prepared
+// (prepareSession, which ends the run on exitError), the warning of a run
+// without results, then write. A Failure of handOver or write is reported
+// and gives exitError. Returns the status of write when it is not
+// exitSuccess, else that of prepareSession.
+int runSessionCommand(const Subcommand &subcommand, const SessionCommand &command,
+                      const QStringList &arguments);
+
 // Writes the session's project file as Save does, with the expanded outer
 // height, to `outputPath` or, when it is empty, to standard output; the
-// characters written as "?" are named on standard error. Returns exitSuccess
-// or exitError (its message already reported).
-int writeProjectOutput(const Session &session, const QString &outputPath);
+// characters written as "?" are named on standard error. Throws Failure.
+void writeProjectOutput(const Session &session, const QString &outputPath);
 
 // Writes what `produce` hands to its sink to `outputPath` through a safe
 // writer, or to standard output when it is empty. Throws Failure with the

@@ -33,9 +33,12 @@ namespace {
 
 enum class SheetFormat { PlainText, Pdf };
 
-struct SheetOutput {
+// The sheet that report writes: its form, its file, and whether pages 3 and 4
+// follow.
+struct SheetRequest {
     SheetFormat format = SheetFormat::PlainText;
     QString path;
+    bool withCurrentPage = false;
 };
 
 // The sheet's own options beside the common ones.
@@ -44,13 +47,8 @@ const Option pdfOption{u"--pdf"_s, OptionValue::fileName};
 const Option currentPageOption{u"--current"_s}; // pages 3 and 4, today's checks
 const OptionRules sheetRules{.calculateOnRequest = true};
 
-struct ReportOptions {
-    SessionOptions session;
-    SheetOutput output;
-    bool withCurrentPage = false;
-};
-
-std::optional<ReportOptions> parseReportOptions(const QStringList &arguments, QString &error)
+std::optional<SessionOptions> parseReportOptions(const QStringList &arguments, SheetRequest &sheet,
+                                                 QString &error)
 {
     const auto parsed =
         parseArguments(sessionForm(sheetRules, {txtOption, pdfOption, currentPageOption}), arguments, error);
@@ -62,9 +60,9 @@ std::optional<ReportOptions> parseReportOptions(const QStringList &arguments, QS
                           : u"one of --txt OUT.txt and --pdf OUT.pdf is needed"_s;
         return std::nullopt;
     }
-    const SheetOutput output{plainText ? SheetFormat::PlainText : SheetFormat::Pdf,
-                             parsed->value(plainText ? txtOption : pdfOption)};
-    return ReportOptions{sessionOptionsOf(*parsed, sheetRules), output, parsed->isSet(currentPageOption)};
+    sheet = {plainText ? SheetFormat::PlainText : SheetFormat::Pdf,
+             parsed->value(plainText ? txtOption : pdfOption), parsed->isSet(currentPageOption)};
+    return sessionOptionsOf(*parsed, sheetRules);
 }
 
 ReportParameters sheetParameters(const Session &session)
@@ -83,39 +81,30 @@ QByteArray parameterLines(const ReportParameters &parameters)
 
 int runParams(const QStringList &arguments)
 {
-    QString error;
-    const auto options = parseSessionOptions(arguments, sheetRules, error);
-    if (!options)
-        return usageError(paramsSubcommand(), error);
-    Session session;
-    const int prepared = prepareSession(*options, session);
-    if (prepared == exitError)
-        return exitError;
-    warnWhenNoResults(*options, session);
-    try {
+    SessionCommand params;
+    params.parse = commonOptionsParser(sheetRules);
+    params.write = [](const Session &session, const SessionOptions &) {
         writeOutputBytes(parameterLines(sheetParameters(session)), QString());
-    } catch (const Failure &failure) {
-        reportError(failure.message());
-        return exitError;
-    }
-    return prepared;
+        return exitSuccess;
+    };
+    return runSessionCommand(paramsSubcommand(), params, arguments);
 }
 
-void writeSheet(const Session &session, const SheetOutput &output, bool withCurrentPage)
+void writeSheet(const Session &session, const SheetRequest &sheet)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
     const ReportParameters parameters = sheetParameters(session);
     std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
-    if (withCurrentPage) {
+    if (sheet.withCurrentPage) {
         const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
         pages.insert(pages.end(), appendix.begin(), appendix.end());
     }
-    if (output.format == SheetFormat::PlainText) {
-        writePlainTextReport(output.path, pages);
+    if (sheet.format == SheetFormat::PlainText) {
+        writePlainTextReport(sheet.path, pages);
         return;
     }
 #ifdef KARTENO_CLI_PDF
-    writeReportPdf(output.path, pages, 1, {}, session.main.input(Input::title));
+    writeReportPdf(sheet.path, pages, 1, {}, session.main.input(Input::title));
 #else
     throw Failure(u"このプログラムは PDF を出力できません。"_s);
 #endif
@@ -149,32 +138,23 @@ int handOverToPdfProgram(const QStringList &arguments)
 
 int runReport(const QStringList &arguments)
 {
-    QString error;
-    const auto options = parseReportOptions(arguments, error);
-    if (!options)
-        return usageError(reportSubcommand(), error);
+    SheetRequest sheet;
+    SessionCommand report;
+    report.parse = [&sheet](const QStringList &given, QString &error) {
+        return parseReportOptions(given, sheet, error);
+    };
 #if !defined(KARTENO_CLI_PDF) && defined(KARTENO_CLI_PDF_PROGRAM)
-    if (options->output.format == SheetFormat::Pdf) {
-        try {
-            return handOverToPdfProgram(arguments);
-        } catch (const Failure &failure) {
-            reportError(failure.message());
-            return exitError;
-        }
-    }
+    report.handOver = [&]() -> std::optional<int> {
+        if (sheet.format != SheetFormat::Pdf)
+            return std::nullopt;
+        return handOverToPdfProgram(arguments);
+    };
 #endif
-    Session session;
-    const int prepared = prepareSession(options->session, session);
-    if (prepared == exitError)
-        return exitError;
-    warnWhenNoResults(options->session, session);
-    try {
-        writeSheet(session, options->output, options->withCurrentPage);
-    } catch (const Failure &failure) {
-        reportError(failure.message());
-        return exitError;
-    }
-    return prepared;
+    report.write = [&sheet](const Session &session, const SessionOptions &) {
+        writeSheet(session, sheet);
+        return exitSuccess;
+    };
+    return runSessionCommand(reportSubcommand(), report, arguments);
 }
 
 bool drawsPdf(int argc, char **argv)

@@ -5,6 +5,7 @@
 #include "cli/subcommands.h"
 
 #include "core/app/sectionselection.h"
+#include "core/calc/failure.h"
 #include "core/calc/numbers.h"
 
 #include <cstdio>
@@ -14,9 +15,8 @@ using namespace Qt::StringLiterals;
 namespace karteno::cli {
 namespace {
 
+// select's own options beside the project file and --rail.
 struct SelectOptions {
-    QString projectPath;
-    std::optional<int> rail;
     bool csv = false;
     BendingMethod method = BendingMethod::old;
 };
@@ -33,18 +33,22 @@ QStringList methodNames()
 const Option csvOption{u"--csv"_s};
 const Option methodOption{u"--method"_s, OptionValue::choice, methodNames()};
 
-std::optional<SelectOptions> parseSelectOptions(const QStringList &arguments, QString &error)
+// The session of select opens the file and picks the rail; it does not
+// calculate: each girder is calculated on a copy of it.
+std::optional<SessionOptions> parseSelectOptions(const QStringList &arguments, SelectOptions &own,
+                                                 QString &error)
 {
     const CommandLineForm form{projectFileOperand, {railOption, csvOption, methodOption}};
     const auto parsed = parseArguments(form, arguments, error);
     if (!parsed)
         return std::nullopt;
-    SelectOptions options;
+    own.csv = parsed->isSet(csvOption);
+    if (parsed->isSet(methodOption))
+        own.method = *bendingMethodNamed(parsed->value(methodOption));
+    SessionOptions options;
     options.projectPath = parsed->operand;
     options.rail = parsed->entryNumber(railOption);
-    options.csv = parsed->isSet(csvOption);
-    if (parsed->isSet(methodOption))
-        options.method = *bendingMethodNamed(parsed->value(methodOption));
+    options.calculate = false;
     return options;
 }
 
@@ -139,31 +143,35 @@ QString alignedTable(const SectionSelection &selection, BendingMethod method)
     return text;
 }
 
-int runSelect(const QStringList &arguments)
+// The table of every girder; exitCalculateFailed when none calculated. Throws
+// Failure.
+int printSelection(const Session &session, const SelectOptions &options)
 {
-    QString error;
-    const auto options = parseSelectOptions(arguments, error);
-    if (!options)
-        return usageError(selectSubcommand(), error);
-    SessionOptions sessionOptions;
-    sessionOptions.projectPath = options->projectPath;
-    sessionOptions.rail = options->rail;
-    sessionOptions.calculate = false;
-    Session session;
-    if (prepareSession(sessionOptions, session) == exitError)
-        return exitError;
-    if (session.main.girderPick.items.isEmpty()) {
-        reportError(u"karteno-cli select: the girder list is empty"_s);
-        return exitError;
-    }
-    const SectionSelection selection = selectSections(session, options->method);
-    const QString table = options->csv ? csvTable(selection) : alignedTable(selection, options->method);
+    if (session.main.girderPick.items.isEmpty())
+        throw Failure(u"karteno-cli select: the girder list is empty"_s);
+    const SectionSelection selection = selectSections(session, options.method);
+    const QString table = options.csv ? csvTable(selection) : alignedTable(selection, options.method);
     std::fputs(table.toUtf8().constData(), stdout);
     if (selection.everyEntryFailed()) {
         reportError(selection.rows.front().failure);
         return exitCalculateFailed;
     }
     return exitSuccess;
+}
+
+int runSelect(const QStringList &arguments)
+{
+    SelectOptions own;
+    SessionCommand select;
+    select.parse = [&own](const QStringList &given, QString &error) {
+        return parseSelectOptions(given, own, error);
+    };
+    // Each girder is calculated on its own; the file's results are not printed.
+    select.warnsWithoutResults = false;
+    select.write = [&own](const Session &session, const SessionOptions &) {
+        return printSelection(session, own);
+    };
+    return runSessionCommand(selectSubcommand(), select, arguments);
 }
 
 } // namespace
