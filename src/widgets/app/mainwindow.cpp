@@ -167,8 +167,7 @@ void MainWindow::connectControls()
             if (refreshing_)
                 return;
             QLineEdit *edit = inputEdit(field);
-            session_.main.input(field) =
-                numericInputs_.at(static_cast<std::size_t>(field)) ? halfWidthTyped(edit, typed) : typed;
+            session_.main.input(field) = numericInputs_[field] ? halfWidthTyped(edit, typed) : typed;
             refreshMarks();
         });
     }
@@ -482,7 +481,7 @@ void MainWindow::applyFieldNames()
             continue;
         applyFieldName(control, field);
         if (field.field.kind() == FieldKind::input)
-            numericInputs_.at(static_cast<std::size_t>(field.field.inputField())) = field.numeric;
+            numericInputs_[field.field.inputField()] = field.numeric;
     }
 }
 

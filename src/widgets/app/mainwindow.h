@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 class QLabel;
@@ -159,8 +158,8 @@ private:
     // its frame and the status line go once it holds another text.
     FieldRef failedField_;
     QString failedFieldText_;
-    // The inputs that take numbers, by the fields' numbers.
-    std::array<bool, 14> numericInputs_{};
+    // The inputs that take numbers.
+    ByField<Input, bool, inputCount> numericInputs_;
 
     QImage picture_;
     bool refreshing_ = false;

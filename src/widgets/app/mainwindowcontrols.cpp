@@ -90,7 +90,7 @@ QLineEdit *Builder::createEdit(Input field, const QRect &place, QWidget *parent)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(controlName(field));
     edit->setGeometry(place);
-    controls_.inputEdits.at(static_cast<std::size_t>(field)) = edit;
+    controls_.inputEdits[field] = edit;
     return edit;
 }
 
@@ -292,7 +292,7 @@ void Builder::createResultArea()
         setColours(panel, Qt::white, Qt::black);
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         panel->setLineWidth(1);
-        controls_.resultPanels.at(static_cast<std::size_t>(entry.field)) = panel;
+        controls_.resultPanels[entry.field] = panel;
     }
     for (const Result sign : signFields) {
         QLabel *panel = controls_.panel(sign);
@@ -337,10 +337,8 @@ void Builder::stackAndChain()
     }
     for (QWidget *widget : tabChain_)
         widget->raise();
-    for (QLabel *panel : controls_.resultPanels) {
-        if (panel)
-            panel->raise();
-    }
+    for (QLabel *panel : controls_.resultPanels)
+        panel->raise();
     for (QWidget *bar : fractionBars_)
         bar->raise();
     controls_.staleLine->raise();
