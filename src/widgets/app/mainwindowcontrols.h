@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calc/controlnames.h"
 #include "core/calc/fieldnames.h"
+#include "widgets/app/controlnames.h"
 
 #include <map>
 

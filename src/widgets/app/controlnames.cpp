@@ -1,4 +1,4 @@
-#include "core/calc/controlnames.h"
+#include "widgets/app/controlnames.h"
 
 #include <algorithm>
 #include <utility>
@@ -133,51 +133,6 @@ const std::vector<Caption> &allCaptions()
 {
     static const std::vector<Caption> captions = namesOf(captionTable());
     return captions;
-}
-
-// The original of a handler that this program added (断面選定, 規準比較) is
-// the name it had here first.
-const std::vector<HandlerName> &handlerNames()
-{
-    static const std::vector<HandlerName> table{
-        {u"Form1"_s, {}, u"FormCreate"_s, u"MainWindow::MainWindow"_s},
-        {u"Form1"_s, {}, u"FormActivate"_s, u"MainWindow::redrawInputDiagram"_s},
-        {u"Form1"_s, u"Button1"_s, u"Button1Click"_s, u"MainWindow::showCraneWeightTable"_s},
-        {u"Form1"_s, u"Button2"_s, u"Button2Click"_s, u"MainWindow::showDataEditor"_s},
-        {u"Form1"_s, u"Button3"_s, u"Button3Click"_s, u"MainWindow::calculate"_s},
-        {u"Form1"_s, u"Button4"_s, u"Button4Click"_s, u"MainWindow::clearForm"_s},
-        {u"Form1"_s, u"Button5"_s, u"Button5Click"_s, u"MainWindow::copyDiagram"_s},
-        {u"Form1"_s, u"CheckBox1"_s, u"CheckBox1Click"_s, u"MainWindow::takeWheelLoadFromTable"_s},
-        {u"Form1"_s, u"ComboBox1"_s, u"ComboBox1Select"_s, u"MainWindow::pickGirder"_s},
-        {u"Form1"_s, u"ComboBox2"_s, u"ComboBox2Select"_s, u"MainWindow::pickRail"_s},
-        {u"Form1"_s, u"NewAction"_s, u"NewActionExecute"_s, u"MainWindow::newProject"_s},
-        {u"Form1"_s, u"OpenAction"_s, u"OpenActionExecute"_s, u"MainWindow::openProject"_s},
-        {u"Form1"_s, u"SaveAction"_s, u"SaveActionExecute"_s, u"MainWindow::saveProject"_s},
-        {u"Form1"_s, u"SaveAsAction"_s, u"SaveAsActionExecute"_s, u"MainWindow::saveProjectAs"_s},
-        {u"Form1"_s, u"RpAction"_s, u"RpActionExecute"_s, u"MainWindow::printSheet"_s},
-        {u"Form1"_s, u"ExitAction"_s, u"ExitActionExecute"_s, u"MainWindow::exitProgram"_s},
-        {u"Form1"_s, u"HelpActiom"_s, u"HelpActiomExecute"_s, u"MainWindow::showHelp"_s},
-        {u"Form1"_s, u"AboutAction"_s, u"AboutActionExecute"_s, u"MainWindow::showAbout"_s},
-        {u"Form1"_s, u"ToolButton3"_s, u"SectionButtonClick"_s, u"MainWindow::showSectionSelection"_s},
-        {u"Form1"_s, u"ToolButton4"_s, u"ComparisonButtonClick"_s, u"MainWindow::showStandardsComparison"_s},
-        {u"Form2"_s, {}, u"FormCreate"_s, u"DataEditorWindow::DataEditorWindow"_s},
-        {u"Form2"_s, u"Button1"_s, u"Button1Click"_s, u"DataEditorWindow::cancelEdits"_s},
-        {u"Form2"_s, u"Button2"_s, u"Button2Click"_s, u"DataEditorWindow::acceptEdits"_s},
-        {u"Form2"_s, u"Button3"_s, u"Button3Click"_s, u"DataEditorWindow::insertGirderRows"_s},
-        {u"Form2"_s, u"Button4"_s, u"Button4Click"_s, u"DataEditorWindow::deleteGirderRows"_s},
-        {u"Form2"_s, u"Button5"_s, u"Button5Click"_s, u"DataEditorWindow::insertRailRows"_s},
-        {u"Form2"_s, u"Button6"_s, u"Button6Click"_s, u"DataEditorWindow::deleteRailRows"_s},
-        {u"Form3"_s, {}, u"FormCreate"_s, u"TableWindow::TableWindow"_s},
-        {u"Form3"_s, u"StringGrid1"_s, u"StringGrid1Click"_s, u"TableWindow::pickCell"_s},
-        {u"Form3"_s, u"Button1"_s, u"Button1Click"_s, u"TableWindow::cancel"_s},
-        {u"Form3"_s, u"Button2"_s, u"Button2Click"_s, u"TableWindow::acceptPick"_s},
-        {u"Form4"_s, {}, u"FormActivate"_s, u"TableWindow::refillGrid"_s},
-        {u"Form4"_s, u"RadioGroup1"_s, u"RadioGroup1Click"_s, u"TableWindow::switchTable"_s},
-        {u"Form4"_s, u"StringGrid1"_s, u"StringGrid1Click"_s, u"TableWindow::pickCell"_s},
-        {u"Form4"_s, u"Button1"_s, u"Button1Click"_s, u"TableWindow::cancel"_s},
-        {u"Form4"_s, u"Button2"_s, u"Button2Click"_s, u"TableWindow::acceptPick"_s},
-    };
-    return table;
 }
 
 } // namespace karteno
