@@ -1,16 +1,15 @@
 #include "widgets/app/controlnames.h"
 
-#include <algorithm>
-#include <utility>
+#include "widgets/common/nametable.h"
 
 using namespace Qt::StringLiterals;
 
 namespace karteno {
 namespace {
 
-const std::vector<std::pair<Control, QString>> &controlTable()
+const NameTable<Control> &controlTable()
 {
-    static const std::vector<std::pair<Control, QString>> table{
+    static const NameTable<Control> table{
         {Control::window, u"Form1"_s},
         {Control::band, u"Panel5"_s},
         {Control::toolBar, u"ToolBar1"_s},
@@ -48,9 +47,9 @@ const std::vector<std::pair<Control, QString>> &controlTable()
     return table;
 }
 
-const std::vector<std::pair<Caption, QString>> &captionTable()
+const NameTable<Caption> &captionTable()
 {
-    static const std::vector<std::pair<Caption, QString>> table{
+    static const NameTable<Caption> table{
         {Caption::craneWeight, u"Label1"_s},
         {Caption::hoistWeight, u"Label2"_s},
         {Caption::liftedLoad, u"Label3"_s},
@@ -94,21 +93,6 @@ const std::vector<std::pair<Caption, QString>> &captionTable()
         {Caption::title, u"Label66"_s},
     };
     return table;
-}
-
-template <typename Name> QString nameIn(const std::vector<std::pair<Name, QString>> &table, Name name)
-{
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == name; });
-    return found == table.end() ? QString() : found->second;
-}
-
-template <typename Name> std::vector<Name> namesOf(const std::vector<std::pair<Name, QString>> &table)
-{
-    std::vector<Name> names;
-    for (const auto &entry : table)
-        names.push_back(entry.first);
-    return names;
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 #include "widgets/refdata/dataeditorlayout.h"
 
+#include "widgets/common/nametable.h"
 #include "widgets/refdata/dataeditorwindow.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace karteno::dataeditor {
 namespace {
 
-const std::vector<std::pair<Part, QString>> &nameTable()
+const NameTable<Part> &nameTable()
 {
-    static const std::vector<std::pair<Part, QString>> table{
+    static const NameTable<Part> table{
         {Part::window, u"Form2"_s},
         {Part::girderHeading, u"Label6"_s},
         {Part::strengthCaptions, u"Label5"_s},
@@ -53,20 +52,12 @@ const QString lateralNoteToolTip =
 
 QString controlName(Part part)
 {
-    const auto &table = nameTable();
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == part; });
-    return found == table.end() ? QString() : found->second;
+    return nameIn(nameTable(), part);
 }
 
 const std::vector<Part> &allParts()
 {
-    static const std::vector<Part> parts = [] {
-        std::vector<Part> every;
-        for (const auto &entry : nameTable())
-            every.push_back(entry.first);
-        return every;
-    }();
+    static const std::vector<Part> parts = namesOf(nameTable());
     return parts;
 }
 

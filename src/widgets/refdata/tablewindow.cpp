@@ -2,6 +2,7 @@
 
 #include "core/calc/numbers.h"
 #include "widgets/common/messages.h"
+#include "widgets/common/nametable.h"
 #include "widgets/refdata/referencewindow.h"
 #include "widgets/refdata/stringgrid.h"
 
@@ -12,17 +13,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace karteno {
 namespace {
 
-const std::vector<std::pair<TablePart, QString>> &nameTable()
+const NameTable<TablePart> &nameTable()
 {
-    static const std::vector<std::pair<TablePart, QString>> table{
+    static const NameTable<TablePart> table{
         {TablePart::loadHeading, u"Panel1"_s},   {TablePart::spanHeading, u"Panel2"_s},
         {TablePart::grid, u"StringGrid1"_s},     {TablePart::craneTypeGroup, u"RadioGroup1"_s},
         {TablePart::cancelButton, u"Button1"_s}, {TablePart::okButton, u"Button2"_s},
@@ -49,20 +47,12 @@ void placeRadioItems(QGroupBox *group, const QList<QAbstractButton *> &items)
 
 QString controlName(TablePart part)
 {
-    const auto &table = nameTable();
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == part; });
-    return found == table.end() ? QString() : found->second;
+    return nameIn(nameTable(), part);
 }
 
 const std::vector<TablePart> &allTableParts()
 {
-    static const std::vector<TablePart> parts = [] {
-        std::vector<TablePart> every;
-        for (const auto &entry : nameTable())
-            every.push_back(entry.first);
-        return every;
-    }();
+    static const std::vector<TablePart> parts = namesOf(nameTable());
     return parts;
 }
 
