@@ -99,24 +99,22 @@ const NameTable<Caption> &captionTable()
 
 QString controlName(Control control)
 {
-    return nameIn(controlTable(), control);
+    return controlTable().nameOf(control);
 }
 
 QString controlName(Caption caption)
 {
-    return nameIn(captionTable(), caption);
+    return captionTable().nameOf(caption);
 }
 
 const std::vector<Control> &allControls()
 {
-    static const std::vector<Control> controls = namesOf(controlTable());
-    return controls;
+    return controlTable().names();
 }
 
 const std::vector<Caption> &allCaptions()
 {
-    static const std::vector<Caption> captions = namesOf(captionTable());
-    return captions;
+    return captionTable().names();
 }
 
 } // namespace karteno

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -11,23 +12,28 @@ namespace karteno {
 // The object names of a window's controls by their typed names, in one
 // table: the names the controls have always had, which the windows, the
 // tests and the screenshots find them by.
-template <typename Name> using NameTable = std::vector<std::pair<Name, QString>>;
+template <typename Name> class NameTable {
+public:
+    NameTable(std::initializer_list<std::pair<Name, QString>> entries) : entries_(entries)
+    {
+        for (const auto &entry : entries_)
+            names_.push_back(entry.first);
+    }
 
-// The object name of `name`; empty when the table lacks it.
-template <typename Name> QString nameIn(const NameTable<Name> &table, Name name)
-{
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto &entry) { return entry.first == name; });
-    return found == table.end() ? QString() : found->second;
-}
+    // The object name of `name`; empty when the table lacks it.
+    QString nameOf(Name name) const
+    {
+        const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                        [&](const auto &entry) { return entry.first == name; });
+        return found == entries_.end() ? QString() : found->second;
+    }
 
-// The typed names, in the order of the table.
-template <typename Name> std::vector<Name> namesOf(const NameTable<Name> &table)
-{
-    std::vector<Name> names;
-    for (const auto &entry : table)
-        names.push_back(entry.first);
-    return names;
-}
+    // The typed names, in the order of the table.
+    const std::vector<Name> &names() const { return names_; }
+
+private:
+    std::vector<std::pair<Name, QString>> entries_;
+    std::vector<Name> names_;
+};
 
 } // namespace karteno

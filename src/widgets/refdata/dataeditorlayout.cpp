@@ -52,13 +52,12 @@ const QString lateralNoteToolTip =
 
 QString controlName(Part part)
 {
-    return nameIn(nameTable(), part);
+    return nameTable().nameOf(part);
 }
 
 const std::vector<Part> &allParts()
 {
-    static const std::vector<Part> parts = namesOf(nameTable());
-    return parts;
+    return nameTable().names();
 }
 
 const std::vector<Row> &rows()

@@ -47,13 +47,12 @@ void placeRadioItems(QGroupBox *group, const QList<QAbstractButton *> &items)
 
 QString controlName(TablePart part)
 {
-    return nameIn(nameTable(), part);
+    return nameTable().nameOf(part);
 }
 
 const std::vector<TablePart> &allTableParts()
 {
-    static const std::vector<TablePart> parts = namesOf(nameTable());
-    return parts;
+    return nameTable().names();
 }
 
 const std::vector<TablePartCommand> &tablePartCommands()
