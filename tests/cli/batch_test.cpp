@@ -7,6 +7,7 @@
 #include "core/refdata/memberpick.h"
 #include "core/refdata/textfile.h"
 
+#include "batchtest.h"
 #include "support/clirun.h"
 #include "support/specialfiles.h"
 
@@ -27,14 +28,7 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
-
-using testsupport::CliRun;
-
-CliRun runCli(const QStringList &arguments)
-{
-    return testsupport::runCliIn(fixtures, arguments);
-}
+using namespace batchtest;
 
 // One output row by column name.
 using Row = std::map<QString, QString>;
@@ -146,26 +140,6 @@ void expectEngineResults(const Row &row, const Session &s)
     EXPECT_FALSE(row.at(u"Pa"_s).isEmpty());
     EXPECT_EQ(row.at(u"#fields"_s), u"0"_s);
 }
-
-class BatchCommandTest : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-
-    QString path(const QString &name) const { return folder.filePath(name); }
-
-    QString writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
-
-    CliRun batch(const QByteArray &table, const QStringList &more = {}) const
-    {
-        return runCli(QStringList{u"batch"_s, writeFile(u"cases.csv"_s, table)} + more);
-    }
-};
 
 const QByteArray header = "G,g,W,L,l,a,b,Ci,lb,girder,rail\n";
 const QByteArray goodFirst = "40,5,100,6,20,3,1,0.2,6,H-600×200×11×17,22kgレール\n";
@@ -408,17 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NotATable> &info) { return info.param.name; });
 // clang-format on
 
-// A table that is not a regular file: the message of a file that cannot be
-// opened, exit 2, nothing written; the run ends although nothing would ever
-// come from the FIFO and /dev/zero never ends (its memory is limited, and
-// runCliIn ends a run that hangs).
-class NotRegularTableTest : public BatchCommandTest,
-                            public ::testing::WithParamInterface<testing::NotRegular> {};
-
 TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
 {
-    if (GetParam() != testing::NotRegular::Folder)
-        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     const QString table = path(u"cases.csv"_s);
     ASSERT_TRUE(testing::makeNotRegular(table, GetParam()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -433,8 +398,9 @@ TEST_P(NotRegularTableTest, IsRefusedAsOneThatCannotBeOpened)
     EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularTableTest, ::testing::ValuesIn(testing::everyNotRegular),
-                         [](const auto &info) { return std::string(testing::kindName(info.param)); });
+// The kinds of POSIX alone: batch_posix_test.cpp.
+INSTANTIATE_TEST_SUITE_P(Folders, NotRegularTableTest, ::testing::Values(testing::NotRegular::Folder),
+                         kindCaseName);
 
 // A table larger than the memory its run may take: the rows are read one by
 // one, each row over the limit is an error of its own and the good rows

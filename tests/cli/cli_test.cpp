@@ -2,6 +2,7 @@
 // from a folder that holds data/ with the three reference files (or from an
 // empty one, which makes the per-user folder the start directory).
 
+#include "clitest.h"
 #include "core/app/session.h"
 #include "core/calc/calculate.h"
 #include "core/calc/checkratios.h"
@@ -25,10 +26,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <locale.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,25 +36,7 @@
 namespace karteno {
 namespace {
 
-const QString fixtures = QStringLiteral(KARTENO_TEST_DATA "/cli");
-
-using testsupport::CliRun;
-using testsupport::fileBytes;
-
-// XDG_DATA_HOME is `home` (a folder of the tests' own unless given).
-CliRun runCli(const QStringList &arguments, const QString &folder = fixtures,
-              const QString &home = testsupport::cliDataHome(),
-              const std::function<void(QProcess &)> &prepare = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    return testsupport::runCliIn(folder, arguments, environment, prepare);
-}
-
-QStringList lines(const QByteArray &bytes)
-{
-    return splitLines(decodeText(bytes));
-}
+using namespace clitest;
 
 // The worked example's texts of `fields`, joined by commas as a line of the
 // project file joins them. case.ktn and nosection.ktn store the worked
@@ -69,28 +50,6 @@ QString exampleTexts(std::initializer_list<Result> fields)
         texts.append(testsupport::workedExampleResults().at(field));
     return texts.join(u',');
 }
-
-// What the engine makes of a fixture: start-up in the fixture folder (or
-// `start`), Open, the picks, Calculate, and the file as Save writes it.
-QByteArray engineResult(const QString &project, std::optional<int> girder = {}, std::optional<int> rail = {},
-                        const QString &start = fixtures)
-{
-    Session session;
-    startUp(session, start);
-    readProjectFile(QDir(fixtures).filePath(project), session.main, session.designCase);
-    if (rail)
-        pickRail(session.startDirectory, session.lists, session.main, session.designCase, *rail);
-    if (girder)
-        pickGirder(session.startDirectory, session.lists, session.main, session.designCase, *girder);
-    calculate(session);
-    return encodeLines(projectFileLines(session.main, session.designCase, 680));
-}
-
-class CalcCommandTest : public ::testing::Test {
-protected:
-    QTemporaryDir output;
-    QString outPath(const QString &name = QStringLiteral("out.ktn")) const { return output.filePath(name); }
-};
 
 TEST_F(CalcCommandTest, CalculatesTheOpenedCaseIntoTheOutputFile)
 {
@@ -187,46 +146,6 @@ TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
     EXPECT_EQ(written[67], QStringLiteral("680"));
 }
 
-TEST_F(CalcCommandTest, FromAFolderWithoutDataRunsOnTheDeliveredFilesInThePerUserFolder)
-{
-    KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
-    QTemporaryDir empty;
-    QTemporaryDir home;
-    const CliRun run =
-        runCli({"calc", QDir(fixtures).filePath("case.ktn"), "-o", outPath()}, empty.path(), home.path());
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QString userFolder = home.filePath("karteno");
-    for (const QString &file : {cgfile, rrfile, tefile, QStringLiteral("help/help.htm")})
-        EXPECT_EQ(fileBytes(QDir(userFolder).filePath(file)),
-                  fileBytes(QStringLiteral(KARTENO_SOURCE_DIR "/") + file))
-            << file.toStdString();
-    EXPECT_EQ(fileBytes(outPath()), engineResult("case.ktn", {}, {}, userFolder));
-    EXPECT_TRUE(QDir(empty.path()).isEmpty());
-}
-
-TEST_F(CalcCommandTest, MissingReferenceFilesAreReportedAndTheRunGoesOn)
-{
-    KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
-    QTemporaryDir empty;
-    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), empty.filePath("case.ktn")));
-    // A file where the per-user folder should be: nothing can be copied.
-    QTemporaryDir home;
-    QFile blocker(home.filePath("karteno"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, empty.path(), home.path());
-    // Without the coefficient list Calculate fails; the file is still written.
-    EXPECT_EQ(run.exitCode, 1);
-    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(messages.size(), 3) << run.err.toStdString();
-    EXPECT_EQ(messages.at(0), QStringLiteral("フォルダ %1 を作成できません。").arg(blocker.fileName()));
-    EXPECT_TRUE(messages.at(1).contains(blocker.fileName())) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(calculateFailureMessage));
-    const QStringList written = lines(fileBytes(outPath()));
-    ASSERT_EQ(written.size(), 68);
-    EXPECT_EQ(written[1], QStringLiteral("-1")); // no pick list entries
-}
-
 // Errors other than a failed Calculate: exit 2, the message, nothing written.
 struct CommandError {
     const char *name;
@@ -287,96 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("usage")},
         CommandError{"OutputTwice", {"calc", "case.ktn", "-o", "OUT", "-o", "OUT"}, QStringLiteral("usage")}),
     [](const ::testing::TestParamInfo<CommandError> &info) { return std::string(info.param.name); });
-
-#ifndef _WIN32
-// The program as a shell starts it under "ulimit -f": the size signal at its
-// default, a limit on the size of written files.
-void limitFileSizeOf(QProcess &process, rlim_t bytes)
-{
-    process.setChildProcessModifier([bytes] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        testing::limitFileSize(bytes);
-    });
-}
-#endif
-
-#ifndef _WIN32
-// The system's reason as the program gives it: in the language of the
-// environment's locale, which the program takes at its start (the test
-// itself runs in the "C" locale).
-QString systemText(int error)
-{
-    const locale_t environment = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
-    const QString text =
-        QString::fromLocal8Bit(strerror_l(error, environment ? environment : LC_GLOBAL_LOCALE));
-    if (environment)
-        freelocale(environment);
-    return text;
-}
-#endif
-
-// Qt's own text of the few errors that it names itself, such as ENOSPC: the
-// program states it so in every locale.
-QString qtText(int error)
-{
-    return qt_error_string(error);
-}
-
-TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
-{
-    KARTENO_SKIP_ON_WINDOWS("size limits");
-#ifndef _WIN32
-    const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
-    ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), outPath()));
-    const CliRun run = runCli({"calc", "case.ktn", "-o", outPath()}, fixtures, testsupport::cliDataHome(),
-                              [](QProcess &process) { limitFileSizeOf(process, 100); });
-    EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
-    EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
-                                     .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
-    EXPECT_EQ(fileBytes(outPath()), old);
-#endif
-}
-
-TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
-{
-    KARTENO_SKIP_ON_WINDOWS("size limits");
-#ifndef _WIN32
-    const CliRun run =
-        runCli({"calc", "case.ktn"}, fixtures, testsupport::cliDataHome(), [this](QProcess &process) {
-            process.setStandardOutputFile(outPath("stdout.ktn"));
-            limitFileSizeOf(process, 100);
-        });
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
-#endif
-}
-
-TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
-{
-    KARTENO_SKIP_ON_WINDOWS("FIFOs");
-    const QString fifo = outPath("out.fifo");
-    ASSERT_TRUE(testing::makeFifo(fifo));
-    testing::FifoReader reader(fifo);
-    const CliRun run = runCli({"calc", "case.ktn", "-o", fifo});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(reader.finish(), engineResult("case.ktn"));
-    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
-}
-
-TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
-{
-    KARTENO_SKIP_ON_WINDOWS("device nodes");
-    const QString null = outPath("null"), full = outPath("full");
-    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
-        GTEST_SKIP() << "no device nodes here";
-    const CliRun intoNull = runCli({"calc", "case.ktn", "-o", null});
-    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
-    const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
-    EXPECT_EQ(intoFull.exitCode, 2);
-    EXPECT_TRUE(intoFull.err.contains(qtText(ENOSPC))) << intoFull.err.toStdString();
-    EXPECT_EQ(testing::fileType(null), S_IFCHR);
-    EXPECT_EQ(testing::fileType(full), S_IFCHR);
-}
 
 // A title with characters that code page 932 lacks: each is written as "?",
 // the file stays code page 932 for any reader, and standard error names them.
@@ -478,20 +307,13 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     projectFile.close();
 
     // Windows has no limit on a process's data: there the input is only read.
-    [[maybe_unused]] constexpr testing::rlim_t limit = 4 * tenMegabytes + 20'000'000;
+    constexpr testing::rlim_t limit = 4 * tenMegabytes + 20'000'000;
     const QString out = folder.filePath("out");
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--txt", out};
-    const CliRun run =
-        runCli(arguments, folder.path(), testsupport::cliDataHome(), []([[maybe_unused]] QProcess &process) {
-#ifndef _WIN32
-            process.setChildProcessModifier([] {
-                const rlimit data{limit, limit};
-                ::setrlimit(RLIMIT_DATA, &data);
-            });
-#endif
-        });
+    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(),
+                              [](QProcess &process) { testing::limitDataSizeOfChild(process, limit); });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
     if (input.exitCode == 0) {
         // report prints case.ktn as it is, without a calculation, and says so.
@@ -518,29 +340,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Files that are not regular files
 
-// A run that a reader that waits or reads without end would hang or fill up:
-// its memory is limited, and runCliIn ends it after a generous timeout.
-CliRun runGuarded(const QStringList &arguments, const QString &folder, const QString &home)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       testing::guardedAsanOptions(environment.value(QStringLiteral("ASAN_OPTIONS"))));
-    return testsupport::runCliIn(folder, arguments, environment, [](QProcess &process) {
-        testing::limitDataSizeOfChild(process, 200'000'000);
-    });
-}
-
-enum class StartIn { CurrentFolder, PerUserFolder };
-
-using ReferenceCase = std::tuple<testing::NotRegular, QString, StartIn>;
-
-class NotRegularReferenceFileTest : public ::testing::TestWithParam<ReferenceCase> {
-protected:
-    QTemporaryDir folder; // the current folder
-    QTemporaryDir home;   // XDG_DATA_HOME
-};
-
 // In the current folder a girder file that is not a regular file makes the
 // per-user folder the start folder (which then gets the delivered files);
 // any other reference file that is not a regular file is reported as one
@@ -549,10 +348,6 @@ protected:
 TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 {
     const auto &[kind, file, startIn] = GetParam();
-    if (kind != testing::NotRegular::Folder)
-        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
-    if (startIn == StartIn::PerUserFolder || file == cgfile)
-        KARTENO_SKIP_ON_WINDOWS("per-user folders moved by XDG_DATA_HOME");
     ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath("case.ktn"), folder.filePath("case.ktn")));
     const QString data = startIn == StartIn::CurrentFolder ? folder.path() : home.filePath("karteno");
     ASSERT_TRUE(QDir().mkpath(QDir(data).filePath("data")));
@@ -581,31 +376,18 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
     EXPECT_EQ(lines(fileBytes(folder.filePath("out.ktn"))).size(), 68); // still written
 }
 
-std::string referenceCaseName(const ::testing::TestParamInfo<ReferenceCase> &info)
-{
-    const auto &[kind, file, startIn] = info.param;
-    return std::string(testing::kindName(kind)) + "_As_" + casenames::nameFrom(file.toStdString()) + "_In" +
-           (startIn == StartIn::CurrentFolder ? "CurrentFolder" : "PerUserFolder");
-}
-
-INSTANTIATE_TEST_SUITE_P(KindsFilesAndFolders, NotRegularReferenceFileTest,
-                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
-                                            ::testing::Values(cgfile, rrfile, tefile),
-                                            ::testing::Values(StartIn::CurrentFolder,
-                                                              StartIn::PerUserFolder)),
+// The folder, a kind that every system has, where every system keeps its
+// reference files (the kinds of POSIX alone, and the per-user folder that
+// XDG_DATA_HOME moves: cli_posix_test.cpp).
+INSTANTIATE_TEST_SUITE_P(Folders, NotRegularReferenceFileTest,
+                         ::testing::Combine(::testing::Values(testing::NotRegular::Folder),
+                                            ::testing::Values(rrfile, tefile),
+                                            ::testing::Values(StartIn::CurrentFolder)),
                          referenceCaseName);
-
-// Each subcommand, given a project file that is not a regular file: exit 2
-// and the message of a file that cannot be opened.
-using ProjectCase = std::tuple<testing::NotRegular, QStringList>;
-
-class NotRegularProjectFileTest : public ::testing::TestWithParam<ProjectCase> {};
 
 TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
 {
     const auto &[kind, command] = GetParam();
-    if (kind != testing::NotRegular::Folder)
-        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     QTemporaryDir folder;
     const QString project = folder.filePath("case.ktn");
     ASSERT_TRUE(testing::makeNotRegular(project, kind));
@@ -621,17 +403,10 @@ TEST_P(NotRegularProjectFileTest, ExitsWithTwoAndTheReason)
     EXPECT_FALSE(QFile::exists(folder.filePath("out")));
 }
 
-INSTANTIATE_TEST_SUITE_P(KindsAndCommands, NotRegularProjectFileTest,
-                         ::testing::Combine(::testing::ValuesIn(testing::everyNotRegular),
-                                            ::testing::Values(QStringList{"calc", "IN", "-o", "OUT"},
-                                                              QStringList{"params", "IN", "--calc"},
-                                                              QStringList{"report", "IN", "--txt", "OUT"},
-                                                              QStringList{"check", "IN", "--calc"},
-                                                              QStringList{"select", "IN", "--csv"})),
-                         [](const ::testing::TestParamInfo<ProjectCase> &info) {
-                             return std::string(testing::kindName(std::get<0>(info.param))) + "_For_" +
-                                    std::get<1>(info.param).first().toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Folders, NotRegularProjectFileTest,
+                         ::testing::Combine(::testing::Values(testing::NotRegular::Folder),
+                                            ::testing::ValuesIn(projectCommandLines)),
+                         projectCaseName);
 
 TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
 {

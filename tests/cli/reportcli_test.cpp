@@ -7,7 +7,7 @@
 #include "core/refdata/memberpick.h"
 #include "core/refdata/textfile.h"
 #include "core/report/plaintextreport.h"
-#include "support/specialfiles.h"
+#include "reportclitest.h"
 #include "support/workedexample.h"
 
 #include "support/clirun.h"
@@ -30,82 +30,7 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-using testsupport::CliRun;
-using testsupport::fileBytes;
-
-class ReportCliTest : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QDir(folder.path()).mkdir(u"data"_s));
-        writeTextFileLines(path(u"data/cg.txt"_s), u"cg.txt"_s,
-                           {u"H-600×200×11×17,106,20000,1500,300,5,3,3"_s,
-                            u"H-700×300×13×24,185,201000,5760,722,8.2,2.5,5"_s});
-        writeTextFileLines(path(u"data/rr.txt"_s), u"rr.txt"_s,
-                           {u"50kgレール,50,153,127,65"_s, u"37kgレール,37,122,122,62.7"_s});
-        writeTextFileLines(path(u"data/te.txt"_s), u"te.txt"_s,
-                           {u"1.2"_s, u"0.1"_s, u"0.15"_s, u"1200"_s, u"235"_s, u"20500"_s});
-        writeProject(u"case.ktn"_s, [](Session &) {});
-    }
-
-    QString path(const QString &name) const { return folder.filePath(name); }
-
-    // The worked example's fields with the first girder and rail picked, as
-    // a project file; `change` alters the fields first.
-    void writeProject(const QString &name, const std::function<void(Session &)> &change)
-    {
-        Session s;
-        startUp(s, folder.path());
-        const Session example = testsupport::workedExampleSession();
-        for (const Input field : allInputs)
-            s.main.input(field) = example.main.input(field);
-        pickGirder(s.startDirectory, s.lists, s.main, s.designCase, 0);
-        pickRail(s.startDirectory, s.lists, s.main, s.designCase, 0);
-        change(s);
-        writeProjectFile(path(name), s.main, s.designCase, 480);
-    }
-
-    // What the engine makes of the project: start-up, Open, picks and
-    // Calculate as the command line does them.
-    ReportParameters engineParameters(const QString &project, bool calculateIt,
-                                      std::optional<int> girder = {}, std::optional<int> rail = {}) const
-    {
-        Session s;
-        startUp(s, folder.path());
-        readProjectFile(path(project), s.main, s.designCase);
-        if (rail)
-            pickRail(s.startDirectory, s.lists, s.main, s.designCase, *rail);
-        if (girder)
-            pickGirder(s.startDirectory, s.lists, s.main, s.designCase, *girder);
-        if (calculateIt)
-            calculate(s);
-        return buildReportParameters(s, QDateTime::currentDateTime(), QLocale::system());
-    }
-
-    CliRun run(const QStringList &arguments,
-               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) const
-    {
-        return testsupport::runCliIn(folder.path(), arguments, environment);
-    }
-
-    // The printed texts against the engine's, cr only by its fixed start
-    // (its clock differs).
-    static void expectParameters(const QByteArray &out, const ReportParameters &expected)
-    {
-        EXPECT_FALSE(out.contains('\r'));
-        ASSERT_TRUE(out.endsWith('\n'));
-        const QStringList lines = QString::fromUtf8(out.chopped(1)).split(u'\n');
-        ASSERT_EQ(lines.size(), ReportParameters::count);
-        EXPECT_TRUE(lines[0].startsWith(u"cr=karteno03b   "_s)) << lines[0].toStdString();
-        for (std::size_t k = 1; k < allSheetParameters.size(); ++k) {
-            const SheetParameter line = allSheetParameters[k];
-            EXPECT_EQ(lines[static_cast<qsizetype>(k)], ReportParameters::name(line) + u'=' + expected[line]);
-        }
-    }
-};
+using namespace reportclitest;
 
 TEST_F(ReportCliTest, ParamsPrintsTheTextsOfTheCalculatedCase)
 {
@@ -451,67 +376,6 @@ TEST_F(ReportCliTest, UnwritableSheetAndMissingProjectFail)
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
 }
-
-// The sheet onto what is not a regular file: a FIFO's reader gets it, a
-// device takes it; either stays what it was.
-class SheetOntoSpecialFileTest : public ReportCliTest, public ::testing::WithParamInterface<const char *> {
-protected:
-    QString option() const { return QString::fromLatin1(GetParam()); }
-    bool isSheet(const QByteArray &bytes) const
-    {
-        return option() == u"--pdf" ? bytes.startsWith("%PDF-") && bytes.contains("%%EOF")
-                                    : QString::fromUtf8(bytes).contains(u"天井走行クレーン計算"_s);
-    }
-
-    bool skipped() const
-    {
-#ifndef KARTENO_CLI_PDF
-        return option() == u"--pdf";
-#else
-        return false;
-#endif
-    }
-};
-
-TEST_P(SheetOntoSpecialFileTest, AFifoGetsTheSheetAndStaysAFifo)
-{
-    KARTENO_SKIP_ON_WINDOWS("FIFOs");
-    if (skipped())
-        GTEST_SKIP() << "built without the painting layer";
-    const QString fifo = path(u"sheet.fifo"_s);
-    ASSERT_TRUE(testing::makeFifo(fifo));
-    testing::FifoReader reader(fifo);
-    const CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), fifo});
-    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    const QByteArray sheet = reader.finish();
-    EXPECT_TRUE(isSheet(sheet)) << sheet.left(40).toStdString();
-    EXPECT_EQ(testing::fileType(fifo), S_IFIFO);
-}
-
-TEST_P(SheetOntoSpecialFileTest, ADeviceTakesTheSheetAndStaysADevice)
-{
-    KARTENO_SKIP_ON_WINDOWS("device nodes");
-    if (skipped())
-        GTEST_SKIP() << "built without the painting layer";
-    const QString null = path(u"null"_s), full = path(u"full"_s);
-    if (!testing::makeDeviceNode(null, 1, 3) || !testing::makeDeviceNode(full, 1, 7))
-        GTEST_SKIP() << "no device nodes here (needs CAP_MKNOD and a file system without nodev)";
-    const CliRun intoNull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), null});
-    EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
-    const CliRun intoFull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), full});
-    EXPECT_EQ(intoFull.exitCode, 2);
-    // The last line: a PDF run may first warn of its runtime folder.
-    EXPECT_EQ(
-        intoFull.err.trimmed().section(u'\n', -1),
-        u"ファイル \"%1\" を作成できません。%2"_s.arg(full, QString::fromLocal8Bit(std::strerror(ENOSPC))));
-    EXPECT_EQ(testing::fileType(null), S_IFCHR);
-    EXPECT_EQ(testing::fileType(full), S_IFCHR);
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, SheetOntoSpecialFileTest, ::testing::Values("--txt", "--pdf"),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             return std::string(info.param + 2);
-                         });
 
 } // namespace
 } // namespace karteno

@@ -1,12 +1,14 @@
 # karteno-cli run as a process.
 karteno_gtest(cli_tests
-  ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cli_posix_test.cpp)
 target_compile_definitions(cli_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>"
   KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")
 add_dependencies(cli_tests karteno-cli)
 
 karteno_gtest(report_cli_tests
-  ${CMAKE_CURRENT_LIST_DIR}/reportcli_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/reportcli_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reportcli_posix_test.cpp)
 target_compile_definitions(report_cli_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>")
 add_dependencies(report_cli_tests karteno-cli)
 if(TARGET karteno_paint)
@@ -50,7 +52,8 @@ if(TARGET karteno-cli-pdf AND NOT WIN32)
 endif()
 
 karteno_gtest(cli_batch_tests
-  ${CMAKE_CURRENT_LIST_DIR}/batch_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/batch_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/batch_posix_test.cpp)
 target_compile_definitions(cli_batch_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>")
 add_dependencies(cli_batch_tests karteno-cli)
 

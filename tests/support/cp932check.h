@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#ifdef _WIN32
+#ifdef Q_OS_WIN
 #include <windows.h>
 
 namespace karteno::testing {

@@ -11,8 +11,6 @@
 #include <QProcess>
 #include <QString>
 
-#include "support/skiponwindows.h"
-
 #include <functional>
 #include <string>
 
@@ -52,6 +50,9 @@ inline QString notRegularReason(NotRegular kind)
 
 inline const NotRegular everyNotRegular[] = {NotRegular::Fifo, NotRegular::Device, NotRegular::Socket,
                                              NotRegular::Folder};
+// The kinds that only POSIX systems have: the tests of them stand in
+// *_posix_test.cpp files.
+inline const NotRegular posixOnlyNotRegular[] = {NotRegular::Fifo, NotRegular::Device, NotRegular::Socket};
 
 // ASAN_OPTIONS for a child that may read without end: the given ones with a
 // limit of 1 GB on its resident memory.
@@ -63,48 +64,15 @@ inline QString guardedAsanOptions(const QString &options)
 
 } // namespace karteno::testing
 
-// These files and runs are POSIX's: on Windows the tests that need them are
-// skipped (KARTENO_SKIP_ON_WINDOWS), and the helpers are stand-ins that make
-// nothing but a folder, limit nothing, and run a child's body in this
-// process.
-#ifdef _WIN32
-#include <sys/stat.h>
-
-#ifndef S_IFSOCK
-#define S_IFSOCK 0140000
-#endif
-#ifndef S_IFLNK
-#define S_IFLNK 0120000
-#endif
-
+// The files and runs of the tests that every system runs: on Windows a
+// folder is the only kind that can be made, nothing is limited, and a
+// child's body runs in this process. The FIFOs, device nodes, sockets and
+// size limits below are POSIX's: the tests that make them are built there
+// alone.
+#ifdef Q_OS_WIN
 namespace karteno::testing {
 
 using rlim_t = unsigned long long;
-
-inline int fileType(const QString &)
-{
-    return 0;
-}
-
-class FifoReader {
-public:
-    explicit FifoReader(const QString &) {}
-    bool isOpen() const { return false; }
-    QByteArray finish() { return {}; }
-};
-
-inline bool makeFifo(const QString &)
-{
-    return false;
-}
-inline bool makeDeviceNode(const QString &, unsigned, unsigned)
-{
-    return false;
-}
-inline int makeSocket(const QString &)
-{
-    return -1;
-}
 
 struct ChildRun {
     bool exited = false;
@@ -123,10 +91,6 @@ inline ChildRun runInChild(const std::function<std::string()> &body)
         run.output = std::string("exception: ") + error.what();
     }
     return run;
-}
-inline bool limitFileSize(rlim_t)
-{
-    return false;
 }
 inline void limitDataSize(rlim_t) {}
 inline void limitRunningTime(unsigned) {}

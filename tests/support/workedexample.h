@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -161,15 +162,23 @@ inline Session workedExampleSession()
     return s;
 }
 
+// The worked example as a session, calculated; a calculation that fails
+// fails the test that asked for it.
+inline Session calculatedWorkedExample()
+{
+    Session s = workedExampleSession();
+    if (!calculate(s))
+        throw std::logic_error("the worked example did not calculate");
+    return s;
+}
+
 inline const QDateTime fixedMidnight{QDate(2024, 3, 5), QTime(0, 0)};
 inline const QLocale japaneseLocale{QLocale::Japanese, QLocale::Japan};
 
 // The worked example calculated, at the fixed clock in the Japanese locale.
 inline ReportParameters workedExampleParameters()
 {
-    Session s = workedExampleSession();
-    calculate(s);
-    return buildReportParameters(s, fixedMidnight, japaneseLocale);
+    return buildReportParameters(calculatedWorkedExample(), fixedMidnight, japaneseLocale);
 }
 
 // The 48 texts of the worked example's sheet (workedExampleParameters):
@@ -248,8 +257,7 @@ inline std::vector<GeneratedPage> appendixPages(const Session &s)
 inline ReportParameters workedExampleParametersWithEveryLine()
 {
     using namespace Qt::StringLiterals;
-    Session s = workedExampleSession();
-    calculate(s);
+    Session s = calculatedWorkedExample();
     s.main.input(Input::tableWheelLoad) = u"59.88"_s;
     return buildReportParameters(s, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)), japaneseLocale);
 }

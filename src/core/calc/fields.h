@@ -3,90 +3,106 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 
 namespace karteno {
 
-// The main window's input fields, by what they hold. The values are the
-// fields' numbers in the window (controlName() in core/calc/fieldnames.h maps them
-// to the controls) and the order of their texts on line 1 of a project file.
+// A value for each field of one kind, indexed by the field: the fields of a
+// kind count from 0, in the order in which they are declared.
+template <typename Field, typename Value, std::size_t count> struct ByField {
+    std::array<Value, count> values{};
+
+    Value &operator[](Field field) { return values.at(static_cast<std::size_t>(field)); }
+    const Value &operator[](Field field) const { return values.at(static_cast<std::size_t>(field)); }
+    auto begin() { return values.begin(); }
+    auto end() { return values.end(); }
+    auto begin() const { return values.begin(); }
+    auto end() const { return values.end(); }
+    bool operator==(const ByField &) const = default;
+};
+
+// Every field of a kind, in the order of their declaration.
+template <typename Field, std::size_t count> constexpr std::array<Field, count> everyField()
+{
+    std::array<Field, count> every{};
+    for (std::size_t k = 0; k < count; ++k)
+        every[k] = static_cast<Field>(k);
+    return every;
+}
+
+// The main window's input fields, by what they hold, in the order of their
+// texts on line 1 of a project file. The controls' object names (Edit1 to
+// Edit13) are the field table's (core/calc/fieldnames.h).
 enum class Input {
-    craneWeight = 1,         // G, kN
-    hoistWeight = 2,         // g, kN
-    liftedLoad = 3,          // W, kN
-    girderSpan = 4,          // L, m
-    craneSpan = 5,           // l, m
-    wheelBase = 6,           // a, the saddle's wheel base, m
-    hookApproach = 7,        // b, the hook's approach, m
-    girderWeight = 8,        // kN/m, set by the girder pick
-    railWeight = 9,          // kN/m, set by the rail pick
-    tableWheelLoad = 10,     // P, kN, from the wheel-load table
-    seismicCoefficient = 11, // Ci
-    bucklingLength = 12,     // lb, m
-    title = 13,
+    craneWeight,        // G, kN
+    hoistWeight,        // g, kN
+    liftedLoad,         // W, kN
+    girderSpan,         // L, m
+    craneSpan,          // l, m
+    wheelBase,          // a, the saddle's wheel base, m
+    hookApproach,       // b, the hook's approach, m
+    girderWeight,       // kN/m, set by the girder pick
+    railWeight,         // kN/m, set by the rail pick
+    tableWheelLoad,     // P, kN, from the wheel-load table
+    seismicCoefficient, // Ci
+    bucklingLength,     // lb, m
+    title,
 };
+inline constexpr std::size_t inputCount = static_cast<std::size_t>(Input::title) + 1;
 
-// Every input, in the order of their numbers.
-inline constexpr std::array<Input, 13> allInputs{
-    Input::craneWeight, Input::hoistWeight,    Input::liftedLoad,         Input::girderSpan,
-    Input::craneSpan,   Input::wheelBase,      Input::hookApproach,       Input::girderWeight,
-    Input::railWeight,  Input::tableWheelLoad, Input::seismicCoefficient, Input::bucklingLength,
-    Input::title};
+// Every input, in their order.
+inline constexpr std::array<Input, inputCount> allInputs = everyField<Input, inputCount>();
 
-// The main window's result fields, by what they show. The values are the
-// fields' numbers in the window; the gap at 5 is the band behind the toolbar,
-// which shows no result.
+// The main window's result fields, by what they show, check by check as the
+// result area shows them. The controls' object names (Panel1 to Panel34) are
+// the field table's (core/calc/fieldnames.h).
 enum class Result {
-    Pa = 1,
-    Pb = 2,
-    Mmax = 3,
-    Rmax = 4,
-    lateralRmax = 6,
-    lateralH = 7,
-    lateralMy = 8,
-    seismicRmax = 9,
-    seismicH = 10,
-    delta1 = 11,
-    delta2 = 12,
-    delta = 13,
-    spanRatio = 14,       // L/δ
-    deflectionLimit = 15, // the n of L/n
-    deflectionJudgement = 16,
-    sigmaX = 17,
-    fb = 18,
-    sigmaY = 19,
-    ft = 20,
-    stressRatio = 21,
-    bendingSign = 22,
-    bendingJudgement = 23,
-    deflectionSign = 24,
-    seismicMy = 25,
-    shearQ = 26,
-    webThickness = 27,
-    webHeight = 28,
-    tau = 29,
-    shearSign = 30,
-    fs = 31,
-    shearJudgement = 32,
-    brakingRmax = 33,
-    brakingH = 34,
+    // ① the maximum wheel loads
+    Pa,
+    Pb,
+    // ② two equal moving loads
+    Mmax,
+    Rmax,
+    // ③ the travel-direction forces on the column
+    brakingRmax,
+    brakingH,
+    // ④ the perpendicular forces on the column
+    lateralRmax,
+    lateralH,
+    lateralMy,
+    // ⑤ the seismic forces on the column
+    seismicRmax,
+    seismicH,
+    seismicMy,
+    // ⑥ the deflection
+    delta1,
+    delta2,
+    delta,
+    spanRatio,       // L/δ
+    deflectionSign,  // ≦ or ＞
+    deflectionLimit, // the n of L/n
+    deflectionJudgement,
+    // ⑦ the section: bending
+    sigmaX,
+    fb,
+    sigmaY,
+    ft,
+    stressRatio,
+    bendingSign,
+    bendingJudgement,
+    // ⑦ the section: shear
+    shearQ,
+    webThickness,
+    webHeight,
+    tau,
+    shearSign,
+    fs,
+    shearJudgement,
 };
+inline constexpr std::size_t resultCount = static_cast<std::size_t>(Result::shearJudgement) + 1;
 
 // Every result, check by check as the result area shows them.
-// clang-format off
-inline constexpr std::array<Result, 33> allResults = [] {
-    using enum Result;
-    return std::array{
-        Pa, Pb,                                                                                 // ①
-        Mmax, Rmax,                                                                             // ②
-        brakingRmax, brakingH,                                                                  // ③
-        lateralRmax, lateralH, lateralMy,                                                       // ④
-        seismicRmax, seismicH, seismicMy,                                                       // ⑤
-        delta1, delta2, delta, spanRatio, deflectionSign, deflectionLimit, deflectionJudgement, // ⑥
-        sigmaX, fb, sigmaY, ft, stressRatio, bendingSign, bendingJudgement,                     // ⑦ bending
-        shearQ, webThickness, webHeight, tau, shearSign, fs, shearJudgement,                    // ⑦ shear
-    };
-}();
-// clang-format on
+inline constexpr std::array<Result, resultCount> allResults = everyField<Result, resultCount>();
 
 // The six design coefficients, by what they are. The values are their lines
 // in the coefficient list (data/te.txt), counted from 0.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace karteno {
@@ -57,17 +56,16 @@ struct MainState {
     // empty once the diagram has been drawn afresh.
     std::vector<DimensionText> dimensionTexts;
 
-    QString &input(Input field) { return inputTexts_.at(static_cast<std::size_t>(field)); }
-    const QString &input(Input field) const { return inputTexts_.at(static_cast<std::size_t>(field)); }
-    QString &result(Result field) { return resultTexts_.at(static_cast<std::size_t>(field)); }
-    const QString &result(Result field) const { return resultTexts_.at(static_cast<std::size_t>(field)); }
+    QString &input(Input field) { return inputTexts_[field]; }
+    const QString &input(Input field) const { return inputTexts_[field]; }
+    QString &result(Result field) { return resultTexts_[field]; }
+    const QString &result(Result field) const { return resultTexts_[field]; }
 
     bool operator==(const MainState &) const = default;
 
 private:
-    // By the fields' numbers; the places that no field has stay empty.
-    std::array<QString, 14> inputTexts_;
-    std::array<QString, 35> resultTexts_;
+    ByField<Input, QString, inputCount> inputTexts_;
+    ByField<Result, QString, resultCount> resultTexts_;
 };
 
 // The design text of a result field (empty for most).

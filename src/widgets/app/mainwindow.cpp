@@ -74,6 +74,7 @@ QString sheetWrittenMessage(const QString &path)
     return QStringLiteral("計算書を %1 に書き出しました。").arg(QDir::toNativeSeparators(path));
 }
 
+// The program's first version made the window in FormCreate.
 MainWindow::MainWindow(Session &session, QWidget *parent) : QWidget(parent), session_(session)
 {
     setObjectName(controlName(Control::window));
@@ -167,13 +168,10 @@ void MainWindow::connectControls()
             if (refreshing_)
                 return;
             QLineEdit *edit = inputEdit(field);
-            session_.main.input(field) =
-                numericInputs_.at(static_cast<std::size_t>(field)) ? halfWidthTyped(edit, typed) : typed;
+            session_.main.input(field) = numericInputs_[field] ? halfWidthTyped(edit, typed) : typed;
             refreshMarks();
         });
     }
-    connect(controls_.girderPickBox, &PickListBox::entryPicked, this, &MainWindow::pickGirder);
-    connect(controls_.railPickBox, &PickListBox::entryPicked, this, &MainWindow::pickRail);
     connect(controls_.girderPickBox, &PickListBox::textTyped, this,
             [this](const QString &text, int position) {
                 pickListTyped(session_.main.girderPick, text, position);
@@ -181,7 +179,6 @@ void MainWindow::connectControls()
     connect(controls_.railPickBox, &PickListBox::textTyped, this, [this](const QString &text, int position) {
         pickListTyped(session_.main.railPick, text, position);
     });
-    connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, &MainWindow::takeWheelLoadFromTable);
     connectCommands();
     // Another window of the program (not a drop-down menu or list) becoming
     // active means the next activation of this window is a return to it.
@@ -192,31 +189,30 @@ void MainWindow::connectControls()
     });
 }
 
-// What the buttons, the menus' actions and the keys run.
+// What the buttons, the menus' actions, the keys, the pick lists and the
+// check box run, from the layout's tables.
 void MainWindow::connectCommands()
 {
-    const auto onClick = [this](QAbstractButton *button, void (MainWindow::*command)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, command] { (this->*command)(); });
+    const auto onClick = [this](QAbstractButton *button, const Command &command) {
+        connect(button, &QAbstractButton::clicked, this, [this, run = command.run] { (this->*run)(); });
     };
-    onClick(controls_.button(Control::craneWeightTableButton), &MainWindow::showCraneWeightTable);
-    onClick(controls_.button(Control::dataEditorButton), &MainWindow::showDataEditor);
-    onClick(controls_.button(Control::calculateButton), &MainWindow::calculate);
-    onClick(controls_.button(Control::clearButton), &MainWindow::clearForm);
-    onClick(controls_.button(Control::copyButton), &MainWindow::copyDiagram);
-    onClick(controls_.toolButton(Control::sectionButton), &MainWindow::showSectionSelection);
-    onClick(controls_.toolButton(Control::comparisonButton), &MainWindow::showStandardsComparison);
-    const auto onTrigger = [this](Control action, void (MainWindow::*command)()) {
-        connect(controls_.action(action), &QAction::triggered, this, [this, command] { (this->*command)(); });
-    };
-    onTrigger(Control::newAction, &MainWindow::newProject);
-    onTrigger(Control::openAction, &MainWindow::openProject);
-    onTrigger(Control::saveAction, &MainWindow::saveProject);
-    onTrigger(Control::saveAsAction, &MainWindow::saveProjectAs);
-    onTrigger(Control::reportAction, &MainWindow::printSheet);
-    onTrigger(Control::exitAction, &MainWindow::exitProgram);
-    onTrigger(Control::helpAction, &MainWindow::showHelp);
-    onTrigger(Control::aboutAction, &MainWindow::showAbout);
-    onTrigger(Control::calculateAction, &MainWindow::calculate);
+    for (const InputControl &entry : inputControls()) {
+        if (const auto *command = std::get_if<Command>(&entry.handler))
+            onClick(controls_.button(entry.button), *command);
+        else if (const auto *pick = std::get_if<PickHandler>(&entry.handler))
+            connect(entry.field == FieldRef::girderList() ? controls_.girderPickBox : controls_.railPickBox,
+                    &PickListBox::entryPicked, this, pick->run);
+        else if (const auto *click = std::get_if<CheckHandler>(&entry.handler))
+            connect(controls_.wheelLoadFromTableBox, &QCheckBox::clicked, this, click->run);
+    }
+    for (const ToolButton &entry : toolButtons()) {
+        if (const auto *command = std::get_if<Command>(&entry.press))
+            onClick(controls_.toolButton(entry.control), *command);
+    }
+    for (const Action &entry : mainwindow::actions()) {
+        connect(controls_.action(entry.control), &QAction::triggered, this,
+                [this, run = entry.command.run] { (this->*run)(); });
+    }
     connect(controls_.fileMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
 }
 
@@ -378,7 +374,7 @@ bool MainWindow::event(QEvent *event)
         // windows or dialogs draw the sketch afresh; a return from another
         // application straight to this window does not.
         if (!everActivated_ || anotherWindowActiveSince_)
-            runGuarded(this, [this] { redrawInputDiagram(); });
+            runGuarded(this, [this] { (this->*activation().run)(); });
         everActivated_ = true;
         anotherWindowActiveSince_ = false;
     }
@@ -482,7 +478,7 @@ void MainWindow::applyFieldNames()
             continue;
         applyFieldName(control, field);
         if (field.field.kind() == FieldKind::input)
-            numericInputs_.at(static_cast<std::size_t>(field.field.inputField())) = field.numeric;
+            numericInputs_[field.field.inputField()] = field.numeric;
     }
 }
 

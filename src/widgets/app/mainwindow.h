@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 class QLabel;
@@ -34,7 +33,7 @@ QString sheetWrittenMessage(const QString &path);
 // refreshView() then puts the state back into the controls. The controls are
 // made as the window's layout (widgets/app/mainwindowlayout.h) places them and named
 // as they have always been (Edit1, Panel17, ComboBox1, Button3...), by the
-// tables of core/calc/fieldnames.h and core/calc/controlnames.h.
+// tables of core/calc/fieldnames.h and widgets/app/controlnames.h.
 // The caption names the project and marks unsaved work; the result area
 // greys its results and says so while they do not belong to the inputs, and
 // shows NG in red; a status line below the window tells what a command did.
@@ -79,8 +78,9 @@ public:
     void redrawInputDiagram();
 
     // The commands of the window's buttons, menus and keys. Each shows its
-    // failure in the standard error box; the original handler of each is
-    // noted in core/calc/controlnames.h.
+    // failure in the standard error box; the layout's tables
+    // (widgets/app/mainwindowlayout.h) connect them and name the original
+    // handler of each.
     void showCraneWeightTable(); // 表より
     void showDataEditor();       // ﾃﾞｰﾀ編集
     void calculate();            // 計算
@@ -159,8 +159,8 @@ private:
     // its frame and the status line go once it holds another text.
     FieldRef failedField_;
     QString failedFieldText_;
-    // The inputs that take numbers, by the fields' numbers.
-    std::array<bool, 14> numericInputs_{};
+    // The inputs that take numbers.
+    ByField<Input, bool, inputCount> numericInputs_;
 
     QImage picture_;
     bool refreshing_ = false;

@@ -61,8 +61,9 @@ private:
 
     QWidget &window_;
     MainWindowControls controls_;
-    // By the captions' numbers.
-    std::array<QLabel *, 41> captions_{};
+    // The captions of both areas, in the order of the layout's rows.
+    std::vector<QLabel *> captions_;
+    QLabel *resultHeading_ = nullptr;
     std::vector<QWidget *> tabChain_;
     QWidget *resultArea_ = nullptr;
     std::vector<QWidget *> fractionBars_;
@@ -90,7 +91,7 @@ QLineEdit *Builder::createEdit(Input field, const QRect &place, QWidget *parent)
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(controlName(field));
     edit->setGeometry(place);
-    controls_.inputEdits.at(static_cast<std::size_t>(field)) = edit;
+    controls_.inputEdits[field] = edit;
     return edit;
 }
 
@@ -125,7 +126,7 @@ void Builder::createTopBand()
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar_->setStyleSheet(toolBarStyle);
     for (const ToolButton &entry : toolButtons()) {
-        const bool opensMenu = entry.menu.has_value();
+        const bool opensMenu = std::holds_alternative<Control>(entry.press);
         auto *button = new MenuButton(toolBar_, opensMenu, menuButtonColours);
         button->setObjectName(controlName(entry.control));
         button->setText(entry.caption);
@@ -170,8 +171,8 @@ void Builder::createMenus()
         menusByName[name] = menu;
     }
     for (const ToolButton &entry : toolButtons()) {
-        if (entry.menu)
-            controls_.toolButtons.at(entry.control)->setMenu(menusByName.at(*entry.menu));
+        if (const Control *menu = std::get_if<Control>(&entry.press))
+            controls_.toolButtons.at(entry.control)->setMenu(menusByName.at(*menu));
     }
     controls_.fileMenu = menusByName.at(Control::fileMenu);
 
@@ -243,8 +244,10 @@ QWidget *Builder::createInputControl(const InputControl &control)
 
 void Builder::keepCaption(Caption caption, QLabel *label)
 {
-    captions_.at(static_cast<std::size_t>(caption)) = label;
-    if (caption == Caption::girderWeb)
+    captions_.push_back(label);
+    if (caption == Caption::resultHeading)
+        resultHeading_ = label;
+    else if (caption == Caption::girderWeb)
         controls_.girderWebLabel = label;
     else if (caption == Caption::tableWheelLoadUnit)
         controls_.tableWheelLoadUnit = label;
@@ -292,7 +295,7 @@ void Builder::createResultArea()
         setColours(panel, Qt::white, Qt::black);
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         panel->setLineWidth(1);
-        controls_.resultPanels.at(static_cast<std::size_t>(entry.field)) = panel;
+        controls_.resultPanels[entry.field] = panel;
     }
     for (const Result sign : signFields) {
         QLabel *panel = controls_.panel(sign);
@@ -305,12 +308,11 @@ void Builder::createResultArea()
 
 void Builder::createStaleLine()
 {
-    QLabel *heading = captions_.at(static_cast<std::size_t>(Caption::resultHeading));
     auto *line = new QLabel(staleLineText, &window_);
     line->setObjectName(controlName(Control::staleLine));
     setColours(line, resultFrame, Qt::white);
     line->setIndent(staleLineIndent);
-    const int left = heading->x() + heading->width() + staleLineGap;
+    const int left = resultHeading_->x() + resultHeading_->width() + staleLineGap;
     line->setGeometry(left, staleLineTop, rightMargin - 4 - left, labelHeight + 4);
     line->hide();
     controls_.staleLine = line;
@@ -327,20 +329,17 @@ void Builder::createStatusBar()
 void Builder::stackAndChain()
 {
     // From the bottom up: the diagram and the result area's rectangle, the
-    // captions, then the fields, buttons and pick lists, the fraction bars,
-    // and the band.
+    // captions in the order of the layout's rows (the transparent bracket of
+    // g and W over the two units it reaches into), then the fields, buttons
+    // and pick lists, the fraction bars, and the band.
     controls_.diagram->raise();
     resultArea_->raise();
-    for (QLabel *caption : captions_) {
-        if (caption)
-            caption->raise();
-    }
+    for (QLabel *caption : captions_)
+        caption->raise();
     for (QWidget *widget : tabChain_)
         widget->raise();
-    for (QLabel *panel : controls_.resultPanels) {
-        if (panel)
-            panel->raise();
-    }
+    for (QLabel *panel : controls_.resultPanels)
+        panel->raise();
     for (QWidget *bar : fractionBars_)
         bar->raise();
     controls_.staleLine->raise();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/calc/controlnames.h"
 #include "core/calc/fieldnames.h"
+#include "widgets/app/controlnames.h"
 
-#include <array>
-#include <cstddef>
 #include <map>
 
 class QAction;
@@ -28,15 +26,14 @@ class PickListBox;
 // their tab order, every one owned by the window. The window connects them
 // to what they do.
 struct MainWindowControls {
-    QLineEdit *edit(Input field) const { return inputEdits.at(static_cast<std::size_t>(field)); }
-    QLabel *panel(Result field) const { return resultPanels.at(static_cast<std::size_t>(field)); }
+    QLineEdit *edit(Input field) const { return inputEdits[field]; }
+    QLabel *panel(Result field) const { return resultPanels[field]; }
     QPushButton *button(Control control) const { return buttons.at(control); }
     QToolButton *toolButton(Control control) const { return toolButtons.at(control); }
     QAction *action(Control control) const { return actions.at(control); }
 
-    // By the fields' numbers; the places that no field has stay empty.
-    std::array<QLineEdit *, 14> inputEdits{};
-    std::array<QLabel *, 35> resultPanels{};
+    ByField<Input, QLineEdit *, inputCount> inputEdits;
+    ByField<Result, QLabel *, resultCount> resultPanels;
     PickListBox *girderPickBox = nullptr;
     PickListBox *railPickBox = nullptr;
     QCheckBox *wheelLoadFromTableBox = nullptr;

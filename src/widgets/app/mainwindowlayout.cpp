@@ -1,5 +1,7 @@
 #include "widgets/app/mainwindowlayout.h"
 
+#include "widgets/app/mainwindow.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,14 +18,14 @@ InputControl edit(Input field, const QRect &place)
     return {Kind::edit, FieldRef::input(field), Control::window, place};
 }
 
-InputControl pickList(FieldRef list, const QRect &place)
+InputControl pickList(FieldRef list, const QRect &place, const PickHandler &handler)
 {
-    return {Kind::pickList, list, Control::window, place};
+    return {Kind::pickList, list, Control::window, place, {}, handler};
 }
 
-InputControl button(Control button, const QRect &place, const QString &caption)
+InputControl button(Control button, const QRect &place, const QString &caption, const Command &command)
 {
-    return {Kind::button, {}, button, place, caption};
+    return {Kind::button, {}, button, place, caption, command};
 }
 
 // ---- Where the pieces of a caption go, by the fields they stand around.
@@ -103,38 +105,87 @@ QList<PiecePlace> around(int left, Input field)
 
 } // namespace
 
+const Command &activation()
+{
+    static const Command command{u"FormActivate"_s, &MainWindow::redrawInputDiagram};
+    return command;
+}
+
+// The handlers of 断面選定 and 規準比較, which the program's first version
+// lacked, are named as they were named here first.
 const std::vector<ToolButton> &toolButtons()
 {
     static const std::vector<ToolButton> table{
         {Control::fileMenuButton, u"ファイル(&F)"_s, Control::fileMenu},
         {Control::helpMenuButton, u"ヘルプ(&H)"_s, Control::helpMenu},
-        {Control::sectionButton, u"断面選定(&S)"_s},
-        {Control::comparisonButton, u"規準比較(&K)"_s},
+        {Control::sectionButton, u"断面選定(&S)"_s,
+         Command{u"SectionButtonClick"_s, &MainWindow::showSectionSelection}},
+        {Control::comparisonButton, u"規準比較(&K)"_s,
+         Command{u"ComparisonButtonClick"_s, &MainWindow::showStandardsComparison}},
     };
     return table;
 }
 
+// The keys of 計算, which the program's first version lacked, are an action
+// whose handler is named as the others.
 const std::vector<Action> &actions()
 {
     static const std::vector<Action> table{
-        {Control::newAction, u"新規作成(&N)"_s, Control::fileMenu, false, {QKeySequence(u"Ctrl+N"_s)}},
-        {Control::openAction, u"開く(&O)"_s, Control::fileMenu, true, {QKeySequence(u"Ctrl+O"_s)}},
-        {Control::saveAction, u"上書き保存(&S)"_s, Control::fileMenu, true, {QKeySequence(u"Ctrl+S"_s)}},
+        {Control::newAction,
+         u"新規作成(&N)"_s,
+         Control::fileMenu,
+         false,
+         {QKeySequence(u"Ctrl+N"_s)},
+         {u"NewActionExecute"_s, &MainWindow::newProject}},
+        {Control::openAction,
+         u"開く(&O)"_s,
+         Control::fileMenu,
+         true,
+         {QKeySequence(u"Ctrl+O"_s)},
+         {u"OpenActionExecute"_s, &MainWindow::openProject}},
+        {Control::saveAction,
+         u"上書き保存(&S)"_s,
+         Control::fileMenu,
+         true,
+         {QKeySequence(u"Ctrl+S"_s)},
+         {u"SaveActionExecute"_s, &MainWindow::saveProject}},
         {Control::saveAsAction,
          u"名前を付けて保存(&A)"_s,
          Control::fileMenu,
          false,
-         {QKeySequence(u"Ctrl+Shift+S"_s)}},
-        {Control::reportAction, u"レポート(&R)"_s, Control::fileMenu, true, {QKeySequence(u"Ctrl+P"_s)}},
-        {Control::exitAction, u"終了(&X)"_s, Control::fileMenu, true, {}},
-        {Control::helpAction, u"ヘルプ(&H)"_s, Control::helpMenu, false, {QKeySequence(Qt::Key_F1)}},
-        {Control::aboutAction, u"バージョン情報(&A)"_s, Control::helpMenu, true, {}},
+         {QKeySequence(u"Ctrl+Shift+S"_s)},
+         {u"SaveAsActionExecute"_s, &MainWindow::saveProjectAs}},
+        {Control::reportAction,
+         u"レポート(&R)"_s,
+         Control::fileMenu,
+         true,
+         {QKeySequence(u"Ctrl+P"_s)},
+         {u"RpActionExecute"_s, &MainWindow::printSheet}},
+        {Control::exitAction,
+         u"終了(&X)"_s,
+         Control::fileMenu,
+         true,
+         {},
+         {u"ExitActionExecute"_s, &MainWindow::exitProgram}},
+        {Control::helpAction,
+         u"ヘルプ(&H)"_s,
+         Control::helpMenu,
+         false,
+         {QKeySequence(Qt::Key_F1)},
+         {u"HelpActiomExecute"_s, &MainWindow::showHelp}},
+        {Control::aboutAction,
+         u"バージョン情報(&A)"_s,
+         Control::helpMenu,
+         true,
+         {},
+         {u"AboutActionExecute"_s, &MainWindow::showAbout}},
         {Control::calculateAction,
          u"計算"_s,
          std::nullopt,
          false,
          {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
-          QKeySequence(Qt::CTRL | Qt::Key_Enter)}},
+          QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+         {u"CalculateActionExecute"_s, &MainWindow::calculate}},
     };
     return table;
 }
@@ -150,23 +201,30 @@ const std::vector<InputControl> &inputControls()
         edit(Input::girderSpan, {310, 176, 35, 21}),
         edit(Input::bucklingLength, {310, 204, 35, 21}),
         edit(Input::wheelBase, {308, 66, 35, 21}),
-        pickList(FieldRef::railList(), {405, 95, 120, 21}),
-        pickList(FieldRef::girderList(), {405, 145, 120, 21}),
+        pickList(FieldRef::railList(), {405, 95, 120, 21}, {u"ComboBox2Select"_s, &MainWindow::pickRail}),
+        pickList(FieldRef::girderList(), {405, 145, 120, 21},
+                 {u"ComboBox1Select"_s, &MainWindow::pickGirder}),
         edit(Input::seismicCoefficient, {143, 232, 40, 21}),
         {Kind::checkBox,
          FieldRef::tableBox(),
          Control::window,
          {29, 258, 175, 18},
-         u"最大車輪圧を表より求める場合"_s},
+         u"最大車輪圧を表より求める場合"_s,
+         CheckHandler{u"CheckBox1Click"_s, &MainWindow::takeWheelLoadFromTable}},
         edit(Input::tableWheelLoad, {210, 257, 40, 21}),
-        button(Control::calculateButton, {460, 254, 70, 26}, u"計算"_s),
-        button(Control::clearButton, {380, 254, 70, 26}, u"クリア"_s),
-        button(Control::dataEditorButton, {466, 38, 65, 26}, u"ﾃﾞｰﾀ編集"_s),
-        button(Control::craneWeightTableButton, {234, 66, 36, 21}, u"表より"_s),
+        button(Control::calculateButton, {460, 254, 70, 26}, u"計算"_s,
+               {u"Button3Click"_s, &MainWindow::calculate}),
+        button(Control::clearButton, {380, 254, 70, 26}, u"クリア"_s,
+               {u"Button4Click"_s, &MainWindow::clearForm}),
+        button(Control::dataEditorButton, {466, 38, 65, 26}, u"ﾃﾞｰﾀ編集"_s,
+               {u"Button2Click"_s, &MainWindow::showDataEditor}),
+        button(Control::craneWeightTableButton, {234, 66, 36, 21}, u"表より"_s,
+               {u"Button1Click"_s, &MainWindow::showCraneWeightTable}),
         edit(Input::girderWeight, {440, 168, 44, 21}),
         edit(Input::railWeight, {440, 117, 44, 21}),
         {Kind::title, FieldRef::input(Input::title)},
-        button(Control::copyButton, {320, 254, 50, 26}, u"コピー"_s),
+        button(Control::copyButton, {320, 254, 50, 26}, u"コピー"_s,
+               {u"Button5Click"_s, &MainWindow::copyDiagram}),
     };
     return table;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/calc/controlnames.h"
 #include "core/calc/fieldnames.h"
 #include "paint/app/inputdiagram.h"
 #include "widgets/app/captionlabel.h"
+#include "widgets/app/controlnames.h"
 #include "widgets/app/menubutton.h"
+#include "widgets/common/handler.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -20,11 +21,24 @@
 #include <vector>
 
 // The layout of the main window, MainWindow: every control with its place, its
-// caption and its colours, the menus with their actions and keys, and the tab
-// order. The window is built from it (widgets/app/mainwindowcontrols.h). Places are
-// client pixels of the window (of the band for the controls inside it),
-// sizes width × height, in the designed font, Tahoma 11 pixels high.
+// caption and its colours, the menus with their actions and keys, the tab
+// order, and what each button, action and pick list runs. The window is built
+// from it (widgets/app/mainwindowcontrols.h) and connects its commands from
+// it. Places are client pixels of the window (of the band for the controls
+// inside it), sizes width × height, in the designed font, Tahoma 11 pixels
+// high.
+namespace karteno {
+class MainWindow;
+} // namespace karteno
+
 namespace karteno::mainwindow {
+
+// What a button, an action or a key runs; what picking an entry of a pick
+// list runs (with the entry's position); what a click on the check box runs
+// (with its new state).
+using Command = Handler<MainWindow>;
+using PickHandler = Handler<MainWindow, int>;
+using CheckHandler = Handler<MainWindow, bool>;
 
 // ---- The window ---------------------------------------------------------------
 
@@ -52,6 +66,11 @@ inline const QColor staleOnTeal(110, 170, 170);
 // The program's icon in the About box.
 inline constexpr int aboutIconPixels = 64;
 
+// The window becoming active draws the input diagram afresh (when,
+// MainWindow::event says). The window's creation, FormCreate in the program's
+// first version, is MainWindow's constructor.
+const Command &activation();
+
 // ---- The band along the top edge ------------------------------------------------
 
 // Full width, money green; it holds the toolbar and the title.
@@ -72,7 +91,7 @@ inline const MenuButtonColours menuButtonColours{teal, QColor(0, 102, 102), resu
 struct ToolButton {
     Control control;
     QString caption;
-    std::optional<Control> menu = std::nullopt; // the menu it drops down; none: it runs a command
+    std::variant<Control, Command> press; // the menu it drops down, or the command it runs
 };
 const std::vector<ToolButton> &toolButtons();
 
@@ -91,13 +110,14 @@ inline constexpr int captionGap = 2; // between a caption and the field it names
 inline constexpr std::array<Control, 2> menus{Control::fileMenu, Control::helpMenu};
 
 // An action: its caption, the menu that shows it (with a separator before it
-// or not) and its keys, which work while the menus are closed.
+// or not), its keys, which work while the menus are closed, and its command.
 struct Action {
     Control control;
     QString caption;
     std::optional<Control> menu; // none: keys alone
     bool separatorBefore;
     QList<QKeySequence> keys;
+    Command command;
 };
 // Every action, in the order of its menu.
 const std::vector<Action> &actions();
@@ -113,7 +133,9 @@ inline constexpr int recentFolderWidth = 320;
 // The input diagram, under the input area's captions and fields.
 inline constexpr QRect diagramPlace{0, 30, diagramWidth, diagramHeight};
 
-// A control of the input area.
+// A control of the input area, and what it runs: a button its command, a
+// pick list its handler of a picked entry, the check box its handler of a
+// click.
 struct InputControl {
     enum class Kind { edit, pickList, checkBox, button, title };
     Kind kind;
@@ -121,6 +143,7 @@ struct InputControl {
     Control button = Control::window; // which button
     QRect place = {};                 // none for the title, which stands in the band
     QString caption = {};
+    std::variant<std::monostate, Command, PickHandler, CheckHandler> handler = {};
 };
 // The input area's controls in their tab order; the title takes its turn in
 // the chain from the band.

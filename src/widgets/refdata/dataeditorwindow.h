@@ -46,7 +46,6 @@ signals:
     void mainStateChanged();
 
 private:
-    void buildCoefficientArea();
     void commitEdits();
     void insertInto(StringGrid *grid, QList<QStringList> &rows, qsizetype columns);
     void deleteFrom(StringGrid *grid, QList<QStringList> &rows, qsizetype columns);

@@ -2,6 +2,7 @@
 
 #include "core/calc/numbers.h"
 #include "widgets/common/messages.h"
+#include "widgets/common/nametable.h"
 #include "widgets/refdata/referencewindow.h"
 #include "widgets/refdata/stringgrid.h"
 
@@ -12,16 +13,20 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+using namespace Qt::StringLiterals;
+
 namespace karteno {
 namespace {
 
-// The parts of both windows, by the names they have always had.
-const QString loadHeadingName = QStringLiteral("Panel1");
-const QString spanHeadingName = QStringLiteral("Panel2");
-const QString gridName = QStringLiteral("StringGrid1");
-const QString craneTypeGroupName = QStringLiteral("RadioGroup1");
-const QString cancelButtonName = QStringLiteral("Button1");
-const QString okButtonName = QStringLiteral("Button2");
+const NameTable<TablePart> &nameTable()
+{
+    static const NameTable<TablePart> table{
+        {TablePart::loadHeading, u"Panel1"_s},   {TablePart::spanHeading, u"Panel2"_s},
+        {TablePart::grid, u"StringGrid1"_s},     {TablePart::craneTypeGroup, u"RadioGroup1"_s},
+        {TablePart::cancelButton, u"Button1"_s}, {TablePart::okButton, u"Button2"_s},
+    };
+    return table;
+}
 
 constexpr int rowHeight = 20;
 constexpr int fixedColumns = 2; // the main and the auxiliary hoist's loads
@@ -40,6 +45,34 @@ void placeRadioItems(QGroupBox *group, const QList<QAbstractButton *> &items)
 
 } // namespace
 
+QString controlName(TablePart part)
+{
+    return nameTable().nameOf(part);
+}
+
+const std::vector<TablePart> &allTableParts()
+{
+    return nameTable().names();
+}
+
+const std::vector<TablePartCommand> &tablePartCommands()
+{
+    static const std::vector<TablePartCommand> table{
+        {TablePart::grid, {u"StringGrid1Click"_s, &TableWindow::pickCell}},
+        {TablePart::craneTypeGroup, {u"RadioGroup1Click"_s, &TableWindow::switchTable}},
+        {TablePart::cancelButton, {u"Button1Click"_s, &TableWindow::cancel}},
+        {TablePart::okButton, {u"Button2Click"_s, &TableWindow::acceptPick}},
+    };
+    return table;
+}
+
+const Handler<TableWindow> &tableWindowActivation()
+{
+    static const Handler<TableWindow> command{u"FormActivate"_s, &TableWindow::refillGrid};
+    return command;
+}
+
+// The program's first version made the window in FormCreate.
 TableWindow::TableWindow(Session &session, const TableWindowLayout &layout, QWidget *parent)
     : QWidget(parent, Qt::Window), session_(session), layout_(layout)
 {
@@ -47,40 +80,50 @@ TableWindow::TableWindow(Session &session, const TableWindowLayout &layout, QWid
     setWindowTitle(layout_.caption);
     applyDesignFont(this);
     setClientSize(this, layout_.clientSize);
-    addHeadingBox(this, loadHeadingName, QStringLiteral("定格荷重(tf)"), layout_.loadHeading);
-    addHeadingBox(this, spanHeadingName, QStringLiteral("ｽﾊﾟﾝ(m)"), layout_.spanHeading);
-    grid_ = new StringGrid(gridName, this);
+    addHeadingBox(this, controlName(TablePart::loadHeading), u"定格荷重(tf)"_s, layout_.loadHeading);
+    addHeadingBox(this, controlName(TablePart::spanHeading), u"ｽﾊﾟﾝ(m)"_s, layout_.spanHeading);
+    grid_ = new StringGrid(controlName(TablePart::grid), this);
     grid_->setUniformColumns(layout_.columns, layout_.columnWidth, rowHeight);
     grid_->setFixedColumns(fixedColumns);
     if (!layout_.craneTypes.isEmpty())
         createCraneTypeGroup();
     QPushButton *cancelButton =
-        addButton(this, cancelButtonName, QStringLiteral("キャンセル"), layout_.cancelButton);
-    QPushButton *okButton = addButton(this, okButtonName, QStringLiteral("ＯＫ"), layout_.okButton);
+        addButton(this, controlName(TablePart::cancelButton), u"キャンセル"_s, layout_.cancelButton);
+    QPushButton *okButton = addButton(this, controlName(TablePart::okButton), u"ＯＫ"_s, layout_.okButton);
 
     sizeGrid(craneTypePosition());
     if (!layout_.refillsOnActivation)
         refillGrid();
 
-    connect(grid_, &StringGrid::cellPicked, this, &TableWindow::pickCell);
-    connect(cancelButton, &QPushButton::clicked, this, &TableWindow::cancel);
-    connect(okButton, &QPushButton::clicked, this, &TableWindow::acceptPick);
+    for (const TablePartCommand &entry : tablePartCommands()) {
+        const auto run = entry.command.run;
+        switch (entry.part) {
+        case TablePart::grid: connect(grid_, &StringGrid::cellPicked, this, run); break;
+        case TablePart::craneTypeGroup:
+            if (craneTypes_) {
+                connect(craneTypes_, &QButtonGroup::idToggled, this, [this, run](int, bool checked) {
+                    if (checked)
+                        (this->*run)();
+                });
+            }
+            break;
+        case TablePart::cancelButton: connect(cancelButton, &QPushButton::clicked, this, run); break;
+        case TablePart::okButton: connect(okButton, &QPushButton::clicked, this, run); break;
+        default: break;
+        }
+    }
 }
 
 void TableWindow::createCraneTypeGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral("形式"), this);
-    group->setObjectName(craneTypeGroupName);
+    auto *group = new QGroupBox(u"形式"_s, this);
+    group->setObjectName(controlName(TablePart::craneTypeGroup));
     group->setGeometry(layout_.craneTypeGroup);
     craneTypes_ = new QButtonGroup(this);
     for (int position = 0; position < layout_.craneTypes.size(); ++position)
         craneTypes_->addButton(new QRadioButton(layout_.craneTypes.at(position), group), position);
     placeRadioItems(group, craneTypes_->buttons());
     craneTypes_->button(layout_.initialCraneType)->setChecked(true);
-    connect(craneTypes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            switchTable();
-    });
 }
 
 int TableWindow::craneTypePosition() const
@@ -106,7 +149,7 @@ void TableWindow::sizeGrid(int position)
 bool TableWindow::event(QEvent *event)
 {
     if (layout_.refillsOnActivation && event->type() == QEvent::WindowActivate)
-        refillGrid();
+        (this->*tableWindowActivation().run)();
     return QWidget::event(event);
 }
 

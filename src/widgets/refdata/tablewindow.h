@@ -2,6 +2,7 @@
 
 #include "core/app/session.h"
 #include "core/refdata/tables.h"
+#include "widgets/common/handler.h"
 
 #include <QRect>
 #include <QSize>
@@ -9,11 +10,40 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class QButtonGroup;
 
 namespace karteno {
 
 class StringGrid;
+class TableWindow;
+
+// The parts of both table windows, by what they are. controlName() gives the
+// object name each has always had ("StringGrid1", "Button2").
+enum class TablePart {
+    loadHeading,    // 定格荷重(tf)
+    spanHeading,    // ｽﾊﾟﾝ(m)
+    grid,           //
+    craneTypeGroup, // 形式, in a window with more than one table
+    cancelButton,   // キャンセル
+    okButton,       // ＯＫ
+};
+QString controlName(TablePart part);
+
+// Every part, in the order of the name table.
+const std::vector<TablePart> &allTableParts();
+
+// What a part of a table window runs when it is clicked (a cell of the grid
+// picked, a crane type chosen, a button pressed).
+struct TablePartCommand {
+    TablePart part;
+    Handler<TableWindow> command;
+};
+const std::vector<TablePartCommand> &tablePartCommands();
+
+// What the activation of a window that refills its grid runs.
+const Handler<TableWindow> &tableWindowActivation();
 
 // What sets one table window apart from the other: its name, caption and
 // places, its tables, and the main window's field that a pick goes into.

@@ -1,5 +1,6 @@
 #include "core/app/session.h"
 #include "core/refdata/textfile.h"
+#include "startuptest.h"
 #include "support/specialfiles.h"
 
 #include <QDir>
@@ -11,18 +12,10 @@
 #include <tuple>
 
 using namespace karteno;
+using namespace karteno::startuptest;
+namespace special = karteno::testing;
 
 namespace {
-
-struct StartUp : ::testing::Test {
-    QTemporaryDir dir;
-    Session session;
-    StartUp() { QDir(dir.path()).mkdir(QStringLiteral("data")); }
-    void write(const QString &file, const QStringList &lines)
-    {
-        writeTextFileLines(QDir(dir.path()).filePath(file), file, lines);
-    }
-};
 
 TEST_F(StartUp, FillsListsPickListsAndEditorFields)
 {
@@ -81,22 +74,9 @@ TEST_F(StartUp, ShortCoefficientFileStopsTheEditorFieldsAtTheMissingLine)
     EXPECT_TRUE(session.editor.girderRows.isEmpty());
 }
 
-namespace special = karteno::testing;
-
-// A reference file that is not a regular file is one that cannot be opened:
-// its message names the reason, its list and the later ones stay empty, and
-// the start-up goes on. Run in a child that ends itself after 10 s, so that a
-// reader that waits fails the test instead of hanging it.
-class NotRegularReferenceFile : public StartUp,
-                                public ::testing::WithParamInterface<std::tuple<special::NotRegular, int>> {};
-
-const QString referenceFiles[] = {cgfile, rrfile, tefile};
-
 TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
 {
     const auto [kind, which] = GetParam();
-    if (kind != special::NotRegular::Folder)
-        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     for (int k = 0; k < 3; ++k)
         if (k != which)
             write(referenceFiles[k], {QStringLiteral("entry %1").arg(k)});
@@ -120,13 +100,10 @@ TEST_P(NotRegularReferenceFile, IsReportedAndLeavesItsListAndTheLaterOnesEmpty)
                        sizes.join(u',')));
 }
 
-INSTANTIATE_TEST_SUITE_P(KindsAndFiles, NotRegularReferenceFile,
-                         ::testing::Combine(::testing::ValuesIn(special::everyNotRegular),
+// The kinds of POSIX alone: session_posix_test.cpp.
+INSTANTIATE_TEST_SUITE_P(Folders, NotRegularReferenceFile,
+                         ::testing::Combine(::testing::Values(special::NotRegular::Folder),
                                             ::testing::Values(0, 1, 2)),
-                         [](const auto &info) {
-                             return std::string(special::kindName(std::get<0>(info.param))) + "_As_" +
-                                    casenames::nameFrom(
-                                        referenceFiles[std::get<1>(info.param)].toStdString());
-                         });
+                         kindAndFileName);
 
 } // namespace

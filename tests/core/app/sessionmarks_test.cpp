@@ -12,15 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The worked example, calculated.
-Session calculatedExample()
-{
-    Session session = testsupport::workedExampleSession();
-    if (!calculate(session))
-        ADD_FAILURE() << "the worked example did not calculate";
-    return session;
-}
-
 // ---- Stale results ----------------------------------------------------------
 
 struct ChangeCase {
@@ -33,7 +24,7 @@ class ChangeAfterCalculating : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(ChangeAfterCalculating, MarksTheResultsStaleWhenTheyNoLongerBelongToTheInputs)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     ASSERT_TRUE(showsResults(session.main));
     ASSERT_FALSE(resultsStale(session));
     GetParam().change(session);
@@ -72,7 +63,7 @@ TEST(SessionMarks, NoResultsAreNeverStale)
 
 TEST(SessionMarks, AFailedCalculateLeavesStaleResults)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     session.main.input(Input::girderSpan) = u"abc"_s;
     EXPECT_FALSE(calculate(session));
     EXPECT_TRUE(resultsStale(session));
@@ -83,7 +74,7 @@ TEST(SessionMarks, AFailedCalculateLeavesStaleResults)
 
 TEST(SessionMarks, ClearLeavesNoMarkButTheSheetStillAsksToCalculate)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
     EXPECT_FALSE(showsResults(session.main));

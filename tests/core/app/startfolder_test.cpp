@@ -179,24 +179,5 @@ INSTANTIATE_TEST_SUITE_P(
     karteno::casenames::CaseName());
 // clang-format on
 
-#ifdef _WIN32
-TEST(UserFolder, IsTheProgramsFolderUnderTheUsersRoamingAppData)
-{
-    identifyProgram();
-    EXPECT_EQ(userFolder(),
-              QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/karteno"));
-}
-#else
-TEST(UserFolder, IsTheProgramsFolderUnderTheUsersDataHome)
-{
-    QTemporaryDir home;
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    identifyProgram();
-    EXPECT_EQ(userFolder(), home.filePath("karteno"));
-    qputenv("XDG_DATA_HOME", previous);
-}
-#endif
-
 } // namespace
 } // namespace karteno

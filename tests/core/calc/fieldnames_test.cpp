@@ -1,10 +1,10 @@
-#include "core/calc/controlnames.h"
 #include "core/calc/fieldnames.h"
 #include "core/calc/mainstate.h"
 #include "support/fieldtext.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -51,18 +51,23 @@ TEST(FieldNames, NameEveryControlOfTheMainWindowOnce)
     }
 }
 
-// The typed names keep the numbers of the controls they stand for: the
-// project file's lines, the tests and the screenshots go by those.
+// The typed names stand for the controls' object names, which are the
+// contract: the project file's lines, --print-state, the tests and the
+// screenshots go by them. The inputs are Edit1 to Edit13 in their order; the
+// results, check by check, the panels of these numbers.
 TEST(FieldNames, TypedNamesAreTheControlsOfTheirNumbers)
 {
     std::set<QString> names;
-    for (const Input field : allInputs) {
-        EXPECT_EQ(controlName(field), u"Edit%1"_s.arg(static_cast<int>(field)));
-        EXPECT_TRUE(names.insert(controlName(field)).second) << field;
+    for (std::size_t k = 0; k < allInputs.size(); ++k) {
+        EXPECT_EQ(controlName(allInputs[k]), u"Edit%1"_s.arg(k + 1));
+        EXPECT_TRUE(names.insert(controlName(allInputs[k])).second) << allInputs[k];
     }
-    for (const Result field : allResults) {
-        EXPECT_EQ(controlName(field), u"Panel%1"_s.arg(static_cast<int>(field)));
-        EXPECT_TRUE(names.insert(controlName(field)).second) << field;
+    const int panels[] = {1,  2,  3,  4,  33, 34, 6,  7,  8,  9,  10, 25, 11, 12, 13, 14, 24,
+                          15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32};
+    ASSERT_EQ(std::size(panels), allResults.size());
+    for (std::size_t k = 0; k < allResults.size(); ++k) {
+        EXPECT_EQ(controlName(allResults[k]), u"Panel%1"_s.arg(panels[k]));
+        EXPECT_TRUE(names.insert(controlName(allResults[k])).second) << allResults[k];
     }
     EXPECT_EQ(names.size(), 13u + 33u);
     EXPECT_EQ(controlName(Input::liftedLoad), u"Edit3"_s);
@@ -71,7 +76,6 @@ TEST(FieldNames, TypedNamesAreTheControlsOfTheirNumbers)
     EXPECT_EQ(controlName(FieldRef::girderList()), u"ComboBox1"_s);
     EXPECT_EQ(controlName(FieldRef::railList()), u"ComboBox2"_s);
     EXPECT_EQ(controlName(FieldRef::tableBox()), u"CheckBox1"_s);
-    EXPECT_EQ(controlName(Control::band), u"Panel5"_s); // a panel among the results that shows none
     EXPECT_EQ(controlName(FieldRef{}), QString());
 }
 

@@ -32,7 +32,7 @@
 #define KARTENO_OWN_ALLOCATOR 1
 #endif
 // Windows' C library has no __libc_ entry points to wrap.
-#if defined(_WIN32)
+#ifdef Q_OS_WIN
 #define KARTENO_OWN_ALLOCATOR 1
 #endif
 

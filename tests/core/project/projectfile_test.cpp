@@ -4,10 +4,9 @@
 #include "core/calc/numbers.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/textfile.h"
+#include "projectfiletest.h"
 #include "support/cp932check.h"
 #include "support/fieldtext.h"
-#include "support/specialfiles.h"
-
 #include "support/workedexample.h"
 
 #include <gtest/gtest.h>
@@ -16,122 +15,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <functional>
-#include <mutex>
-#include <thread>
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace karteno {
 namespace {
 
-const QStringList coefficients{"1.2", "0.1", "0.15", "1200", "235", "20500"};
-const QStringList girderNames{"H-600×200×11×17", "H-700×300×13×24", "H-800×300×14×26"};
-const QStringList railNames{"22kgレール", "37kgレール", "50kgN"};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// The main window's state right after start-up, with the pick lists filled.
-MainState startUpState()
-{
-    MainState state;
-    state.girderPick.items = girderNames;
-    state.railPick.items = railNames;
-    return state;
-}
-
-// The worked example with the delivered H-600×200×11×17 and a rail picked
-// (their weights 0.928 and 0.572 kN/m), the wheel load taken from the table,
-// Ci 0.2, a title with quotes and a comma, and numbers in the reserved slots.
-struct CalculatedCase {
-    MainState state = startUpState();
-    DesignCase designCase;
-
-    CalculatedCase()
-    {
-        testsupport::enterWorkedExample(state, designCase);
-        const std::pair<Input, const char *> changes[] = {{Input::girderWeight, "0.928"},
-                                                          {Input::railWeight, "0.572"},
-                                                          {Input::tableWheelLoad, "59.875"},
-                                                          {Input::seismicCoefficient, "0.2"},
-                                                          {Input::title, "第2工場 クレーン \"A\", 北側"}};
-        for (const auto &[field, text] : changes)
-            state.input(field) = QString::fromUtf8(text);
-        state.girderPick.setIndex(0);
-        state.railPick.setIndex(2);
-        setWheelLoadFromTable(state, true);
-        designCase[Slot::Ix] = 75600;
-        designCase[Slot::Zx] = 2520;
-        designCase[Slot::Zy] = 227;
-        designCase[Slot::reserved27] = 1.5;
-        designCase[Slot::reserved28] = -2.25e-7;
-        designCase[Slot::reserved29] = 1.5e20;
-        designCase[Slot::reserved56] = 123456789012345;
-        designCase[Slot::reserved59] = -0.0001;
-        if (!calculate(state, designCase, coefficients))
-            throw Failure(QStringLiteral("the worked example did not calculate"));
-    }
-};
-
-// Every difference between two states, by control name, except Label40 and
-// the diagram's texts, which a project file does not hold.
-QStringList stateDifferences(const MainState &a, const MainState &b)
-{
-    QStringList differences;
-    for (const Input field : allInputs)
-        if (a.input(field) != b.input(field))
-            differences
-                << QStringLiteral("%1: %2 / %3").arg(controlName(field), a.input(field), b.input(field));
-    for (const Result field : allResults)
-        if (a.result(field) != b.result(field))
-            differences
-                << QStringLiteral("%1: %2 / %3").arg(controlName(field), a.result(field), b.result(field));
-    if (a.girderPick != b.girderPick)
-        differences << QStringLiteral("ComboBox1: %1 %2 / %3 %4")
-                           .arg(a.girderPick.index)
-                           .arg(a.girderPick.text)
-                           .arg(b.girderPick.index)
-                           .arg(b.girderPick.text);
-    if (a.railPick != b.railPick)
-        differences << QStringLiteral("ComboBox2: %1 %2 / %3 %4")
-                           .arg(a.railPick.index)
-                           .arg(a.railPick.text)
-                           .arg(b.railPick.index)
-                           .arg(b.railPick.text);
-    if (a.wheelLoadFromTable != b.wheelLoadFromTable || a.tableWheelLoadShown != b.tableWheelLoadShown ||
-        a.tableWheelLoadCaptionShown != b.tableWheelLoadCaptionShown ||
-        a.tableWheelLoadUnitShown != b.tableWheelLoadUnitShown)
-        differences << QStringLiteral("CheckBox1 or the visibility of Edit10, Label12, Label32");
-    if (a.size != b.size)
-        differences << QStringLiteral("size");
-    return differences;
-}
-
-class ProjectFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-    QString path(const QString &name) const { return folder.filePath(name); }
-};
+using namespace projectfiletest;
 
 TEST_F(ProjectFileTest, CalculatedCaseComesBackWhole)
 {
@@ -411,71 +300,6 @@ TEST_F(ProjectFileTest, FolderCannotBeOpenedAsAFile)
     EXPECT_EQ(stateDifferences(state, startUpState()), QStringList());
 }
 
-// Writing over `file` fails; the old file must stay byte for byte.
-[[maybe_unused]] void expectOldFileKept(const QString &file, const std::function<void()> &save)
-{
-    const QByteArray old = fileBytes(file);
-    ASSERT_FALSE(old.isEmpty());
-    try {
-        save();
-        ADD_FAILURE() << "the save did not fail";
-    } catch (const Failure &failure) {
-        EXPECT_TRUE(failure.message().contains(QDir::toNativeSeparators(file))) << failure.what();
-    }
-    EXPECT_EQ(fileBytes(file), old);
-}
-
-class FailedSaveTest : public ProjectFileTest {
-protected:
-    void SetUp() override { writeProjectFile(file, startUpState(), DesignCase(), 316); }
-    void save() const { writeProjectFile(file, written.state, written.designCase, 680); }
-
-    const CalculatedCase written;
-    const QString file = path("old.ktn");
-};
-
-TEST_F(FailedSaveTest, IntoAReadOnlyFolderKeepsTheOldFile)
-{
-    KARTENO_SKIP_ON_WINDOWS("POSIX permissions");
-#ifndef _WIN32
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the super-user";
-    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
-    expectOldFileKept(file, [this] { save(); });
-    chmod(QFile::encodeName(folder.path()).constData(), 0755);
-#endif
-}
-
-TEST_F(FailedSaveTest, OverAReadOnlyFileKeepsTheOldFile)
-{
-    KARTENO_SKIP_ON_WINDOWS("POSIX permissions");
-#ifndef _WIN32
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the super-user";
-    ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
-    expectOldFileKept(file, [this] { save(); });
-#endif
-}
-
-// A full disk, made by a limit on the size of the files this process writes
-// (which binds the super-user too).
-TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
-{
-    KARTENO_SKIP_ON_WINDOWS("size limits");
-#ifndef _WIN32
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit limit = oldLimit;
-    limit.rlim_cur = 200;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    expectOldFileKept(file, [this] { save(); });
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ktn"});
-#endif
-}
-
 TEST_F(ProjectFileTest, SaveIntoAMissingFolderNamesTheFile)
 {
     const QString file = path("missing/case.ktn");
@@ -554,48 +378,6 @@ TEST_F(ProjectFileTest, CharactersOutsideCodePage932AreWrittenAsQuestionMarks)
               QString(12, u',') + QStringLiteral("第2工場???①???"));
     EXPECT_EQ(*text, decodeText(bytes));
     EXPECT_EQ(writeProjectFile(path("plain.ktn"), startUpState(), DesignCase(), 316), QList<char32_t>());
-}
-
-// A project file from a FIFO: the reading ends after line 68, without waiting
-// for the writer to close it.
-// Read from a pipe whose writer stays open: the reader takes the 68 lines as
-// they arrive and does not wait for the end.
-TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
-{
-    KARTENO_SKIP_ON_WINDOWS("FIFOs");
-#ifndef _WIN32
-    const CalculatedCase written;
-    const QByteArray bytes =
-        encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    QFile pipe;
-    ASSERT_TRUE(pipe.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
-    std::mutex mutex;
-    std::condition_variable readerDone;
-    bool done = false;
-    std::atomic<bool> writerClosed = false;
-    std::thread writer([&, fd = ends[1]] {
-        (void)!::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        std::unique_lock lock(mutex);
-        readerDone.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
-        writerClosed = true;
-        ::close(fd);
-    });
-    MainState state = startUpState();
-    DesignCase designCase;
-    readProjectDevice(pipe, QStringLiteral("pipe"), state, designCase);
-    const bool closedBeforeTheEnd = writerClosed;
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-    }
-    readerDone.notify_one();
-    writer.join();
-    EXPECT_FALSE(closedBeforeTheEnd);
-    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
-    EXPECT_EQ(designCase, written.designCase);
-#endif
 }
 
 TEST_F(ProjectFileTest, QuotedResultTextKeepsTheLaterItemsInPlace)

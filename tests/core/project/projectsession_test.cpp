@@ -13,18 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The worked example, calculated.
-Session calculatedExample()
-{
-    Session session = testsupport::workedExampleSession();
-    if (!calculate(session))
-        ADD_FAILURE() << "the worked example did not calculate";
-    return session;
-}
-
 TEST(ProjectSession, OpenedResultsAreCurrentOnlyWhenTheInputsGiveThem)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     projectOpened(session, u"/projects/第1工場.ktn"_s);
     EXPECT_FALSE(resultsStale(session));
     // A file saved after an input changed: its results are not those of its inputs.
@@ -69,7 +60,7 @@ TEST(ProjectSession, EverythingSaveWritesCountsButTheWindowSize)
 
 TEST(ProjectSession, SavingAndOpeningNameTheFileAndClearTheMark)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     EXPECT_TRUE(projectModified(session));
     projectSaved(session, u"/projects/第1工場.ktn"_s);
     EXPECT_FALSE(projectModified(session));
@@ -84,7 +75,7 @@ TEST(ProjectSession, SavingAndOpeningNameTheFileAndClearTheMark)
 
 TEST(ProjectSession, NewStartsAnUntitledProjectWithoutResults)
 {
-    Session session = calculatedExample();
+    Session session = testsupport::calculatedWorkedExample();
     session.main.girderWebText = u"600,11"_s;
     projectSaved(session, u"/projects/第1工場.ktn"_s);
     DesignCase kept = session.designCase;

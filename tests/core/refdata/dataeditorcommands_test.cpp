@@ -2,7 +2,7 @@
 #include "core/calc/failure.h"
 #include "core/refdata/dataeditorcommands.h"
 #include "core/refdata/textfile.h"
-#include "support/skiponwindows.h"
+#include "dataeditorfilestest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 
 #include <array>
-#include <sys/stat.h>
 #include <vector>
 
 using namespace karteno;
+using namespace karteno::dataeditorfilestest;
 
 namespace {
 
@@ -87,48 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray cp932Lines(const QStringList &lines)
-{
-    return encodeLines(lines);
-}
-
-// A start directory whose data/ holds copies of the fixture files.
-class DataEditorFiles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
-        for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
-            ASSERT_TRUE(QFile::copy(fixture(name), dataPath(name)));
-        ASSERT_TRUE(startUp(session, dir.path()).isEmpty());
-    }
-
-    static QString fixture(const char *name)
-    {
-        return QStringLiteral(KARTENO_TEST_DATA "/refwindows/") + QLatin1String(name);
-    }
-    QString dataPath(const char *name) const
-    {
-        return dir.filePath(QStringLiteral("data/") + QLatin1String(name));
-    }
-
-    void accept()
-    {
-        acceptDataEditor(session.startDirectory, session.editor, session.lists, session.main,
-                         session.designCase);
-    }
-
-    QTemporaryDir dir;
-    Session session;
-};
-
 TEST_F(DataEditorFiles, StartUpFillsTheEditorFromTheFixtures)
 {
     ASSERT_EQ(session.editor.girderRows.size(), 3);
@@ -194,40 +152,6 @@ TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
     EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
 }
 
-// A failed OK: every file, list, pick list and editor field as before.
-class FailedOk : public DataEditorFiles {
-protected:
-    void SetUp() override
-    {
-        DataEditorFiles::SetUp();
-        session.main.girderPick.setIndex(2);
-        insertRows(session.editor.girderRows, girderHeadings.size(), {0, 0});
-        session.editor.coefficientField(Coefficient::deflectionLimit) = QStringLiteral("800");
-        before = session;
-        for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
-            oldBytes.append(fileBytes(dataPath(name)));
-    }
-
-    // Runs OK, which must fail with the message for `shownPath`.
-    void expectOkFails(const QString &shownPath)
-    {
-        try {
-            accept();
-            FAIL() << "OK did not fail";
-        } catch (const Failure &failure) {
-            EXPECT_TRUE(failure.message().startsWith(
-                QStringLiteral("ファイル \"%1\" を作成できません。").arg(shownPath)))
-                << failure.message().toStdString();
-        }
-        EXPECT_EQ(session.lists, before.lists);
-        EXPECT_EQ(session.main, before.main);
-        EXPECT_EQ(session.editor, before.editor);
-    }
-
-    Session before;
-    QList<QByteArray> oldBytes;
-};
-
 TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
 {
     // te.txt is a folder: the girder and rail files could be written, but
@@ -240,22 +164,6 @@ TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt")}))
         << "no temporary file left behind";
-}
-
-// A reference file that is a FIFO cannot be replaced by the new file and
-// the two others with it: OK refuses it and leaves the FIFO a FIFO.
-TEST_F(FailedOk, ARailFileThatIsAFifoIsRefused)
-{
-    KARTENO_SKIP_ON_WINDOWS("FIFOs");
-#ifndef _WIN32
-    ASSERT_TRUE(QFile::remove(dataPath("rr.txt")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dataPath("rr.txt")).constData(), 0644), 0);
-    expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/rr.txt")));
-    EXPECT_EQ(fileBytes(dataPath("cg.txt")), oldBytes.at(0));
-    EXPECT_EQ(fileBytes(dataPath("te.txt")), oldBytes.at(2));
-    const QFileInfo rails(dataPath("rr.txt"));
-    EXPECT_TRUE(rails.exists() && !rails.isFile()) << "the FIFO stays";
-#endif
 }
 
 TEST_F(FailedOk, DataIsAFileNotAFolder)

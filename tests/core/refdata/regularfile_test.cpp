@@ -1,72 +1,24 @@
 // The reader of every input file: only regular files, never waiting, never
 // further than the limit.
 
-#include "core/calc/failure.h"
 #include "core/refdata/referencelists.h"
-#include "core/refdata/regularfile.h"
-#include "support/specialfiles.h"
+#include "regularfiletest.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstring>
-#include <string>
 #include <utility>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace karteno {
 namespace {
 
+using namespace regularfiletest;
 using testing::NotRegular;
-
-class RegularFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-    QString path(const QString &name) const { return folder.filePath(name); }
-
-    // A file of `size` bytes that begins with `start`; the rest is a hole,
-    // which takes no room on the disk and reads as NUL bytes.
-    QString sparseFile(const QString &name, const QByteArray &start, qint64 size) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(start);
-        EXPECT_TRUE(file.resize(size));
-        return path(name);
-    }
-};
-
-// Run in a child that ends itself after 10 s and may not take much memory, so
-// that a reader that waits or reads without end fails the test instead of
-// hanging it or filling the machine's memory.
-std::string messageOfReading(const QString &path)
-{
-    const testing::ChildRun run = testing::runInChild([&] {
-        testing::limitRunningTime(10);
-        testing::limitDataSize(200'000'000);
-        try {
-            readRegularFile(path, QStringLiteral("shown"));
-            return std::string("read");
-        } catch (const Failure &failure) {
-            return std::string(failure.what());
-        }
-    });
-    return run.exited ? run.output : "ended by signal " + std::to_string(run.signal);
-}
-
-class NotRegularFileTest : public RegularFileTest, public ::testing::WithParamInterface<NotRegular> {};
 
 TEST_P(NotRegularFileTest, IsRefusedAsOneThatCannotBeOpenedWithItsReason)
 {
-    if (GetParam() != NotRegular::Folder)
-        KARTENO_SKIP_ON_WINDOWS("FIFOs, devices and sockets");
     const QString special = path(QStringLiteral("special"));
     ASSERT_TRUE(testing::makeNotRegular(special, GetParam()));
     RegularFile file(special);
@@ -78,28 +30,9 @@ TEST_P(NotRegularFileTest, IsRefusedAsOneThatCannotBeOpenedWithItsReason)
               QStringLiteral("ファイル shown は開けません。 %1 ").arg(testing::notRegularReason(GetParam())));
 }
 
-TEST_P(NotRegularFileTest, BehindASymbolicLinkIsRefusedAllTheSame)
-{
-    KARTENO_SKIP_ON_WINDOWS("symbolic links");
-    const QString special = path(QStringLiteral("special"));
-    ASSERT_TRUE(testing::makeNotRegular(special, GetParam()));
-    ASSERT_TRUE(QFile::link(special, path(QStringLiteral("link"))));
-    EXPECT_EQ(QString::fromStdString(messageOfReading(path(QStringLiteral("link")))),
-              QStringLiteral("ファイル shown は開けません。 %1 ").arg(testing::notRegularReason(GetParam())));
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, NotRegularFileTest, ::testing::ValuesIn(testing::everyNotRegular),
-                         [](const auto &info) { return std::string(testing::kindName(info.param)); });
-
-// The system's reason for a file that is not there.
-QString missingFileReason()
-{
-#ifdef _WIN32
-    return qt_error_string(ERROR_FILE_NOT_FOUND);
-#else
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
-#endif
-}
+// The kinds of POSIX alone: regularfile_posix_test.cpp.
+INSTANTIATE_TEST_SUITE_P(Folders, NotRegularFileTest, ::testing::Values(testing::NotRegular::Folder),
+                         kindCaseName);
 
 TEST_F(RegularFileTest, AMissingFileIsMissing)
 {
@@ -110,50 +43,6 @@ TEST_F(RegularFileTest, AMissingFileIsMissing)
     }
     EXPECT_EQ(RegularFile(path(QStringLiteral("none"))).problem()->reason, missingFileReason());
 }
-
-TEST_F(RegularFileTest, ALinkToNothingIsMissing)
-{
-    KARTENO_SKIP_ON_WINDOWS("symbolic links");
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
-    RegularFile file(path(QStringLiteral("dangling")));
-    ASSERT_TRUE(file.problem().has_value());
-    EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::Missing);
-    EXPECT_EQ(file.problem()->reason, missingFileReason());
-}
-
-#ifdef _WIN32
-// The devices of Windows are refused by their name, in any folder and case,
-// with any extension, before anything is opened (opening CON or COM1 could
-// wait); a named pipe is the FIFO of Windows.
-TEST_F(RegularFileTest, OnWindowsDeviceNamesAndNamedPipesAreRefusedByTheirName)
-{
-    const QString device = testing::notRegularReason(NotRegular::Device);
-    const QString fifo = testing::notRegularReason(NotRegular::Fifo);
-    for (const auto &[name, reason] :
-         {std::pair{QStringLiteral("NUL"), device}, std::pair{QStringLiteral("con"), device},
-          std::pair{path(QStringLiteral("nul.txt")), device}, std::pair{path(QStringLiteral("COM1")), device},
-          std::pair{path(QStringLiteral("AUX.csv")), device}, std::pair{QStringLiteral("\\\\.\\NUL"), device},
-          std::pair{QStringLiteral("//./NUL"), device},
-          std::pair{QStringLiteral("\\\\.\\pipe\\karteno-none"), fifo}}) {
-        RegularFile file(name);
-        EXPECT_FALSE(file.isOpen()) << name.toStdString();
-        ASSERT_TRUE(file.problem().has_value()) << name.toStdString();
-        EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::NotRegular) << name.toStdString();
-        EXPECT_EQ(file.problem()->reason, reason) << name.toStdString();
-    }
-}
-
-// A file that another program holds open for writing is read all the same,
-// as on POSIX.
-TEST_F(RegularFileTest, OnWindowsAFileOpenForWritingElsewhereIsRead)
-{
-    QFile writer(path(QStringLiteral("open.txt")));
-    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
-    writer.write("written");
-    writer.flush();
-    EXPECT_EQ(RegularFile(path(QStringLiteral("open.txt"))).readAll(), QByteArray("written"));
-}
-#endif
 
 TEST_F(RegularFileTest, ARegularFileIsReadWholeFromItsStart)
 {

@@ -4,6 +4,10 @@ karteno_gtest(refdata_tests
   ${CMAKE_CURRENT_LIST_DIR}/memberpick_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tables_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dataeditorcommands_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dataeditorcommands_posix_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/safefile_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/safefile_posix_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp932codec_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/regularfile_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/regularfile_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/regularfile_posix_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/regularfile_windows_test.cpp)

@@ -91,8 +91,9 @@ private:
     }
     QLineEdit *edit(Input field) { return control<QLineEdit>(controlName(field)); }
     QLabel *panel(Result field) { return control<QLabel>(controlName(field)); }
-    QLabel *label(int n) { return control<QLabel>(QStringLiteral("Label%1").arg(n)); }
-    QPushButton *button(int n) { return control<QPushButton>(QStringLiteral("Button%1").arg(n)); }
+    template <typename T> T *control(Control name) { return control<T>(controlName(name)); }
+    QLabel *caption(Caption name) { return control<QLabel>(controlName(name)); }
+    QPushButton *button(Control name) { return control<QPushButton>(name); }
     QComboBox *girderPickBox() { return control<QComboBox>(controlName(FieldRef::girderList())); }
     QComboBox *railPickBox() { return control<QComboBox>(controlName(FieldRef::railList())); }
     QCheckBox *wheelLoadFromTableBox() { return control<QCheckBox>(controlName(FieldRef::tableBox())); }
@@ -144,7 +145,7 @@ private:
         QTest::keyClick(railPickBox(), Qt::Key_Down);
     }
 
-    void clickCalculate() { QTest::mouseClick(button(3), Qt::LeftButton); }
+    void clickCalculate() { QTest::mouseClick(button(Control::calculateButton), Qt::LeftButton); }
 
     int messageCount(MessageKind kind) const
     {
@@ -175,15 +176,15 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
         QCOMPARE(session->main.size, WindowSize::Compact);
         // The status line lies below the client area of the compact size.
-        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        const QWidget *statusBar = control<QStatusBar>(Control::statusBar);
         QCOMPARE(statusBar->geometry().bottom(), form->height() - 1);
         QVERIFY2(statusBar->y() > 280 && statusBar->y() <= 300,
                  "compact shows the buttons, hides the results");
         QCOMPARE(form->width(), 540);
-        QCOMPARE(label(40)->text(), QString()); // nothing until a girder is picked
+        QCOMPARE(caption(Caption::girderWeb)->text(), QString()); // nothing until a girder is picked
         QVERIFY(edit(Input::tableWheelLoad)->isHidden());
-        QVERIFY(label(12)->isHidden());
-        QVERIFY(label(32)->isHidden());
+        QVERIFY(caption(Caption::tableWheelLoad)->isHidden());
+        QVERIFY(caption(Caption::tableWheelLoadUnit)->isHidden());
         QVERIFY(!wheelLoadFromTableBox()->isChecked());
 
         QCOMPARE(girderPickBox()->count(), 3);
@@ -206,17 +207,15 @@ private slots:
             QVERIFY(form->findChild<QLineEdit *>(controlName(field)));
         for (const Result field : allResults)
             QVERIFY(form->findChild<QLabel *>(controlName(field)));
-        for (int n = 1; n <= 40; ++n)
-            QVERIFY2(form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)),
-                     qPrintable(QString::number(n)));
-        for (const char *name : {"Label66", "Image1"})
-            QVERIFY(form->findChild<QLabel *>(QString::fromLatin1(name)));
-        for (int n = 1; n <= 3; ++n)
-            QVERIFY(form->findChild<QWidget *>(QStringLiteral("Shape%1").arg(n)));
-        QVERIFY(form->findChild<QToolBar *>(QStringLiteral("ToolBar1")));
+        for (const Caption name : allCaptions())
+            QVERIFY2(form->findChild<QLabel *>(controlName(name)), qPrintable(controlName(name)));
+        QVERIFY(form->findChild<QLabel *>(controlName(Control::diagram)));
+        for (const Control shape : {Control::sigmaXBar, Control::sigmaYBar, Control::resultArea})
+            QVERIFY(form->findChild<QWidget *>(controlName(shape)));
+        QVERIFY(form->findChild<QToolBar *>(controlName(Control::toolBar)));
 
         QCOMPARE(edit(Input::craneWeight)->geometry(), QRect(178, 66, 40, 21));
-        QCOMPARE(edit(Input::title)->parentWidget()->objectName(), QStringLiteral("Panel5"));
+        QCOMPARE(edit(Input::title)->parentWidget()->objectName(), controlName(Control::band));
         // The title field keeps its designed right edge; it gives up width on
         // its left so that the toolbar, its caption and it never overlap.
         const QRect title = edit(Input::title)->geometry();
@@ -225,22 +224,23 @@ private slots:
         QCOMPARE(title.height(), 21);
         QVERIFY(title.left() >= 335);
         QVERIFY(title.width() >= 160);
-        const QWidget *caption = control<QLabel>(QStringLiteral("Label66"));
-        const QWidget *toolBar = control<QToolBar>(QStringLiteral("ToolBar1"));
-        QVERIFY(caption->geometry().right() < title.left());
-        QVERIFY(toolBar->geometry().right() < caption->x());
-        for (const char *name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}) {
-            const QWidget *button = control<QToolButton>(QString::fromLatin1(name));
+        const QWidget *titleCaption = caption(Caption::title);
+        const QWidget *toolBar = control<QToolBar>(Control::toolBar);
+        QVERIFY(titleCaption->geometry().right() < title.left());
+        QVERIFY(toolBar->geometry().right() < titleCaption->x());
+        for (const Control name : {Control::fileMenuButton, Control::helpMenuButton, Control::sectionButton,
+                                   Control::comparisonButton}) {
+            const QWidget *button = control<QToolButton>(name);
             QVERIFY2(toolBar->geometry().contains(QRect(button->mapTo(form.get(), QPoint()), button->size())),
-                     name);
+                     qPrintable(controlName(name)));
         }
         QCOMPARE(railPickBox()->geometry(), QRect(405, 95, 120, 21));
         QCOMPARE(panel(Result::spanRatio)->geometry(), QRect(352, 521, 35, 20));
-        QCOMPARE(button(3)->geometry(), QRect(460, 254, 70, 26));
-        QCOMPARE(button(3)->text(), QStringLiteral("計算"));
-        QCOMPARE(control<QLabel>(QStringLiteral("Image1"))->geometry(), QRect(0, 30, 415, 200));
-        QCOMPARE(control<QWidget>(QStringLiteral("Shape3"))->geometry(), QRect(4, 300, 532, 350));
-        QCOMPARE(label(1)->text(), QStringLiteral("ｸﾚｰﾝ自重G               kN"));
+        QCOMPARE(button(Control::calculateButton)->geometry(), QRect(460, 254, 70, 26));
+        QCOMPARE(button(Control::calculateButton)->text(), QStringLiteral("計算"));
+        QCOMPARE(control<QLabel>(Control::diagram)->geometry(), QRect(0, 30, 415, 200));
+        QCOMPARE(control<QWidget>(Control::resultArea)->geometry(), QRect(4, 300, 532, 350));
+        QCOMPARE(caption(Caption::craneWeight)->text(), QStringLiteral("ｸﾚｰﾝ自重G               kN"));
 
         const auto captions = [](QMenu *menu) {
             QStringList texts;
@@ -249,26 +249,43 @@ private slots:
                                                    : action->objectName() + u'=' + action->text());
             return texts;
         };
-        QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu1"))),
-                 QStringList({"NewAction=新規作成(&N)", "-", "OpenAction=開く(&O)", "=最近使ったファイル(&F)",
-                              "-", "SaveAction=上書き保存(&S)", "SaveAsAction=名前を付けて保存(&A)", "-",
-                              "RpAction=レポート(&R)", "-", "ExitAction=終了(&X)"}));
-        QCOMPARE(captions(control<QMenu>(QStringLiteral("PopupMenu2"))),
-                 QStringList({"HelpActiom=ヘルプ(&H)", "-", "AboutAction=バージョン情報(&A)"}));
-        QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton1"))->menu()->objectName(),
-                 QStringLiteral("PopupMenu1"));
-        QCOMPARE(control<QToolButton>(QStringLiteral("ToolButton2"))->text(), QStringLiteral("ヘルプ(&H)"));
+        const auto entry = [](Control action, const char *text) {
+            return controlName(action) + u'=' + QString::fromUtf8(text);
+        };
+        const QString separator = QStringLiteral("-");
+        QCOMPARE(
+            captions(control<QMenu>(Control::fileMenu)),
+            QStringList({entry(Control::newAction, "新規作成(&N)"), separator,
+                         entry(Control::openAction, "開く(&O)"), QStringLiteral("=最近使ったファイル(&F)"),
+                         separator, entry(Control::saveAction, "上書き保存(&S)"),
+                         entry(Control::saveAsAction, "名前を付けて保存(&A)"), separator,
+                         entry(Control::reportAction, "レポート(&R)"), separator,
+                         entry(Control::exitAction, "終了(&X)")}));
+        QCOMPARE(captions(control<QMenu>(Control::helpMenu)),
+                 QStringList({entry(Control::helpAction, "ヘルプ(&H)"), separator,
+                              entry(Control::aboutAction, "バージョン情報(&A)")}));
+        QCOMPARE(control<QToolButton>(Control::fileMenuButton)->menu()->objectName(),
+                 controlName(Control::fileMenu));
+        QCOMPARE(control<QToolButton>(Control::helpMenuButton)->text(), QStringLiteral("ヘルプ(&H)"));
     }
 
     void tabOrderFollowsTheFields()
     {
-        const QStringList expected{"Edit1",   "Edit2",   "Edit3",     "Edit5",     "Edit7",  "Edit4",
-                                   "Edit12",  "Edit6",   "ComboBox2", "ComboBox1", "Edit11", "CheckBox1",
-                                   "Button3", "Button4", "Button2",   "Button1",   "Edit8",  "Edit9",
-                                   "Edit13",  "Button5"}; // Edit10 is hidden
+        using enum Input;
+        QStringList expected;
+        for (const Input field : {craneWeight, hoistWeight, liftedLoad, craneSpan, hookApproach, girderSpan,
+                                  bucklingLength, wheelBase})
+            expected << controlName(field);
+        expected << controlName(FieldRef::railList()) << controlName(FieldRef::girderList())
+                 << controlName(seismicCoefficient) << controlName(FieldRef::tableBox()); // P is hidden
+        for (const Control name : {Control::calculateButton, Control::clearButton, Control::dataEditorButton,
+                                   Control::craneWeightTableButton})
+            expected << controlName(name);
+        expected << controlName(girderWeight) << controlName(railWeight) << controlName(title)
+                 << controlName(Control::copyButton);
         showAndActivate(form.get());
-        edit(Input::craneWeight)->setFocus();
-        QStringList order{QStringLiteral("Edit1")};
+        edit(craneWeight)->setFocus();
+        QStringList order{controlName(craneWeight)};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focused = QApplication::focusWidget();
@@ -284,34 +301,36 @@ private slots:
         QList<QWidget *> fields;
         for (QWidget *widget : form->findChildren<QWidget *>()) {
             const QString name = widget->objectName();
-            const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
-                               qobject_cast<QPushButton *>(widget) || name == QStringLiteral("Shape1") ||
-                               name == QStringLiteral("Shape2") ||
-                               (name.startsWith(QStringLiteral("Panel")) && name != QStringLiteral("Panel5"));
-            if (field && widget->parentWidget() == form.get())
+            const FieldName *field = findMainWindowField(name);
+            const bool isField = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+                                 qobject_cast<QPushButton *>(widget) ||
+                                 name == controlName(Control::sigmaXBar) ||
+                                 name == controlName(Control::sigmaYBar) ||
+                                 (field && field->field.kind() == FieldKind::result);
+            if (isField && widget->parentWidget() == form.get())
                 fields.append(widget);
         }
-        for (int n = 1; n <= 40; ++n) {
-            if (n == 12)
-                continue; // lies inside CheckBox1 by design
-            QLabel *caption = label(n);
-            QList<QRect> pieces{caption->geometry()};
-            if (auto *spaced = qobject_cast<CaptionLabel *>(caption))
+        for (const Caption name : allCaptions()) {
+            if (name == Caption::tableWheelLoad || name == Caption::title)
+                continue; // inside the check box by design; in the band
+            QLabel *shown = caption(name);
+            QList<QRect> pieces{shown->geometry()};
+            if (auto *spaced = qobject_cast<CaptionLabel *>(shown))
                 pieces = spaced->pieceRects();
             for (const QRect &piece : pieces) {
-                QVERIFY2(piece.right() < 540, qPrintable(caption->objectName()));
+                QVERIFY2(piece.right() < 540, qPrintable(shown->objectName()));
                 for (QWidget *field : fields) {
                     QVERIFY2(!piece.intersects(field->geometry()),
-                             qPrintable(caption->objectName() + u' ' + field->objectName()));
+                             qPrintable(shown->objectName() + u' ' + field->objectName()));
                 }
             }
         }
         // Each unit stands right of its field.
-        auto *label1 = qobject_cast<CaptionLabel *>(label(1));
-        QVERIFY(label1);
-        QCOMPARE(label1->pieceRects().size(), 2);
-        QVERIFY(label1->pieceRects().at(0).right() < edit(Input::craneWeight)->x());
-        QCOMPARE(label1->pieceRects().at(1).x(), edit(Input::craneWeight)->geometry().right() + 3);
+        auto *craneWeight = qobject_cast<CaptionLabel *>(caption(Caption::craneWeight));
+        QVERIFY(craneWeight);
+        QCOMPARE(craneWeight->pieceRects().size(), 2);
+        QVERIFY(craneWeight->pieceRects().at(0).right() < edit(Input::craneWeight)->x());
+        QCOMPARE(craneWeight->pieceRects().at(1).x(), edit(Input::craneWeight)->geometry().right() + 3);
     }
 
     void typedTextGoesIntoTheStateAndTheStateBackIntoTheControls()
@@ -329,12 +348,12 @@ private slots:
         form->refreshView();
         QCOMPARE(edit(Input::liftedLoad)->text(), QStringLiteral("100"));
         QCOMPARE(panel(Result::Pa)->text(), QStringLiteral("59.88"));
-        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(caption(Caption::girderWeb)->text(), QStringLiteral("600,11"));
         QCOMPARE(railPickBox()->currentIndex(), 1);
         QCOMPARE(railPickBox()->currentText(), QStringLiteral("50N"));
         QVERIFY(wheelLoadFromTableBox()->isChecked());
         QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
-        QVERIFY(!label(32)->isHidden());
+        QVERIFY(!caption(Caption::tableWheelLoadUnit)->isHidden());
     }
 
     void workedExampleCalculatesEveryRow()
@@ -350,10 +369,10 @@ private slots:
         for (const auto &[field, text] : testsupport::workedExamplePickedResults())
             QVERIFY2(panel(field)->text() == text,
                      qPrintable(QStringLiteral("%1 shows %2").arg(controlName(field), panel(field)->text())));
-        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(caption(Caption::girderWeb)->text(), QStringLiteral("600,11"));
         QCOMPARE(edit(Input::hoistWeight)->text(), QStringLiteral("5"));
         QCOMPARE(session->main.size, WindowSize::Expanded);
-        const QWidget *statusBar = control<QStatusBar>(QStringLiteral("StatusBar1"));
+        const QWidget *statusBar = control<QStatusBar>(Control::statusBar);
         QCOMPARE(statusBar->y(), 653); // the whole client area above the status line
         QCOMPARE(form->height(), 653 + statusBar->height());
         QVERIFY(form->outerHeight() >= 653);
@@ -375,7 +394,7 @@ private slots:
         form->move(free.left() + 20, lowTop);
         QCOMPARE(form->frameGeometry().top(), lowTop);
         form->applyExpandedSize();
-        QCOMPARE(form->height(), 653 + control<QStatusBar>(QStringLiteral("StatusBar1"))->height());
+        QCOMPARE(form->height(), 653 + control<QStatusBar>(Control::statusBar)->height());
         QVERIFY(form->frameGeometry().bottom() <= free.bottom());
         QVERIFY(form->frameGeometry().top() >= free.top());
         QCOMPARE(form->frameGeometry().left(), free.left() + 20);
@@ -416,7 +435,7 @@ private slots:
         DesignCase calculated = session->designCase;
         QVERIFY(calculated[Slot::Zx] != 0.0);
 
-        QTest::mouseClick(button(4), Qt::LeftButton);
+        QTest::mouseClick(button(Control::clearButton), Qt::LeftButton);
 
         for (const Input field : allInputs)
             QCOMPARE(edit(field)->text(), QString());
@@ -443,11 +462,11 @@ private slots:
         QCOMPARE(railPickBox()->currentText(), QStringLiteral("ﾚｰﾙ材選択"));
         QVERIFY(!wheelLoadFromTableBox()->isChecked());
         QVERIFY(edit(Input::tableWheelLoad)->isHidden());
-        QVERIFY(label(12)->isHidden());
-        QVERIFY(label(32)->isHidden());
-        QCOMPARE(label(40)->text(), QString()); // no girder picked, no web
+        QVERIFY(caption(Caption::tableWheelLoad)->isHidden());
+        QVERIFY(caption(Caption::tableWheelLoadUnit)->isHidden());
+        QCOMPARE(caption(Caption::girderWeb)->text(), QString()); // no girder picked, no web
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QVERIFY(control<QStatusBar>(QStringLiteral("StatusBar1"))->y() < 300);
+        QVERIFY(control<QStatusBar>(Control::statusBar)->y() < 300);
         // The numbers stay but for the section of the girder no longer picked.
         forgetGirderSection(calculated);
         QVERIFY(session->designCase == calculated);
@@ -458,7 +477,7 @@ private slots:
     {
         QImage bare = newDiagramPicture();
         drawInputDiagram(bare);
-        QTest::mouseClick(button(5), Qt::LeftButton);
+        QTest::mouseClick(button(Control::copyButton), Qt::LeftButton);
         QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(415, 200));
         QCOMPARE(copied.pixelColor(0, 199), moneyGreen);
@@ -466,7 +485,7 @@ private slots:
 
         enterWorkedExample();
         clickCalculate();
-        QTest::mouseClick(button(5), Qt::LeftButton);
+        QTest::mouseClick(button(Control::copyButton), Qt::LeftButton);
         copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied, form->diagramPicture());
         QVERIFY(copied != bare);
@@ -523,7 +542,7 @@ private slots:
         QCOMPARE(line->selectedText(), QStringLiteral("00×200×11×17"));
         QCOMPARE(session->main.girderPick.index, 1);
         QCOMPARE(edit(Input::girderWeight)->text(), testsupport::pickedGirderWeight);
-        QCOMPARE(label(40)->text(), QStringLiteral("600,11"));
+        QCOMPARE(caption(Caption::girderWeb)->text(), QStringLiteral("600,11"));
         QCOMPARE(panel(Result::webThickness)->text(), QStringLiteral("1.1"));
         QCOMPARE(session->designCase[Slot::Ix], 20000.0);
 
@@ -567,8 +586,8 @@ private slots:
     void buttonsAndCheckBoxShowTheOtherWindows()
     {
         // Without the other windows nothing happens.
-        QTest::mouseClick(button(1), Qt::LeftButton);
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(button(Control::craneWeightTableButton), Qt::LeftButton);
+        QTest::mouseClick(button(Control::dataEditorButton), Qt::LeftButton);
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
         QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
@@ -577,20 +596,20 @@ private slots:
         QWidget craneWeightWindow;
         QWidget wheelLoadWindow;
         form->setSecondaryWindows(&dataEditor, &craneWeightWindow, &wheelLoadWindow);
-        QTest::mouseClick(button(1), Qt::LeftButton);
+        QTest::mouseClick(button(Control::craneWeightTableButton), Qt::LeftButton);
         QVERIFY(craneWeightWindow.isVisible());
-        QTest::mouseClick(button(2), Qt::LeftButton);
+        QTest::mouseClick(button(Control::dataEditorButton), Qt::LeftButton);
         QVERIFY(dataEditor.isVisible());
         QVERIFY(!wheelLoadWindow.isVisible());
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
         QVERIFY(wheelLoadWindow.isVisible());
         QVERIFY(session->main.wheelLoadFromTable);
         QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
-        QVERIFY(!label(12)->isHidden());
-        QVERIFY(!label(32)->isHidden());
+        QVERIFY(!caption(Caption::tableWheelLoad)->isHidden());
+        QVERIFY(!caption(Caption::tableWheelLoadUnit)->isHidden());
         QTest::mouseClick(wheelLoadFromTableBox(), Qt::LeftButton);
         QVERIFY(edit(Input::tableWheelLoad)->isHidden());
-        QVERIFY(label(32)->isHidden());
+        QVERIFY(caption(Caption::tableWheelLoadUnit)->isHidden());
         QVERIFY(wheelLoadWindow.isVisible()); // turning the box off does not close the table
         form->setSecondaryWindows(nullptr, nullptr, nullptr);
         QCOMPARE(messages.size(), 0);
@@ -606,7 +625,7 @@ private slots:
         QVERIFY(messages.at(0).text.contains(QStringLiteral("cg.txt")));
         QCOMPARE(girderPickBox()->count(), 0);
         QCOMPARE(session->main.size, WindowSize::Compact);
-        QCOMPARE(label(40)->text(), QString());
+        QCOMPARE(caption(Caption::girderWeb)->text(), QString());
     }
 
     // The white captions of ファイル and ヘルプ stay readable at rest, under the
@@ -614,12 +633,13 @@ private slots:
     void toolbarCaptionsStayReadableInEveryState()
     {
         showAndActivate(form.get());
-        for (const char *name : {"ToolButton1", "ToolButton2"}) {
-            auto *button = control<QToolButton>(QString::fromLatin1(name));
+        for (const Control name : {Control::fileMenuButton, Control::helpMenuButton}) {
+            auto *button = control<QToolButton>(name);
             const auto check = [&](const char *state) {
                 const double ratio = captionContrast(button->grab().toImage());
-                QVERIFY2(ratio >= 4.5,
-                         qPrintable(QStringLiteral("%1 %2: contrast %3").arg(name, state).arg(ratio)));
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 %2: contrast %3")
+                                                      .arg(controlName(name), QString::fromLatin1(state))
+                                                      .arg(ratio)));
             };
             check("normal");
             button->setAttribute(Qt::WA_UnderMouse, true);

@@ -17,10 +17,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <set>
+#include <variant>
 
 using namespace karteno;
+using namespace Qt::StringLiterals;
 namespace layout = karteno::mainwindow;
 
 // The main window is made as its layout says: every control of the layout
@@ -158,8 +161,9 @@ private slots:
         for (const layout::ToolButton &entry : layout::toolButtons()) {
             auto *button = control<QToolButton>(controlName(entry.control));
             QCOMPARE(button->text(), entry.caption);
+            const Control *menu = std::get_if<Control>(&entry.press);
             QCOMPARE(button->menu() ? button->menu()->objectName() : QString(),
-                     entry.menu ? controlName(*entry.menu) : QString());
+                     menu ? controlName(*menu) : QString());
         }
         for (const layout::Action &entry : layout::actions()) {
             auto *action = control<QAction>(controlName(entry.control));
@@ -169,6 +173,51 @@ private slots:
             if (entry.menu)
                 QVERIFY(control<QMenu>(controlName(*entry.menu))->actions().contains(action));
         }
+    }
+
+    // Every button, action, pick list and the check box runs a function of
+    // the window, and its row names the handler the program's first version
+    // gave it: the control's name and its event ("Button3Click",
+    // "NewActionExecute", "ComboBox1Select"), each once.
+    void everyCommandNamesItsOriginalHandler()
+    {
+        std::set<QString> originals{layout::activation().original};
+        QCOMPARE(layout::activation().original, u"FormActivate"_s);
+        QVERIFY(layout::activation().run);
+        const auto expect = [&](const auto &handler, const QString &original) {
+            QCOMPARE(handler.original, original);
+            QVERIFY2(handler.run, qPrintable(original));
+            QVERIFY2(originals.insert(handler.original).second, qPrintable(original));
+        };
+        std::set<Control> commanded;
+        for (const layout::InputControl &entry : layout::inputControls()) {
+            using Kind = layout::InputControl::Kind;
+            if (entry.kind == Kind::button) {
+                expect(std::get<layout::Command>(entry.handler), controlName(entry.button) + u"Click"_s);
+                commanded.insert(entry.button);
+            } else if (entry.kind == Kind::pickList) {
+                expect(std::get<layout::PickHandler>(entry.handler), controlName(entry.field) + u"Select"_s);
+            } else if (entry.kind == Kind::checkBox) {
+                expect(std::get<layout::CheckHandler>(entry.handler), controlName(entry.field) + u"Click"_s);
+            } else {
+                QVERIFY(std::holds_alternative<std::monostate>(entry.handler));
+            }
+        }
+        for (const layout::Action &entry : layout::actions()) {
+            expect(entry.command, controlName(entry.control) + u"Execute"_s);
+            commanded.insert(entry.control);
+        }
+        // Added here: named as they were named here first.
+        const std::map<Control, QString> added{{Control::sectionButton, u"SectionButtonClick"_s},
+                                               {Control::comparisonButton, u"ComparisonButtonClick"_s}};
+        for (const layout::ToolButton &entry : layout::toolButtons()) {
+            if (const auto *command = std::get_if<layout::Command>(&entry.press)) {
+                expect(*command, added.at(entry.control));
+                commanded.insert(entry.control);
+            }
+        }
+        QCOMPARE(commanded.size(), std::size_t(16)); // five buttons, nine actions, two tool buttons
+        QCOMPARE(originals.size(), std::size_t(20)); // and the pick lists, the check box, the activation
     }
 };
 

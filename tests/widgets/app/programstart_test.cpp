@@ -6,6 +6,11 @@
 #include "widgets/app/mainwindow.h"
 #include "widgets/app/programstart.h"
 #include "widgets/common/messages.h"
+#include "widgets/refdata/craneweightwindow.h"
+#include "widgets/refdata/dataeditorlayout.h"
+#include "widgets/refdata/dataeditorwindow.h"
+#include "widgets/refdata/tablewindow.h"
+#include "widgets/refdata/wheelloadwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,16 +24,20 @@ using namespace karteno;
 
 namespace {
 
-const QStringList hiddenWindowNames{u"Form2"_s, u"Form3"_s, u"Form4"_s};
+const QStringList hiddenWindowNames{controlName(dataeditor::Part::window), craneWeightWindow().objectName,
+                                    wheelLoadWindow().objectName};
 
-// The names of the main window's hidden windows (not its menus), in the
-// order they were created.
+// The names of the main window's hidden windows that start-up makes (the
+// data editor and the two table windows), in the order they were created.
 QStringList hiddenWindows(const MainWindow &mainWindow)
 {
     QStringList names;
-    for (const QWidget *child : mainWindow.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isWindow() && child->isHidden() && child->objectName().startsWith(u"Form"))
+    for (const QWidget *child : mainWindow.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool madeAtStartUp =
+            qobject_cast<const DataEditorWindow *>(child) || qobject_cast<const TableWindow *>(child);
+        if (child->isWindow() && child->isHidden() && madeAtStartUp)
             names.append(child->objectName());
+    }
     return names;
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/app/secondarywindows.h"
 #include "widgets/common/messages.h"
 #include "widgets/project/filecommands.h"
+#include "widgets/refdata/dataeditorlayout.h"
 #include "widgets/refdata/stringgrid.h"
 #include "widgets/refdata/tablewindow.h"
 #include "widgets/report/reportoutput.h"
@@ -101,8 +102,9 @@ private:
     }
     QLineEdit *edit(Input field) { return control<QLineEdit>(form.get(), controlName(field)); }
     QLabel *panel(Result field) { return control<QLabel>(form.get(), controlName(field)); }
-    QLabel *staleLine() { return control<QLabel>(form.get(), u"StaleLine"_s); }
-    QAction *action(const char *name) { return control<QAction>(form.get(), QString::fromLatin1(name)); }
+    QLabel *staleLine() { return control<QLabel>(form.get(), controlName(Control::staleLine)); }
+    QAction *action(Control name) { return control<QAction>(form.get(), controlName(name)); }
+    QPushButton *button(Control name) { return control<QPushButton>(form.get(), controlName(name)); }
     QColor textColour(QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
 
     void type(QLineEdit *line, const QString &text)
@@ -134,7 +136,7 @@ private:
             type(edit(field), QString::fromLatin1(text));
         pick(FieldRef::girderList(), u"H-600×200×11×17"_s);
         pick(FieldRef::railList(), u"50N"_s);
-        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        button(Control::calculateButton)->click();
         QCOMPARE(messages, QStringList());
     }
 
@@ -212,14 +214,15 @@ private slots:
                    QWidget *editor = t.windows.dataEditor;
                    editor->show();
                    t.type(t.control<QLineEdit>(editor, controlName(Coefficient::impactFactor)), u"1.3"_s);
-                   t.control<QPushButton>(editor, u"Button2"_s)->click();
+                   t.control<QPushButton>(editor, controlName(dataeditor::Part::okButton))->click();
                    // OK leaves nothing picked: the same girder and rail again.
                    t.pick(FieldRef::girderList(), u"H-600×200×11×17"_s);
                    t.pick(FieldRef::railList(), u"50N"_s);
                });
         QTest::addRow("G from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
             auto *table = static_cast<TableWindow *>(t.windows.craneWeightWindow);
-            t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, span 6 m: 70.6 kN
+            t.control<StringGrid>(table, controlName(TablePart::grid))
+                ->moveCurrentCell(0, 2); // 3 tf, span 6 m: 70.6 kN
             table->pickCell();
             table->acceptPick();
             QCOMPARE(t.edit(Input::craneWeight)->text(), u"70.6"_s);
@@ -227,11 +230,12 @@ private slots:
         QTest::addRow("P from the table") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
             t.control<QCheckBox>(t.form.get(), controlName(FieldRef::tableBox()))->click();
             t.type(t.edit(Input::tableWheelLoad), u"59.88"_s);
-            t.control<QPushButton>(t.form.get(), u"Button3"_s)->click();
+            t.button(Control::calculateButton)->click();
             t.verifyStale(false);
             auto *table = static_cast<TableWindow *>(t.windows.wheelLoadWindow);
             table->refillGrid();
-            t.control<StringGrid>(table, u"StringGrid1"_s)->moveCurrentCell(0, 2); // 3 tf, 6 m: 31.4 kN
+            t.control<StringGrid>(table, controlName(TablePart::grid))
+                ->moveCurrentCell(0, 2); // 3 tf, 6 m: 31.4 kN
             table->pickCell();
             table->acceptPick();
             QCOMPARE(t.edit(Input::tableWheelLoad)->text(), u"31.4"_s);
@@ -251,12 +255,12 @@ private slots:
     {
         QTest::addColumn<std::function<void(ResultMarksTest &)>>("command");
         QTest::addRow("計算") << std::function<void(ResultMarksTest &)>(
-            [](ResultMarksTest &t) { t.control<QPushButton>(t.form.get(), u"Button3"_s)->click(); });
+            [](ResultMarksTest &t) { t.button(Control::calculateButton)->click(); });
         QTest::addRow("クリア") << std::function<void(ResultMarksTest &)>(
-            [](ResultMarksTest &t) { t.control<QPushButton>(t.form.get(), u"Button4"_s)->click(); });
+            [](ResultMarksTest &t) { t.button(Control::clearButton)->click(); });
         QTest::addRow("New") << std::function<void(ResultMarksTest &)>([](ResultMarksTest &t) {
             t.answers = {Answer::discard};
-            t.action("NewAction")->trigger();
+            t.action(Control::newAction)->trigger();
         });
     }
 
@@ -273,7 +277,7 @@ private slots:
     void aFailedCalculateLeavesTheMark()
     {
         type(edit(Input::girderSpan), u"abc"_s);
-        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        button(Control::calculateButton)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         verifyStale(true);
     }
@@ -294,20 +298,20 @@ private slots:
     {
         type(edit(Input::liftedLoad), u"120"_s);
         answers = {Answer::cancel};
-        action("RpAction")->trigger();
+        action(Control::reportAction)->trigger();
         QCOMPARE(questions.size(), 1);
         QCOMPARE(output.asked, 0); // no sheet of new inputs with old results
         verifyStale(true);
 
         answers = {Answer::calculate};
-        action("RpAction")->trigger();
+        action(Control::reportAction)->trigger();
         QCOMPARE(questions.size(), 2);
         verifyStale(false);
         QCOMPARE(output.asked, 1);
         QCOMPARE(session->main.input(Input::liftedLoad), u"120"_s);
 
         // Current results go to the output without a question.
-        action("RpAction")->trigger();
+        action(Control::reportAction)->trigger();
         QCOMPARE(questions.size(), 2);
         QCOMPARE(output.asked, 2);
     }
@@ -316,7 +320,7 @@ private slots:
     {
         type(edit(Input::girderSpan), u"abc"_s);
         answers = {Answer::calculate};
-        action("RpAction")->trigger();
+        action(Control::reportAction)->trigger();
         QCOMPARE(questions.size(), 1);
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         QCOMPARE(output.asked, 0);
@@ -328,7 +332,7 @@ private slots:
         output.answer = ReportOutputOptions{};
         output.answer->destination = ReportDestination::File;
         output.answer->fileName = sheet;
-        action("RpAction")->trigger();
+        action(Control::reportAction)->trigger();
         QVERIFY(QFile::exists(sheet));
         QCOMPARE(form->statusText(),
                  u"計算書を %1 に書き出しました。"_s.arg(QDir::toNativeSeparators(sheet)));
@@ -338,15 +342,18 @@ private slots:
     {
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<QString>("action");
-        QTest::addRow("Ctrl+N") << QKeySequence(u"Ctrl+N"_s) << u"NewAction"_s;
-        QTest::addRow("Ctrl+O") << QKeySequence(u"Ctrl+O"_s) << u"OpenAction"_s;
-        QTest::addRow("Ctrl+S") << QKeySequence(u"Ctrl+S"_s) << u"SaveAction"_s;
-        QTest::addRow("Ctrl+Shift+S") << QKeySequence(u"Ctrl+Shift+S"_s) << u"SaveAsAction"_s;
-        QTest::addRow("Ctrl+P") << QKeySequence(u"Ctrl+P"_s) << u"RpAction"_s;
-        QTest::addRow("F1") << QKeySequence(Qt::Key_F1) << u"HelpActiom"_s;
-        QTest::addRow("F9") << QKeySequence(Qt::Key_F9) << u"CalculateAction"_s;
-        QTest::addRow("Ctrl+Enter") << QKeySequence(Qt::CTRL | Qt::Key_Return) << u"CalculateAction"_s;
-        QTest::addRow("Ctrl+Enter, keypad") << QKeySequence(Qt::CTRL | Qt::Key_Enter) << u"CalculateAction"_s;
+        QTest::addRow("Ctrl+N") << QKeySequence(u"Ctrl+N"_s) << controlName(Control::newAction);
+        QTest::addRow("Ctrl+O") << QKeySequence(u"Ctrl+O"_s) << controlName(Control::openAction);
+        QTest::addRow("Ctrl+S") << QKeySequence(u"Ctrl+S"_s) << controlName(Control::saveAction);
+        QTest::addRow("Ctrl+Shift+S")
+            << QKeySequence(u"Ctrl+Shift+S"_s) << controlName(Control::saveAsAction);
+        QTest::addRow("Ctrl+P") << QKeySequence(u"Ctrl+P"_s) << controlName(Control::reportAction);
+        QTest::addRow("F1") << QKeySequence(Qt::Key_F1) << controlName(Control::helpAction);
+        QTest::addRow("F9") << QKeySequence(Qt::Key_F9) << controlName(Control::calculateAction);
+        QTest::addRow("Ctrl+Enter") << QKeySequence(Qt::CTRL | Qt::Key_Return)
+                                    << controlName(Control::calculateAction);
+        QTest::addRow("Ctrl+Enter, keypad")
+            << QKeySequence(Qt::CTRL | Qt::Key_Enter) << controlName(Control::calculateAction);
     }
 
     // Each key, pressed in an input field, triggers its action (whose
@@ -421,10 +428,10 @@ private slots:
     void aFailedCalculatePointsAtItsField()
     {
         type(edit(Input::liftedLoad), u"abc"_s);
-        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        button(Control::calculateButton)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
-        auto *frame = control<QWidget>(form.get(), u"FailedFieldFrame"_s);
+        auto *frame = control<QWidget>(form.get(), controlName(Control::failedFieldFrame));
         QVERIFY(frame->isVisible());
         QVERIFY(frame->geometry().contains(edit(Input::liftedLoad)->geometry()));
         QCOMPARE(form->statusText(), u"吊荷荷重 W：「abc」は数値ではありません"_s);
@@ -439,7 +446,7 @@ private slots:
     {
         session->main.input(Input::liftedLoad) = u"４０"_s;
         form->refreshView();
-        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        button(Control::calculateButton)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         QCOMPARE(form->statusText(), u"吊荷荷重 W：「４０」は数値ではありません"_s);
         QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
@@ -447,18 +454,19 @@ private slots:
 
     void noGirderPointsAtTheGirderList()
     {
-        control<QPushButton>(form.get(), u"Button4"_s)->click(); // クリア: no girder picked
+        button(Control::clearButton)->click(); // クリア: no girder picked
         using enum Input;
         const std::pair<Input, const char *> inputs[] = {
             {craneWeight, "40"}, {liftedLoad, "100"}, {girderSpan, "6"}, {craneSpan, "20"}, {wheelBase, "3"}};
         for (const auto &[field, text] : inputs)
             type(edit(field), QString::fromLatin1(text));
-        control<QPushButton>(form.get(), u"Button3"_s)->click();
+        button(Control::calculateButton)->click();
         QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
         auto *girders = control<QComboBox>(form.get(), controlName(FieldRef::girderList()));
         QVERIFY(girders->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == girders);
-        QVERIFY(
-            control<QWidget>(form.get(), u"FailedFieldFrame"_s)->geometry().contains(girders->geometry()));
+        QVERIFY(control<QWidget>(form.get(), controlName(Control::failedFieldFrame))
+                    ->geometry()
+                    .contains(girders->geometry()));
         QVERIFY2(form->statusText().startsWith(u"梁材："_s), qPrintable(form->statusText()));
         QVERIFY2(textColour(panel(Result::bendingJudgement)) != ngRed &&
                      panel(Result::bendingJudgement)->text() != u"OK"_s,
@@ -503,12 +511,12 @@ private slots:
     void everyFieldIsNamed()
     {
         QStringList names;
-        for (int n = 1; n <= 13; ++n)
-            names << u"Edit%1"_s.arg(n);
-        for (int n = 1; n <= 34; ++n)
-            if (n != 5)
-                names << u"Panel%1"_s.arg(n);
-        names << u"ComboBox1"_s << u"ComboBox2"_s << u"CheckBox1"_s;
+        for (const Input field : allInputs)
+            names << controlName(field);
+        for (const Result field : allResults)
+            names << controlName(field);
+        names << controlName(FieldRef::girderList()) << controlName(FieldRef::railList())
+              << controlName(FieldRef::tableBox());
         for (const QString &name : names) {
             const QWidget *control = this->control<QWidget>(form.get(), name);
             QVERIFY2(!control->toolTip().isEmpty(), qPrintable(name));
@@ -518,13 +526,14 @@ private slots:
         QCOMPARE(edit(Input::seismicCoefficient)->toolTip(), u"地震層せん断力係数 Ci"_s);
         QCOMPARE(panel(Result::stressRatio)->toolTip(), u"σx/fb+σy/ft"_s);
         QCOMPARE(panel(Result::Pa)->toolTip(), u"Pa [kN]"_s);
-        QCOMPARE(control<QLineEdit>(windows.dataEditor, u"Edit5"_s)->toolTip(), u"基準強度 F [N/mm2]"_s);
+        QCOMPARE(control<QLineEdit>(windows.dataEditor, controlName(Coefficient::baseStrength))->toolTip(),
+                 u"基準強度 F [N/mm2]"_s);
     }
 
     void theFileMenusAccessKeysAreDistinct()
     {
         QStringList keys;
-        for (QAction *entry : control<QMenu>(form.get(), u"PopupMenu1"_s)->actions()) {
+        for (QAction *entry : control<QMenu>(form.get(), controlName(Control::fileMenu))->actions()) {
             const QRegularExpressionMatch key = QRegularExpression(u"&(\\w)"_s).match(entry->text());
             if (key.hasMatch()) {
                 QVERIFY2(!keys.contains(key.captured(1).toUpper()), qPrintable(entry->text()));
@@ -532,7 +541,7 @@ private slots:
             }
         }
         QVERIFY(keys.contains(u"O"_s));
-        QCOMPARE(action("SaveAction")->text(), u"上書き保存(&S)"_s);
+        QCOMPARE(action(Control::saveAction)->text(), u"上書き保存(&S)"_s);
     }
 };
 

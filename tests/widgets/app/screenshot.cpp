@@ -15,6 +15,9 @@
 #include "widgets/app/mainwindow.h"
 #include "widgets/app/programstart.h"
 #include "widgets/common/messages.h"
+#include "widgets/refdata/craneweightwindow.h"
+#include "widgets/refdata/dataeditorlayout.h"
+#include "widgets/refdata/wheelloadwindow.h"
 #include "widgets/report/reportwindows.h"
 
 #include <QApplication>
@@ -56,18 +59,19 @@ void enterExample(MainWindow &form)
     }
     pick(form, controlName(FieldRef::girderList()), QStringLiteral("H-600×200×11×17"));
     pick(form, controlName(FieldRef::railList()), QStringLiteral("37kgA"));
-    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton *>(controlName(Control::calculateButton)), Qt::LeftButton);
 }
 
 // The data editor, the crane self-weight table and the maximum wheel load
 // table, shown beside and below the main window.
 void showOtherWindows()
 {
-    const std::pair<const char *, QPoint> places[] = {
-        {"Form2", {560, 0}}, {"Form3", {0, 700}}, {"Form4", {560, 440}}};
+    const std::pair<QString, QPoint> places[] = {{controlName(dataeditor::Part::window), {560, 0}},
+                                                 {craneWeightWindow().objectName, {0, 700}},
+                                                 {wheelLoadWindow().objectName, {560, 440}}};
     for (const auto &[name, place] : places) {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String(name)) {
+            if (window->objectName() == name) {
                 window->move(place);
                 window->show();
                 // The wheel-load grid is filled when a crane type is chosen.
@@ -133,13 +137,15 @@ int main(int argc, char *argv[])
         output.show();
     }
     if (application.arguments().contains(QStringLiteral("comparison"))) {
-        QTest::mouseClick(mainWindow.findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.findChild<QToolButton *>(controlName(Control::comparisonButton)),
+                          Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("ComparisonWindow"))
                 window->move(0, 700);
     }
     if (application.arguments().contains(QStringLiteral("section"))) {
-        QTest::mouseClick(mainWindow.findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.findChild<QToolButton *>(controlName(Control::sectionButton)),
+                          Qt::LeftButton);
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("SectionWindow"))
                 window->move(560, 0);

@@ -8,6 +8,7 @@
 #include "widgets/app/programstart.h"
 #include "widgets/common/messages.h"
 #include "widgets/project/filecommands.h"
+#include "widgets/refdata/wheelloadwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -143,7 +144,7 @@ ProgramState StartUpOpenTest::start(const std::function<void(MainWindow &)> &aft
     const std::unique_ptr<MainWindow> mainWindow = startProgram(session);
     mainWindow->show();
     afterStartUp(*mainWindow);
-    const auto *wheelLoadWindow = mainWindow->findChild<QWidget *>(QStringLiteral("Form4"));
+    const auto *wheelLoadWindow = mainWindow->findChild<QWidget *>(karteno::wheelLoadWindow().objectName);
     return {session.main,
             session.designCase,
             session.projectFileName,
@@ -177,7 +178,7 @@ void StartUpOpenTest::opensAsTheMenusOpenDoes()
         start([&](MainWindow &mainWindow) { openProjectFileAtStartUp(mainWindow, file); });
     setProjectFileDialogs(std::make_unique<AnsweringOpenDialog>(QFileInfo(file).absoluteFilePath()));
     const ProgramState byMenu = start([](MainWindow &mainWindow) {
-        auto *open = mainWindow.findChild<QAction *>(QStringLiteral("OpenAction"));
+        auto *open = mainWindow.findChild<QAction *>(controlName(Control::openAction));
         QVERIFY(open);
         open->trigger();
     });
@@ -236,11 +237,12 @@ void StartUpOpenTest::programStartedElsewhereOpensTheArgumentInThePerUserFolder(
     QVERIFY2(state.contains("start_directory=" + home.filePath("karteno")), qPrintable(run.out));
     QVERIFY(state.contains("project_file=" + folder.filePath("boxon.ktn")));
     QVERIFY(state.contains(QStringLiteral("size=expanded")));
-    QVERIFY(state.contains(QStringLiteral("Edit1=40")));
-    QVERIFY(state.contains(QStringLiteral("Edit13=第2工場")));
-    QVERIFY(state.contains(QStringLiteral("ComboBox1.index=0")));
-    QVERIFY(!state.contains(QStringLiteral("ComboBox1.count=0")));
-    QVERIFY(state.contains(QStringLiteral("CheckBox1=on")));
+    const QString girders = controlName(FieldRef::girderList());
+    QVERIFY(state.contains(controlName(Input::craneWeight) + QStringLiteral("=40")));
+    QVERIFY(state.contains(controlName(Input::title) + QStringLiteral("=第2工場")));
+    QVERIFY(state.contains(girders + QStringLiteral(".index=0")));
+    QVERIFY(!state.contains(girders + QStringLiteral(".count=0")));
+    QVERIFY(state.contains(controlName(FieldRef::tableBox()) + QStringLiteral("=on")));
     QVERIFY(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
     QVERIFY(QFileInfo(home.filePath("karteno/help/help.htm")).isFile());
 }
@@ -282,7 +284,8 @@ void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
     QVERIFY(state.contains(QStringLiteral("project_file=")));
     // The girder list: the delivered one beside a project file that cannot be
     // opened, none without its file.
-    QCOMPARE(state.contains(QStringLiteral("ComboBox1.count=0")), !asProjectFile);
+    QCOMPARE(state.contains(controlName(FieldRef::girderList()) + QStringLiteral(".count=0")),
+             !asProjectFile);
 }
 
 // A girder name of 10 MB: the pick list and the data editor measure its start
@@ -303,7 +306,7 @@ void StartUpOpenTest::girderNameOfTenMegabytesCostsItsOwnSizeOnly()
                                       environment(dataHome.path()), 4 * tenMegabytes + 20'000'000);
     QCOMPARE(run.exitCode, 0); // -1: ended by a failed allocation
     QVERIFY2(!run.err.contains(QStringLiteral("message:")), qPrintable(run.err.left(300)));
-    QVERIFY(run.out.split(u'\n').contains(QStringLiteral("ComboBox1.count=3")));
+    QVERIFY(run.out.split(u'\n').contains(controlName(FieldRef::girderList()) + QStringLiteral(".count=3")));
 }
 
 void StartUpOpenTest::helpAndVersionNeedNoDisplay_data()

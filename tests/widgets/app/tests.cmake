@@ -1,3 +1,6 @@
+# The names of the main window's controls and captions.
+karteno_gtest(app_control_names_tests ${CMAKE_CURRENT_LIST_DIR}/controlnames_test.cpp)
+target_link_libraries(app_control_names_tests PRIVATE karteno_widgets)
 karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp)
 karteno_qttest(app_window_layout_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindowlayout_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)

@@ -11,6 +11,9 @@
 #include "widgets/app/programstart.h"
 #include "widgets/common/messages.h"
 #include "widgets/common/textroom.h"
+#include "widgets/refdata/craneweightwindow.h"
+#include "widgets/refdata/dataeditorlayout.h"
+#include "widgets/refdata/wheelloadwindow.h"
 #include "widgets/report/reportwindows.h"
 
 #include <QAbstractItemView>
@@ -305,18 +308,18 @@ private slots:
                      qPrintable(u"the windows' font is %1: install %2"_s.arg(family, tahomaFontPackage)));
     }
 
-    void mainWindowTextsFit() { checkAndReport(u"Form1"_s); }
+    void mainWindowTextsFit() { checkAndReport(controlName(Control::window)); }
 
     // The line over stale results, and a status line naming a deep path.
     void mainWindowMarksFit()
     {
         session.main.input(Input::liftedLoad) = u"120"_s;
         mainWindow->refreshView();
-        QVERIFY(mainWindow->findChild<QLabel *>(u"StaleLine"_s)->isVisible());
-        checkAndReport(u"Form1"_s);
+        QVERIFY(mainWindow->findChild<QLabel *>(controlName(Control::staleLine))->isVisible());
+        checkAndReport(controlName(Control::window));
         mainWindow->showStatus(sheetWrittenMessage(u"/home/engineer/projects/2024/第1工場 東側/受梁/"_s +
                                                    QString(40, u'x') + u"/計算書.pdf"_s));
-        const auto *status = mainWindow->findChild<QStatusBar *>(u"StatusBar1"_s);
+        const auto *status = mainWindow->findChild<QStatusBar *>(controlName(Control::statusBar));
         QVERIFY(status->width() >= mainWindow->width());
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
                  qPrintable(status->currentMessage()));
@@ -342,18 +345,19 @@ private slots:
         checkWindow(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(u"\n"_s + problems.join(u'\n')));
     }
-    void dataEditorTextsFit() { checkAndReport(u"Form2"_s); }
-    void craneWeightTableTextsFit() { checkAndReport(u"Form3"_s); }
+    void dataEditorTextsFit() { checkAndReport(controlName(dataeditor::Part::window)); }
+    void craneWeightTableTextsFit() { checkAndReport(craneWeightWindow().objectName); }
 
     void wheelLoadTableTextsFitForBothCraneTypes()
     {
-        QWidget *wheelLoadWindow = window(u"Form4"_s);
+        const QString name = karteno::wheelLoadWindow().objectName;
+        QWidget *wheelLoadWindow = window(name);
         auto *highSpeed = wheelLoadWindow->findChildren<QRadioButton *>().value(0);
         QVERIFY(highSpeed);
         highSpeed->click();
-        checkAndReport(u"Form4"_s);
+        checkAndReport(name);
         wheelLoadWindow->findChildren<QRadioButton *>().value(1)->click();
-        checkAndReport(u"Form4"_s);
+        checkAndReport(name);
     }
 
 private:

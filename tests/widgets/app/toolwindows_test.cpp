@@ -61,14 +61,16 @@ struct Program {
     QTableWidget *table() { return window()->findChild<QTableWidget *>(QStringLiteral("SectionTable")); }
     void open()
     {
-        QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton3")), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QToolButton *>(controlName(Control::sectionButton)),
+                          Qt::LeftButton);
     }
     QString currentName() { return table()->item(table()->currentRow(), 0)->text(); }
 
     QWidget *comparison() { return form->findChild<QWidget *>(QStringLiteral("ComparisonWindow")); }
     void openComparison()
     {
-        QTest::mouseClick(form->findChild<QToolButton *>(QStringLiteral("ToolButton4")), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QToolButton *>(controlName(Control::comparisonButton)),
+                          Qt::LeftButton);
     }
     // The texts of the comparison's cells, row by row, and its note.
     QStringList comparisonTexts()
@@ -101,7 +103,7 @@ private slots:
     void opensOnTheLightestGirderThatPasses()
     {
         Program program;
-        QCOMPARE(program.form->findChild<QToolButton *>(QStringLiteral("ToolButton3"))->text(),
+        QCOMPARE(program.form->findChild<QToolButton *>(controlName(Control::sectionButton))->text(),
                  QStringLiteral("断面選定(&S)"));
         QVERIFY(!program.window()->isVisible());
         program.open();
@@ -254,7 +256,7 @@ private slots:
     void comparisonShowsTheThreeMethodsOfTheCalculation()
     {
         Program program;
-        QCOMPARE(program.form->findChild<QToolButton *>(QStringLiteral("ToolButton4"))->text(),
+        QCOMPARE(program.form->findChild<QToolButton *>(controlName(Control::comparisonButton))->text(),
                  QStringLiteral("規準比較(&K)"));
         QVERIFY(!program.comparison()->isVisible());
         program.openComparison();

@@ -151,11 +151,11 @@ private slots:
     void dialogsArePresetForProjectFiles();
 
 private:
-    void trigger(const char *action);
+    void trigger(Control action);
     QString path(const QString &name) const { return folder->filePath(name); }
     QString copyOfFixture(const QString &name);
     QLineEdit *edit(Input field) const { return form->findChild<QLineEdit *>(controlName(field)); }
-    QLabel *label(int n) const { return form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); }
+    QLabel *caption(Caption name) const { return form->findChild<QLabel *>(controlName(name)); }
     QCheckBox *wheelLoadFromTable() const
     {
         return form->findChild<QCheckBox *>(controlName(FieldRef::tableBox()));
@@ -221,10 +221,10 @@ void FileCommandsTest::cleanup()
     folder.reset();
 }
 
-void FileCommandsTest::trigger(const char *action)
+void FileCommandsTest::trigger(Control action)
 {
-    auto *found = form->findChild<QAction *>(QString::fromLatin1(action));
-    QVERIFY2(found, action);
+    auto *found = form->findChild<QAction *>(controlName(action));
+    QVERIFY2(found, qPrintable(controlName(action)));
     found->trigger();
 }
 
@@ -241,7 +241,7 @@ QString FileCommandsTest::copyOfFixture(const QString &name)
 void FileCommandsTest::saveRightAfterStartUpGoesToSaveAs()
 {
     dialogs->answers = {path("new.ktn")};
-    trigger("SaveAction");
+    trigger(Control::saveAction);
     QCOMPARE(dialogs->saveCount, 1);
     QCOMPARE(dialogs->openCount, 0);
     QCOMPARE(messages, QStringList());
@@ -257,7 +257,7 @@ void FileCommandsTest::openThenSaveReplacesWithoutADialog()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(messages, QStringList());
     QCOMPARE(session->projectFileName, file);
     QCOMPARE(edit(Input::craneWeight)->text(), QStringLiteral("40"));
@@ -267,7 +267,7 @@ void FileCommandsTest::openThenSaveReplacesWithoutADialog()
 
     session->main.input(Input::title) = QStringLiteral("第2工場 クレーン \"A\"");
     form->refreshView();
-    trigger("SaveAction");
+    trigger(Control::saveAction);
     QCOMPARE(dialogs->openCount, 1);
     QCOMPARE(dialogs->saveCount, 0);
     QCOMPARE(messages, QStringList());
@@ -278,12 +278,12 @@ void FileCommandsTest::cancelledSaveAsLeavesNoCurrentFile()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file, QString(), path("other.ktn")};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     const QByteArray opened = fileBytes(file);
-    trigger("SaveAsAction");
+    trigger(Control::saveAsAction);
     QCOMPARE(dialogs->saveCount, 1);
     QCOMPARE(session->projectFileName, QString());
-    trigger("SaveAction");
+    trigger(Control::saveAction);
     QCOMPARE(dialogs->saveCount, 2);
     QCOMPARE(session->projectFileName, path("other.ktn"));
     QVERIFY(QFile::exists(path("other.ktn")));
@@ -298,8 +298,8 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
-    form->findChild<QPushButton *>(QStringLiteral("Button3"))->click(); // 計算
+    trigger(Control::openAction);
+    form->findChild<QPushButton *>(controlName(Control::calculateButton))->click(); // 計算
     QCOMPARE(messages, QStringList());
     const QString pa = formatNumber(session->designCase[Slot::Pa]);
     QCOMPARE(pa, testsupport::workedExampleResults().at(Result::Pa)); // case.ktn holds the example's loads
@@ -307,7 +307,7 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
     const QByteArray opened = fileBytes(file);
 
     answers = {Answer::discard};
-    trigger("NewAction");
+    trigger(Control::newAction);
     QCOMPARE(questions.size(), 1);
     QCOMPARE(session->main.size, WindowSize::Compact);
     QCOMPARE(edit(Input::craneWeight)->text(), QString());
@@ -316,12 +316,12 @@ void FileCommandsTest::newStartsAnUntitledProjectWithoutTheLastResults()
     QCOMPARE(session->main.railPick.text, railPrompt);
     QCOMPARE(session->main.result(Result::Pa), QString()); // no results of the last project
     QCOMPARE(session->main.result(Result::bendingJudgement), QStringLiteral("判定"));
-    QCOMPARE(label(40)->text(), QString());
+    QCOMPARE(caption(Caption::girderWeb)->text(), QString());
     QCOMPARE(session->projectFileName, QString());
     QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
 
     dialogs->answers = {path("new.ktn")};
-    trigger("SaveAction");
+    trigger(Control::saveAction);
     QCOMPARE(dialogs->saveCount, 1);
     QCOMPARE(fileBytes(file), opened);
     const QStringList lines = fileLines(path("new.ktn"));
@@ -356,7 +356,7 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
     const QString file = copyOfFixture("case.ktn");
     const QString other = copyOfFixture("beyond.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     const QByteArray opened = fileBytes(file);
     edit(Input::title)->setFocus();
     edit(Input::title)->selectAll();
@@ -367,9 +367,9 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
     dialogs->answers = {other};
     bool closed = false;
     if (command == QStringLiteral("New"))
-        trigger("NewAction");
+        trigger(Control::newAction);
     else if (command == QStringLiteral("Open"))
-        trigger("OpenAction");
+        trigger(Control::openAction);
     else
         closed = form->close();
 
@@ -400,9 +400,9 @@ void FileCommandsTest::unmodifiedWorkGoesWithoutAQuestion()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     form->applyExpandedSize(); // the window's size is no work of the user's
-    trigger("NewAction");
+    trigger(Control::newAction);
     QVERIFY(form->close());
     QCOMPARE(questions, QStringList());
 }
@@ -434,7 +434,7 @@ void FileCommandsTest::aFailedSaveKeepsTheWork()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     const QByteArray old = fileBytes(file);
     session->main.input(Input::title) = QStringLiteral("changed");
     form->refreshView();
@@ -443,7 +443,7 @@ void FileCommandsTest::aFailedSaveKeepsTheWork()
         const FileSizeLimit limit(200);
         QVERIFY(limit.isSet());
         answers = {Answer::save};
-        trigger("NewAction");
+        trigger(Control::newAction);
     }
 
     QCOMPARE(messages.size(), 1);
@@ -459,13 +459,13 @@ void FileCommandsTest::captionNamesTheFileAndMarksUnsavedWork()
     QCOMPARE(form->windowTitle(), QStringLiteral("カルテノ"));
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
     edit(Input::liftedLoad)->setFocus();
     edit(Input::liftedLoad)->selectAll();
     QTest::keyClicks(edit(Input::liftedLoad), QStringLiteral("120"));
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn* - カルテノ"));
-    trigger("SaveAction");
+    trigger(Control::saveAction);
     QCOMPARE(form->windowTitle(), QStringLiteral("case.ktn - カルテノ"));
     QCOMPARE(questions, QStringList());
 }
@@ -477,9 +477,9 @@ void FileCommandsTest::dialogsOpenInTheProjectsFolder()
     const QString inSub = path("sub/case.ktn");
     QVERIFY(QFile::copy(file, inSub));
     dialogs->answers = {inSub, QString(), QString()};
-    trigger("OpenAction");
-    trigger("OpenAction");
-    trigger("SaveAsAction");
+    trigger(Control::openAction);
+    trigger(Control::openAction);
+    trigger(Control::saveAsAction);
     QCOMPARE(dialogs->folders, (QStringList{QDir::currentPath(), path("sub"), path("sub")}));
 }
 
@@ -488,15 +488,15 @@ void FileCommandsTest::recentFilesSurviveARestart()
     const QString first = copyOfFixture("case.ktn");
     const QString second = copyOfFixture("beyond.ktn");
     dialogs->answers = {first, second};
-    trigger("OpenAction");
-    trigger("OpenAction");
+    trigger(Control::openAction);
+    trigger(Control::openAction);
 
     // A new run of the program.
     form.reset();
     session = std::make_unique<Session>();
     QCOMPARE(startUp(*session, fixtures), QStringList());
     form = std::make_unique<MainWindow>(*session);
-    auto *recent = form->findChild<QMenu *>(QStringLiteral("RecentFilesMenu"));
+    auto *recent = form->findChild<QMenu *>(controlName(Control::recentFilesMenu));
     QVERIFY(recent);
     QStringList entries;
     for (QAction *action : recent->actions())
@@ -514,10 +514,10 @@ void FileCommandsTest::aRecentFileThatIsGoneLeavesTheList()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QVERIFY(QFile::remove(file));
-    auto *fileMenu = form->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
-    auto *recent = form->findChild<QMenu *>(QStringLiteral("RecentFilesMenu"));
+    auto *fileMenu = form->findChild<QMenu *>(controlName(Control::fileMenu));
+    auto *recent = form->findChild<QMenu *>(controlName(Control::recentFilesMenu));
     emit fileMenu->aboutToShow();
     QCOMPARE(recent->actions().size(), 1);
     recent->actions().at(0)->trigger();
@@ -534,12 +534,12 @@ void FileCommandsTest::newWhileTheBoxIsCheckedHidesTheWheelLoadField()
     QVERIFY(session->main.wheelLoadFromTable);
     QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
     answers = {Answer::discard}; // the box is saved in the project
-    trigger("NewAction");
+    trigger(Control::newAction);
     QVERIFY(!wheelLoadFromTable()->isChecked());
     QVERIFY(!session->main.wheelLoadFromTable);
     QVERIFY(edit(Input::tableWheelLoad)->isHidden());
-    QVERIFY(label(12)->isHidden());
-    QVERIFY(label(32)->isHidden());
+    QVERIFY(caption(Caption::tableWheelLoad)->isHidden());
+    QVERIFY(caption(Caption::tableWheelLoadUnit)->isHidden());
 }
 
 void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
@@ -551,13 +551,13 @@ void FileCommandsTest::openWithTheBoxOnShowsTheWheelLoadWindow()
     writeLines(path("box.ktn"), lines);
     QVERIFY(!wheelLoadWindow->isVisible());
     dialogs->answers = {path("box.ktn")};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(messages, QStringList());
     QVERIFY(wheelLoadFromTable()->isChecked());
     QVERIFY(!edit(Input::tableWheelLoad)->isHidden());
     QCOMPARE(edit(Input::tableWheelLoad)->text(), QStringLiteral("59.875"));
-    QVERIFY(!label(12)->isHidden());
-    QVERIFY(!label(32)->isHidden());
+    QVERIFY(!caption(Caption::tableWheelLoad)->isHidden());
+    QVERIFY(!caption(Caption::tableWheelLoadUnit)->isHidden());
     QVERIFY(wheelLoadWindow->isVisible());
     QCOMPARE(session->main.size, WindowSize::Expanded);
 }
@@ -566,7 +566,7 @@ void FileCommandsTest::openOfABadFileKeepsWhatWasReadBeforeTheBadLine()
 {
     const QString good = copyOfFixture("case.ktn");
     dialogs->answers = {good};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     form->applyExpandedSize();
     const int height = form->outerHeight();
 
@@ -576,7 +576,7 @@ void FileCommandsTest::openOfABadFileKeepsWhatWasReadBeforeTheBadLine()
     lines[41] = QStringLiteral("1234"); // slot 17, after the bad line
     writeLines(path("bad.ktn"), lines);
     dialogs->answers = {path("bad.ktn")};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(messages, QStringList{QStringLiteral("'abc' は浮動小数点数ではありません")});
     QCOMPARE(edit(Input::title)->text(), QStringLiteral("bad"));
     QCOMPARE(session->designCase[Slot::Zx], 2520.0);
@@ -589,7 +589,7 @@ void FileCommandsTest::openOfAMissingFileChangesNothing()
 {
     const MainState before = session->main;
     dialogs->answers = {path("missing.ktn")};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QStringLiteral("見つかりません")), qPrintable(messages[0]));
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(path("missing.ktn"))));
@@ -601,10 +601,10 @@ void FileCommandsTest::cancelledOpenChangesNothing()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file, QString()};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     const MainState before = session->main;
     const DesignCase beforeCase = session->designCase;
-    trigger("OpenAction");
+    trigger(Control::openAction);
     QCOMPARE(dialogs->openCount, 2);
     QVERIFY(session->main == before);
     QVERIFY(session->designCase == beforeCase);
@@ -618,9 +618,9 @@ void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
     session->main.input(Input::title) = QStringLiteral("replaced");
     form->refreshView();
     dialogs->answers = {existing, path("abc")};
-    trigger("SaveAsAction");
+    trigger(Control::saveAsAction);
     QVERIFY(fileLines(existing).at(0).endsWith(QStringLiteral(",replaced")));
-    trigger("SaveAsAction");
+    trigger(Control::saveAsAction);
     QVERIFY(QFile::exists(path("abc")));
     QVERIFY(!QFile::exists(path("abc.ktn")));
     QCOMPARE(session->projectFileName, path("abc"));
@@ -632,14 +632,14 @@ void FileCommandsTest::failedSaveKeepsTheOldFile()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
-    form->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+    trigger(Control::openAction);
+    form->findChild<QPushButton *>(controlName(Control::calculateButton))->click();
     const QByteArray old = fileBytes(file);
 
     {
         const FileSizeLimit limit(200);
         QVERIFY(limit.isSet());
-        trigger("SaveAction");
+        trigger(Control::saveAction);
     }
 
     QCOMPARE(messages.size(), 1);
@@ -653,13 +653,13 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
 {
     const QString file = copyOfFixture("case.ktn");
     dialogs->answers = {file};
-    trigger("OpenAction");
+    trigger(Control::openAction);
     const QByteArray old = fileBytes(file);
 
     {
         const FileSizeLimit limit(200);
         QVERIFY(limit.isSet());
-        trigger("SaveAction");
+        trigger(Control::saveAction);
     }
 
     QCOMPARE(messages, QStringList{QStringLiteral("ファイル \"%1\" を作成できません。%2")
@@ -677,7 +677,7 @@ void FileCommandsTest::saveNamesTheCharactersWrittenAsQuestionMarks()
     session->main.input(Input::title) = QStringLiteral("第2工場é€😀");
     form->refreshView();
     dialogs->answers = {path("title.ktn")};
-    trigger("SaveAsAction");
+    trigger(Control::saveAsAction);
     QCOMPARE(messages,
              QStringList{QStringLiteral("次の文字はコードページ 932 にないため、「?」として保存しました："
                                         "é (U+00E9)、€ (U+20AC)、😀 (U+1F600)")});
@@ -696,7 +696,7 @@ void FileCommandsTest::saveIntoAReadOnlyFolderKeepsTheOldFile()
     const QByteArray old = fileBytes(file);
     QVERIFY(chmod(QFile::encodeName(folder->path()).constData(), 0555) == 0);
     dialogs->answers = {file};
-    trigger("SaveAsAction");
+    trigger(Control::saveAsAction);
     chmod(QFile::encodeName(folder->path()).constData(), 0755);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(fileBytes(file), old);

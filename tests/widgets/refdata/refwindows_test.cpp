@@ -1,14 +1,16 @@
 #include "core/app/session.h"
-#include "core/calc/controlnames.h"
 #include "core/refdata/tables.h"
 #include "core/refdata/textfile.h"
 #include "support/cp932check.h"
 #include "widgets/app/mainwindow.h"
 #include "widgets/app/secondarywindows.h"
 #include "widgets/common/messages.h"
+#include "widgets/refdata/craneweightwindow.h"
+#include "widgets/refdata/dataeditorlayout.h"
 #include "widgets/refdata/dataeditorwindow.h"
 #include "widgets/refdata/stringgrid.h"
 #include "widgets/refdata/tablewindow.h"
+#include "widgets/refdata/wheelloadwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +24,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <variant>
 
 using namespace karteno;
+using dataeditor::Part;
 
 namespace {
 
@@ -48,7 +53,9 @@ private slots:
     void cleanup();
 
     void windowsAreCreatedHiddenAsChildrenOfTheMainWindow();
-    void everyHandlerNamesAControlOfItsWindow();
+    void partsHaveTheNamesTheyHaveAlwaysHad();
+    void editorIsMadeAsItsLayoutSays();
+    void everyCommandNamesItsOriginalHandler();
 
     void editorShowsTheListsAndTheStartTexts();
     void editorSaysWhatTheHorizontalCoefficientsMultiply();
@@ -71,11 +78,11 @@ private slots:
     void wheelLoadPickSurvivesATypeSwitch();
 
 private:
-    template <typename T> T *control(QWidget *form, const char *name)
+    template <typename T> T *control(QWidget *form, const QString &name)
     {
-        T *found = form->findChild<T *>(QLatin1String(name));
+        T *found = form->findChild<T *>(name);
         if (!found)
-            qFatal("no control %s", name);
+            qFatal("no control %s", qPrintable(name));
         return found;
     }
     QString dataPath(const char *name) const
@@ -183,8 +190,9 @@ void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
     QVERIFY(qobject_cast<DataEditorWindow *>(windows_.dataEditor));
     QVERIFY(qobject_cast<TableWindow *>(windows_.craneWeightWindow));
     QVERIFY(qobject_cast<TableWindow *>(windows_.wheelLoadWindow));
-    QCOMPARE(windows_.craneWeightWindow->objectName(), QStringLiteral("Form3"));
-    QCOMPARE(windows_.wheelLoadWindow->objectName(), QStringLiteral("Form4"));
+    QCOMPARE(windows_.dataEditor->objectName(), controlName(Part::window));
+    QCOMPARE(windows_.craneWeightWindow->objectName(), craneWeightWindow().objectName);
+    QCOMPARE(windows_.wheelLoadWindow->objectName(), wheelLoadWindow().objectName);
     for (QWidget *form : {windows_.dataEditor, windows_.craneWeightWindow, windows_.wheelLoadWindow}) {
         QCOMPARE(form->parentWidget(), mainWindow_.get());
         QVERIFY(form->isWindow());
@@ -198,28 +206,136 @@ void RefWindowsTest::windowsAreCreatedHiddenAsChildrenOfTheMainWindow()
     QCOMPARE(windows_.wheelLoadWindow->size(), QSize(596, 321));
 }
 
-// The table of the handlers' original names (core/calc/controlnames.h) names the
-// controls of the four windows as they are.
-void RefWindowsTest::everyHandlerNamesAControlOfItsWindow()
+// The object names of the three windows and of their parts are the ones they
+// have always had; the typed names stand for them.
+void RefWindowsTest::partsHaveTheNamesTheyHaveAlwaysHad()
 {
-    const QList<QWidget *> windows{mainWindow_.get(), windows_.dataEditor, windows_.craneWeightWindow,
-                                   windows_.wheelLoadWindow};
-    for (const HandlerName &entry : handlerNames()) {
-        const auto window = std::find_if(windows.begin(), windows.end(), [&](const QWidget *each) {
-            return each->objectName() == entry.window;
-        });
-        QVERIFY2(window != windows.end(), qPrintable(entry.window));
-        if (!entry.control.isEmpty())
-            QVERIFY2((*window)->findChild<QObject *>(entry.control),
-                     qPrintable(entry.window + u' ' + entry.control));
+    QCOMPARE(controlName(Part::window), QStringLiteral("Form2"));
+    QCOMPARE(craneWeightWindow().objectName, QStringLiteral("Form3"));
+    QCOMPARE(wheelLoadWindow().objectName, QStringLiteral("Form4"));
+    std::set<QString> editorNames;
+    for (const Coefficient line : allCoefficients)
+        editorNames.insert(controlName(line)); // Edit1 to Edit6
+    for (const Part part : dataeditor::allParts()) {
+        QVERIFY2(!controlName(part).isEmpty(), qPrintable(QString::number(static_cast<int>(part))));
+        QVERIFY2(editorNames.insert(controlName(part)).second, qPrintable(controlName(part)));
     }
+    QCOMPARE(editorNames.size(), std::size_t(25));
+    QCOMPARE(dataeditor::allParts().size(), static_cast<std::size_t>(Part::okButton) + 1);
+    QCOMPARE(controlName(Part::girderGrid), QStringLiteral("StringGrid1"));
+    QCOMPARE(controlName(Part::railGrid), QStringLiteral("StringGrid2"));
+    QCOMPARE(controlName(Part::strengthCaptions), QStringLiteral("Label5"));
+    QCOMPARE(controlName(Part::insertGirderButton), QStringLiteral("Button3"));
+    QCOMPARE(controlName(Part::cancelButton), QStringLiteral("Button1"));
+    QCOMPARE(controlName(Part::okButton), QStringLiteral("Button2"));
+    QCOMPARE(controlName(Part::coefficientBox), QStringLiteral("Shape1"));
+
+    std::set<QString> tableNames;
+    for (const TablePart part : allTableParts())
+        QVERIFY2(tableNames.insert(controlName(part)).second, qPrintable(controlName(part)));
+    QCOMPARE(tableNames, (std::set<QString>{QStringLiteral("Panel1"), QStringLiteral("Panel2"),
+                                            QStringLiteral("StringGrid1"), QStringLiteral("RadioGroup1"),
+                                            QStringLiteral("Button1"), QStringLiteral("Button2")}));
+    QCOMPARE(controlName(TablePart::okButton), QStringLiteral("Button2"));
+    QCOMPARE(controlName(TablePart::craneTypeGroup), QStringLiteral("RadioGroup1"));
+}
+
+// The data editor is made as its layout says: every part of the layout under
+// its name, of its kind, at its place, with its text, in the tab order of
+// the table.
+void RefWindowsTest::editorIsMadeAsItsLayoutSays()
+{
+    QWidget *dataEditor = windows_.dataEditor;
+    QCOMPARE(dataEditor->windowTitle(), dataeditor::windowCaption);
+    QCOMPARE(dataEditor->size(), dataeditor::clientSize);
+    QStringList made;
+    for (const dataeditor::Row &row : dataeditor::rows()) {
+        if (const auto *label = std::get_if<dataeditor::Label>(&row)) {
+            auto *widget = control<QLabel>(dataEditor, controlName(label->part));
+            QCOMPARE(widget->text(), label->text);
+            QCOMPARE(widget->pos(), label->place);
+            made << widget->objectName();
+        } else if (const auto *gapped = std::get_if<dataeditor::GappedLabel>(&row)) {
+            auto *widget = control<QWidget>(dataEditor, controlName(gapped->part));
+            QCOMPARE(widget->pos(), gapped->place);
+            QCOMPARE(widget->findChildren<QLabel *>().size(), gapped->pieces.size());
+            made << widget->objectName();
+        } else if (const auto *field = std::get_if<dataeditor::CoefficientField>(&row)) {
+            auto *edit = control<QLineEdit>(dataEditor, controlName(field->line));
+            QCOMPARE(edit->geometry(), field->place);
+            made << edit->objectName();
+        } else if (const auto *grid = std::get_if<dataeditor::Grid>(&row)) {
+            auto *widget = control<StringGrid>(dataEditor, controlName(grid->part));
+            QCOMPARE(widget->geometry(), grid->place);
+            QCOMPARE(widget->columnCount(), grid->columnWidths.size());
+            QCOMPARE(widget->columnWidth(0), grid->columnWidths.first() + 1); // and the grid line
+            made << widget->objectName();
+        } else if (const auto *button = std::get_if<dataeditor::Button>(&row)) {
+            auto *widget = control<QPushButton>(dataEditor, controlName(button->part));
+            QCOMPARE(widget->text(), button->caption);
+            QCOMPARE(widget->geometry(), button->place);
+            made << widget->objectName();
+        } else if (const auto *box = std::get_if<dataeditor::Box>(&row)) {
+            auto *widget = control<QFrame>(dataEditor, controlName(box->part));
+            QCOMPARE(widget->geometry(), box->place);
+            QCOMPARE(widget->palette().color(QPalette::Window), box->fill);
+            made << widget->objectName();
+        } else if (const auto *note = std::get_if<dataeditor::Note>(&row)) {
+            auto *widget = control<QLabel>(dataEditor, controlName(note->part));
+            QCOMPARE(widget->text(), note->text);
+            QCOMPARE(widget->y(), note->top);
+            QCOMPARE(widget->toolTip(), note->toolTip);
+            made << widget->objectName();
+        }
+    }
+    // Made in the order of the rows: the window's children stand in it.
+    QStringList children;
+    for (const QObject *child : dataEditor->children())
+        if (made.contains(child->objectName()))
+            children << child->objectName();
+    QCOMPARE(children, made);
+    QCOMPARE(control<QLineEdit>(dataEditor, controlName(Coefficient::baseStrength))->geometry(),
+             QRect(147, 6, 30, 21));
+}
+
+// Every button of the data editor and every clickable part of the table
+// windows runs a function of its window, and its row names the handler the
+// program's first version gave it: the part's name and "Click", each once.
+void RefWindowsTest::everyCommandNamesItsOriginalHandler()
+{
+    std::set<QString> editorOriginals;
+    int buttons = 0;
+    for (const dataeditor::Row &row : dataeditor::rows()) {
+        if (const auto *button = std::get_if<dataeditor::Button>(&row)) {
+            QCOMPARE(button->command.original, controlName(button->part) + QStringLiteral("Click"));
+            QVERIFY(button->command.run);
+            QVERIFY(editorOriginals.insert(button->command.original).second);
+            ++buttons;
+        }
+    }
+    QCOMPARE(buttons, 6);
+    std::set<QString> tableOriginals{tableWindowActivation().original};
+    QCOMPARE(tableWindowActivation().original, QStringLiteral("FormActivate"));
+    QVERIFY(tableWindowActivation().run);
+    for (const TablePartCommand &entry : tablePartCommands()) {
+        QCOMPARE(entry.command.original, controlName(entry.part) + QStringLiteral("Click"));
+        QVERIFY(entry.command.run);
+        QVERIFY(tableOriginals.insert(entry.command.original).second);
+        for (QWidget *window : {windows_.craneWeightWindow, windows_.wheelLoadWindow}) {
+            const bool hasGroup = window == windows_.wheelLoadWindow;
+            if (entry.part != TablePart::craneTypeGroup || hasGroup)
+                QVERIFY2(window->findChild<QWidget *>(controlName(entry.part)),
+                         qPrintable(controlName(entry.part)));
+        }
+    }
+    QCOMPARE(tableOriginals.size(), std::size_t(5));
 }
 
 void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
 {
     QWidget *dataEditor = windows_.dataEditor;
-    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
-    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
+    auto *girders = control<StringGrid>(dataEditor, controlName(Part::girderGrid));
+    auto *rails = control<StringGrid>(dataEditor, controlName(Part::railGrid));
     QCOMPARE(girders->headings(), girderHeadings);
     QCOMPARE(rails->headings(), railHeadings);
     QCOMPARE(girders->rowCount(), 3);
@@ -229,12 +345,17 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
     QCOMPARE(girders->geometry(), QRect(9, 30, 445, 150));
     QCOMPARE(rails->geometry(), QRect(9, 205, 240, 150));
     QCOMPARE(girders->columnWidth(0), 115); // 114 and the grid line
-    QCOMPARE(control<QLineEdit>(dataEditor, "Edit4")->text(), QStringLiteral("1200"));
-    QCOMPARE(control<QLineEdit>(dataEditor, "Edit6")->text(), QStringLiteral("20500"));
-    QCOMPARE(control<QLineEdit>(dataEditor, "Edit5")->geometry(), QRect(147, 6, 30, 21));
-    QCOMPARE(control<QPushButton>(dataEditor, "Button2")->text(), QStringLiteral("ＯＫ"));
-    QCOMPARE(control<QPushButton>(dataEditor, "Button3")->text(), QStringLiteral("行挿入"));
-    QCOMPARE(control<QPushButton>(dataEditor, "Button6")->text(), QStringLiteral("行削除"));
+    QCOMPARE(control<QLineEdit>(dataEditor, controlName(Coefficient::deflectionLimit))->text(),
+             QStringLiteral("1200"));
+    QCOMPARE(control<QLineEdit>(dataEditor, controlName(Coefficient::youngModulus))->text(),
+             QStringLiteral("20500"));
+    QCOMPARE(control<QLineEdit>(dataEditor, controlName(Coefficient::baseStrength))->geometry(),
+             QRect(147, 6, 30, 21));
+    QCOMPARE(control<QPushButton>(dataEditor, controlName(Part::okButton))->text(), QStringLiteral("ＯＫ"));
+    QCOMPARE(control<QPushButton>(dataEditor, controlName(Part::insertGirderButton))->text(),
+             QStringLiteral("行挿入"));
+    QCOMPARE(control<QPushButton>(dataEditor, controlName(Part::deleteRailButton))->text(),
+             QStringLiteral("行削除"));
 
     // Without a coefficient file the fields keep their start texts.
     QVERIFY(QFile::remove(dataPath("te.txt")));
@@ -243,11 +364,11 @@ void RefWindowsTest::editorShowsTheListsAndTheStartTexts()
     MainWindow mainWindow(bare);
     QStringList creationMessages;
     const SecondaryWindows bareWindows = createSecondaryWindows(bare, mainWindow, creationMessages);
-    const char *names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
     const QStringList startTexts{QStringLiteral("1.2"),  QStringLiteral("0.1"), QStringLiteral("0.15"),
                                  QStringLiteral("1200"), QStringLiteral("235"), QString()};
-    for (int k = 0; k < 6; ++k)
-        QCOMPARE(control<QLineEdit>(bareWindows.dataEditor, names[k])->text(), startTexts.at(k));
+    for (const Coefficient line : allCoefficients)
+        QCOMPARE(control<QLineEdit>(bareWindows.dataEditor, controlName(line))->text(),
+                 startTexts.at(coefficientLine(line)));
 }
 
 // Beside 制動力係数 and 直角水平力係数, left of the coefficient box and on
@@ -258,23 +379,24 @@ void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
     QVERIFY(QTest::qWaitForWindowExposed(dataEditor));
-    const QRect box = control<QWidget>(dataEditor, "Shape1")->geometry();
-    const std::pair<const char *, const char *> notes[] = {{"BrakingFactorNote", "Edit2"},
-                                                           {"LateralFactorNote", "Edit3"}};
+    const QRect box = control<QWidget>(dataEditor, controlName(Part::coefficientBox))->geometry();
+    const std::pair<Part, Coefficient> notes[] = {{Part::brakingNote, Coefficient::brakingFactor},
+                                                  {Part::lateralNote, Coefficient::lateralFactor}};
     const QStringList reading{QStringLiteral("走行方向\n規準3.3：制動輪15%"),
                               QStringLiteral("直角方向\n規準3.3：車輪10%")};
     for (std::size_t k = 0; k < std::size(notes); ++k) {
-        auto *note = control<QLabel>(dataEditor, notes[k].first);
-        const QRect field = control<QLineEdit>(dataEditor, notes[k].second)->geometry();
+        auto *note = control<QLabel>(dataEditor, controlName(notes[k].first));
+        const QRect field = control<QLineEdit>(dataEditor, controlName(notes[k].second))->geometry();
         QVERIFY(note->isVisible());
         QVERIFY(note->text().startsWith(QStringLiteral("Pa×係数＝")));
         QVERIFY(note->text().endsWith(reading.at(static_cast<qsizetype>(k))));
-        QVERIFY2(note->geometry().right() < box.left(), notes[k].first);
-        QVERIFY2(note->geometry().left() > control<StringGrid>(dataEditor, "StringGrid2")->geometry().right(),
-                 notes[k].first);
+        QVERIFY2(note->geometry().right() < box.left(), qPrintable(note->objectName()));
+        QVERIFY2(note->geometry().left() >
+                     control<StringGrid>(dataEditor, controlName(Part::railGrid))->geometry().right(),
+                 qPrintable(note->objectName()));
         QVERIFY2(note->geometry().top() <= field.center().y() &&
                      field.center().y() <= note->geometry().bottom(),
-                 notes[k].first);
+                 qPrintable(note->objectName()));
         for (const char *text : {"最大車輪圧 Pa", "鋼構造設計規準 3.3", "二次資料"})
             QVERIFY2(note->toolTip().contains(QString::fromUtf8(text)), text);
         // Nothing else of the window lies under it.
@@ -283,8 +405,10 @@ void RefWindowsTest::editorSaysWhatTheHorizontalCoefficientsMultiply()
                 QVERIFY2(!other->geometry().intersects(note->geometry()),
                          qPrintable(other->objectName() + QStringLiteral(" under ") + note->objectName()));
     }
-    QVERIFY(control<QLabel>(dataEditor, "BrakingFactorNote")->toolTip().contains(QStringLiteral("15%")));
-    QVERIFY(control<QLabel>(dataEditor, "LateralFactorNote")
+    QVERIFY(control<QLabel>(dataEditor, controlName(Part::brakingNote))
+                ->toolTip()
+                .contains(QStringLiteral("15%")));
+    QVERIFY(control<QLabel>(dataEditor, controlName(Part::lateralNote))
                 ->toolTip()
                 .contains(QStringLiteral("両側の受梁に同時")));
 }
@@ -293,11 +417,13 @@ void RefWindowsTest::editorOkWritesWhatWasTypedAndClosesTheWindow()
 {
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
-    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
+    auto *girders = control<StringGrid>(dataEditor, controlName(Part::girderGrid));
     typeIntoCell(girders, 0, 1, QStringLiteral("36.70"));
-    QTest::keyClicks(control<QLineEdit>(dataEditor, "Edit3"), QStringLiteral("5"));
+    QTest::keyClicks(control<QLineEdit>(dataEditor, controlName(Coefficient::lateralFactor)),
+                     QStringLiteral("5"));
     session_->main.girderPick.setIndex(0);
-    control<QPushButton>(dataEditor, "Button2")->click(); // the open editor is committed first
+    control<QPushButton>(dataEditor, controlName(Part::okButton))
+        ->click(); // the open editor is committed first
 
     QVERIFY(messages_.isEmpty());
     QVERIFY(dataEditor->isHidden());
@@ -317,11 +443,11 @@ void RefWindowsTest::editorFailedOkReportsAndKeepsTheWindowAndItsEdits()
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
     const ReferenceLists listsBefore = session_->lists;
-    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
+    auto *rails = control<StringGrid>(dataEditor, controlName(Part::railGrid));
     typeIntoCell(rails, 1, 0, QStringLiteral("CR73"));
     QVERIFY(QDir(dir_->filePath(QStringLiteral("data"))).removeRecursively());
 
-    control<QPushButton>(dataEditor, "Button2")->click();
+    control<QPushButton>(dataEditor, controlName(Part::okButton))->click();
     QCOMPARE(messages_.size(), 1);
     QCOMPARE(messages_.at(0).kind, MessageKind::Error);
     QVERIFY2(messages_.at(0).text.startsWith(QStringLiteral("ファイル \"%1\" を作成できません。")
@@ -340,10 +466,10 @@ void RefWindowsTest::editorOkNamesTheCharactersWrittenAsQuestionMarks()
 {
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
-    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
+    auto *rails = control<StringGrid>(dataEditor, controlName(Part::railGrid));
     typeIntoCell(rails, 1, 0, QStringLiteral("C"));
     openEditor(rails)->insert(QStringLiteral("R73é€"));
-    control<QPushButton>(dataEditor, "Button2")->click();
+    control<QPushButton>(dataEditor, controlName(Part::okButton))->click();
 
     QVERIFY(dataEditor->isHidden());
     QCOMPARE(messages_.size(), 1);
@@ -360,16 +486,16 @@ void RefWindowsTest::editorCancelRefillsFromTheListsAndCloses()
 {
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
-    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
-    auto *edit1 = control<QLineEdit>(dataEditor, "Edit1");
+    auto *girders = control<StringGrid>(dataEditor, controlName(Part::girderGrid));
+    auto *edit1 = control<QLineEdit>(dataEditor, controlName(Coefficient::impactFactor));
     edit1->clear();
     QTest::keyClicks(edit1, QStringLiteral("9.9"));
     QCOMPARE(session_->editor.coefficientField(Coefficient::impactFactor), QStringLiteral("9.9"));
     girders->setCurrentCell(1, 0);
-    control<QPushButton>(dataEditor, "Button3")->click();
+    control<QPushButton>(dataEditor, controlName(Part::insertGirderButton))->click();
     QCOMPARE(girders->rowCount(), 4);
 
-    control<QPushButton>(dataEditor, "Button1")->click();
+    control<QPushButton>(dataEditor, controlName(Part::cancelButton))->click();
     QVERIFY(dataEditor->isHidden());
     QCOMPARE(edit1->text(), QStringLiteral("1.2"));
     QCOMPARE(girders->rowCount(), 3);
@@ -382,7 +508,7 @@ void RefWindowsTest::editorCloseBoxKeepsTheEdits()
 {
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
-    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
+    auto *girders = control<StringGrid>(dataEditor, controlName(Part::girderGrid));
     typeIntoCell(girders, 1, 2, QStringLiteral("24000"));
     QVERIFY(dataEditor->close());
     QVERIFY(dataEditor->isHidden());
@@ -398,9 +524,9 @@ void RefWindowsTest::editorRowButtonsFollowTheSelection()
 {
     QWidget *dataEditor = windows_.dataEditor;
     dataEditor->show();
-    auto *girders = control<StringGrid>(dataEditor, "StringGrid1");
-    auto *insert = control<QPushButton>(dataEditor, "Button3");
-    auto *remove = control<QPushButton>(dataEditor, "Button4");
+    auto *girders = control<StringGrid>(dataEditor, controlName(Part::girderGrid));
+    auto *insert = control<QPushButton>(dataEditor, controlName(Part::insertGirderButton));
+    auto *remove = control<QPushButton>(dataEditor, controlName(Part::deleteGirderButton));
 
     // Rows 0 and 1 selected with Shift: two empty rows below row 0.
     click(girders, 0, 0);
@@ -430,20 +556,20 @@ void RefWindowsTest::editorRowButtonsFollowTheSelection()
     QCOMPARE(session_->editor.girderRows, (QList<QStringList>{QStringList(8, QString())}));
 
     // The rail grid's buttons act on the rail grid alone, also when it is empty.
-    auto *rails = control<StringGrid>(dataEditor, "StringGrid2");
+    auto *rails = control<StringGrid>(dataEditor, controlName(Part::railGrid));
     rails->selectAll();
-    control<QPushButton>(dataEditor, "Button6")->click();
+    control<QPushButton>(dataEditor, controlName(Part::deleteRailButton))->click();
     session_->editor.railRows.clear();
     static_cast<DataEditorWindow *>(dataEditor)->refreshView();
     QCOMPARE(rails->rowCount(), 0);
-    control<QPushButton>(dataEditor, "Button5")->click();
+    control<QPushButton>(dataEditor, controlName(Part::insertRailButton))->click();
     QCOMPARE(rails->rowCount(), 1);
     QCOMPARE(girders->rowCount(), 1);
 }
 
 void RefWindowsTest::craneWeightGridHoldsTheTable()
 {
-    auto *grid = control<StringGrid>(windows_.craneWeightWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(windows_.craneWeightWindow, controlName(TablePart::grid));
     const TableTexts &table = craneWeightTable();
     QCOMPARE(grid->headings(), table.at(0));
     QCOMPARE(grid->rowCount(), 11);
@@ -462,7 +588,7 @@ void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
 {
     QWidget *craneWeightWindow = windows_.craneWeightWindow;
     craneWeightWindow->show();
-    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(craneWeightWindow, controlName(TablePart::grid));
     click(grid, 10, 10); // 121.2
     QCOMPARE(session_->pickedCraneWeight, 1188.6);
     click(grid, 0, 2); // 7.2
@@ -472,18 +598,18 @@ void RefWindowsTest::craneWeightClickAndOkWriteEdit1()
     QCOMPARE(grid->currentColumn(), 2);
     QVERIFY(messages_.isEmpty());
 
-    control<QPushButton>(craneWeightWindow, "Button2")->click();
+    control<QPushButton>(craneWeightWindow, controlName(TablePart::okButton))->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
     QVERIFY(craneWeightWindow->isHidden());
 
     // Cancel keeps the pick; reopening and OK writes it again.
     session_->main.input(Input::craneWeight).clear();
     craneWeightWindow->show();
-    control<QPushButton>(craneWeightWindow, "Button1")->click();
+    control<QPushButton>(craneWeightWindow, controlName(TablePart::cancelButton))->click();
     QVERIFY(craneWeightWindow->isHidden());
     QCOMPARE(session_->main.input(Input::craneWeight), QString());
     craneWeightWindow->show();
-    control<QPushButton>(craneWeightWindow, "Button2")->click();
+    control<QPushButton>(craneWeightWindow, controlName(TablePart::okButton))->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("70.6"));
 }
 
@@ -491,7 +617,7 @@ void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
 {
     QWidget *craneWeightWindow = windows_.craneWeightWindow;
     craneWeightWindow->show();
-    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(craneWeightWindow, controlName(TablePart::grid));
     click(grid, 0, 4); // 9.0
     QCOMPARE(session_->pickedCraneWeight, 88.3);
     click(grid, 10, 2); // a blank cell
@@ -502,7 +628,7 @@ void RefWindowsTest::craneWeightBlankCellKeepsTheEarlierPick()
     click(grid, 10, 2); // a click on the current cell picks it again
     QCOMPARE(messages_.size(), 2);
     QVERIFY(craneWeightWindow->isVisible());
-    control<QPushButton>(craneWeightWindow, "Button2")->click();
+    control<QPushButton>(craneWeightWindow, controlName(TablePart::okButton))->click();
     QCOMPARE(session_->main.input(Input::craneWeight), QStringLiteral("88.3"));
 }
 
@@ -510,7 +636,7 @@ void RefWindowsTest::craneWeightTypedValueIsUsedWhenPickedAgain()
 {
     QWidget *craneWeightWindow = windows_.craneWeightWindow;
     craneWeightWindow->show();
-    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(craneWeightWindow, controlName(TablePart::grid));
     typeIntoCell(grid, 1, 4, QStringLiteral("x"));
     pressReturn(grid);
     typeIntoCell(grid, 1, 3, QStringLiteral("10"));
@@ -527,7 +653,7 @@ void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 {
     QWidget *craneWeightWindow = windows_.craneWeightWindow;
     craneWeightWindow->show();
-    auto *grid = control<StringGrid>(craneWeightWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(craneWeightWindow, controlName(TablePart::grid));
     const int line = grid->rowViewportPosition(0) + grid->rowHeight(0) - 1;
     QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, {10, line});
     QTest::mouseMove(grid->viewport(), {10, line + 15});
@@ -547,9 +673,10 @@ void RefWindowsTest::craneWeightRowLinesDragInTheFixedColumns()
 void RefWindowsTest::wheelLoadStartsEmptyAndFillsOnActivation()
 {
     auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
-    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(wheelLoadWindow, controlName(TablePart::grid));
     QCOMPARE(wheelLoadWindow->craneTypePosition(), 1);
-    QCOMPARE(control<QGroupBox>(wheelLoadWindow, "RadioGroup1")->title(), QStringLiteral("形式"));
+    QCOMPARE(control<QGroupBox>(wheelLoadWindow, controlName(TablePart::craneTypeGroup))->title(),
+             QStringLiteral("形式"));
     QCOMPARE(grid->rowCount(), 10);
     QCOMPARE(grid->height(), 235);
     QCOMPARE(grid->text(0, 2), QString());
@@ -568,7 +695,7 @@ void RefWindowsTest::wheelLoadRadioSwitchAndReactivation()
 {
     auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
     activate(wheelLoadWindow);
-    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(wheelLoadWindow, controlName(TablePart::grid));
     auto *highSpeed = wheelLoadWindow->findChildren<QRadioButton *>().value(0);
     QVERIFY(highSpeed);
     QCOMPARE(highSpeed->text(), QStringLiteral("高速形"));
@@ -601,7 +728,7 @@ void RefWindowsTest::wheelLoadActivationReplacesATypedCell()
 {
     auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
     activate(wheelLoadWindow);
-    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(wheelLoadWindow, controlName(TablePart::grid));
     typeIntoCell(grid, 0, 3, QStringLiteral("99"));
     pressReturn(grid);
     QCOMPARE(grid->text(0, 3), QStringLiteral("99"));
@@ -616,7 +743,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
 {
     auto *wheelLoadWindow = static_cast<TableWindow *>(windows_.wheelLoadWindow);
     activate(wheelLoadWindow);
-    auto *grid = control<StringGrid>(wheelLoadWindow, "StringGrid1");
+    auto *grid = control<StringGrid>(wheelLoadWindow, controlName(TablePart::grid));
     click(grid, 4, 2); // 15 tf at 6 m: 10.5
     QCOMPARE(session_->pickedWheelLoad, 103.0);
     click(grid, 9, 2); // "-"
@@ -624,7 +751,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     QCOMPARE(messages_.at(0).text, QStringLiteral("'-' は浮動小数点数ではありません"));
     wheelLoadWindow->setCraneTypePosition(0);
     QCOMPARE(session_->pickedWheelLoad, 103.0);
-    control<QPushButton>(wheelLoadWindow, "Button2")->click();
+    control<QPushButton>(wheelLoadWindow, controlName(TablePart::okButton))->click();
     QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
     QVERIFY(wheelLoadWindow->isHidden());
 
@@ -632,7 +759,7 @@ void RefWindowsTest::wheelLoadPickSurvivesATypeSwitch()
     activate(wheelLoadWindow);
     click(grid, 8, 11); // 高速形 50 tf at 24 m: 42.4
     QCOMPARE(session_->pickedWheelLoad, 415.8);
-    control<QPushButton>(wheelLoadWindow, "Button1")->click();
+    control<QPushButton>(wheelLoadWindow, controlName(TablePart::cancelButton))->click();
     QVERIFY(wheelLoadWindow->isHidden());
     QCOMPARE(session_->main.input(Input::tableWheelLoad), QStringLiteral("103"));
 }

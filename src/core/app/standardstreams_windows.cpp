@@ -1,15 +1,11 @@
 #include "core/app/standardstreams.h"
 
-#ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#endif
 
 namespace karteno {
-
-#ifdef _WIN32
 namespace {
 
 bool leadsToConsole(DWORD stream)
@@ -66,13 +62,5 @@ void connectStandardStreamsToStartingConsole()
         _setmode(_fileno(stderr), _O_BINARY);
     showUtf8InConsole();
 }
-
-#else
-
-void useBinaryStandardStreams() {}
-
-void connectStandardStreamsToStartingConsole() {}
-
-#endif
 
 } // namespace karteno
