@@ -1,7 +1,7 @@
 // Starts the main window as the program does, from the current directory, and
 // with "expanded" types a worked example, picks H-600×200×11×17 and the 37kgA
 // rail and presses 計算, so that both window sizes can be photographed (see
-// the Screenshots section of README.md); with "windows" the three other
+// docs/development.md); with "windows" the three other
 // windows are shown beside it, and with "fallback-font" every window uses
 // the font it has where the system has no Tahoma. With "stale" an input is
 // changed after the calculation, with "failed" W holds a text that is no

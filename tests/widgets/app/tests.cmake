@@ -17,7 +17,7 @@ target_compile_definitions(app_program_tests PRIVATE KARTENO_PROGRAM="${KARTENO_
 add_dependencies(app_program_tests karteno)
 
 # Not a test: the window as the program starts it, and with "expanded" after
-# a worked example, for the screenshots of README.md.
+# a worked example, for the screenshots (docs/development.md).
 add_executable(app_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp)
 target_link_libraries(app_screenshot PRIVATE karteno_widgets Qt6::Test)
 
