@@ -92,6 +92,7 @@ void resetInputs(MainState &state, DesignCase &designCase)
     setWheelLoadFromTable(state, false);
     state.tableWheelLoadShown = false;
     state.tableWheelLoadCaptionShown = false;
+    state.train = {};
 }
 
 } // namespace karteno

@@ -2,6 +2,7 @@
 
 #include "core/calc/designcase.h"
 #include "core/calc/fields.h"
+#include "core/calc/train.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,9 @@ struct MainState {
     // The texts that the last successful Calculate drew onto the diagram;
     // empty once the diagram has been drawn afresh.
     std::vector<DimensionText> dimensionTexts;
+    // The moving loads of the runway: crane 1's wheels and an optional crane 2
+    // (none set: checks 1 to 7 are the whole check).
+    TrainInput train;
 
     QString &input(Input field) { return inputTexts_[field]; }
     const QString &input(Input field) const { return inputTexts_[field]; }
@@ -90,8 +94,8 @@ bool setWheelLoadFromTable(MainState &state, bool fromTable);
 
 // The inputs as New and Clear leave them: the input fields empty, both pick
 // lists back at their prompts (the girder unpicked as unpickGirder does), the
-// check box off with the field of P and its caption
-// hidden. The size of the window is the caller's.
+// check box off with the field of P and its caption hidden, and no train of
+// moving loads. The size of the window is the caller's.
 void resetInputs(MainState &state, DesignCase &designCase);
 
 // Nothing picked in the girder list, its prompt shown, no web height and

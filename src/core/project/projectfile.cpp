@@ -80,6 +80,30 @@ void readCommaLine(const QString &line, std::span<const Field> order, Text text)
     }
 }
 
+// The train's block: the marker, then its four texts.
+QStringList trainBlockLines(const TrainInput &train)
+{
+    const TrainTexts texts = trainTexts(train);
+    return {trainBlockMarker, texts.crane1Offsets, texts.crane2Load, texts.crane2Offsets, texts.craneGap};
+}
+
+// The train of the lines after line 68: none when they do not start with the
+// marker.
+TrainInput trainOfBlock(const QStringList &lines)
+{
+    if (lines.isEmpty() || lines.first() != trainBlockMarker)
+        return {};
+    const QString bad = QStringLiteral("移動荷重の行に誤りがあります。");
+    if (lines.size() < trainBlockLineCount)
+        throw Failure(bad + QStringLiteral("%1 行の後にあと %2 行が要ります")
+                                .arg(trainBlockMarker)
+                                .arg(trainBlockLineCount - lines.size()));
+    const TrainParse parse = parseTrainTexts({lines.at(1), lines.at(2), lines.at(3), lines.at(4)});
+    if (!parse)
+        throw Failure(bad + trainFailureText(parse.failure));
+    return parse.input;
+}
+
 QString openFailureReason(const OpenProblem &problem)
 {
     if (problem.kind == OpenProblem::Kind::Missing)
@@ -107,6 +131,8 @@ QStringList projectFileLines(const MainState &state, const DesignCase &designCas
         lines.append(formatNumber(designCase.values[resultHalf + k]));
     }
     lines.append(formatNumber(outerHeight));
+    if (state.train.isSet())
+        lines.append(trainBlockLines(state.train));
     return lines;
 }
 
@@ -131,6 +157,7 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
     state.result(Result::brakingRmax) = formatNumber(designCase[Slot::brakingRmax]);
     state.result(Result::brakingH) = formatNumber(designCase[Slot::brakingH]);
     state.size = sizeForStoredHeight(parseNumber(line()));
+    state.train = trainOfBlock(lines.mid(projectFileLineCount));
 }
 
 QList<char32_t> writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
@@ -143,7 +170,8 @@ QList<char32_t> writeProjectFile(const QString &path, const MainState &state, co
 void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase)
 {
     QString error;
-    std::optional<QByteArray> bytes = readFirstLines(device, projectFileLineCount, error);
+    std::optional<QByteArray> bytes =
+        readFirstLines(device, projectFileLineCount + trainBlockLineCount, error);
     if (!bytes)
         throw cannotOpenFile(shownPath, error);
     QStringList lines = decodeLines(*bytes);

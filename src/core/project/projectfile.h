@@ -19,10 +19,22 @@ namespace karteno {
 //   5-7   the result fields (Panel33 and Panel34 are regenerated on reading)
 //   8-67  slot k and slot 30 + k of the design case, for k = 0 to 29
 //   68    the outer height of the main window
+// and, only when a train of moving loads is set, a block of 5 lines more:
+//   69    the marker "[移動荷重]"
+//   70    crane 1's wheel offsets, m, separated by blanks ("0 0.8 3.8 4.6")
+//   71    crane 2's maximum wheel load P2, kN
+//   72    crane 2's wheel offsets
+//   73    the gap c between the cranes, m
+// with every number in formatNumber and an empty line for what is not given.
+// A file without the block holds no train; lines after 68 that do not start
+// the block are passed over, as files of the program's first version may
+// hold more.
 // A text holding a comma, a double quote, a blank or a control character is
 // written in double quotes with inner quotes doubled, so that it reads back
 // whole; other texts are written as they are.
 inline constexpr int projectFileLineCount = 68;
+inline const QString trainBlockMarker = QStringLiteral("[移動荷重]");
+inline constexpr int trainBlockLineCount = 5;
 
 // The 68 lines of the file for the state, the design case and the window's
 // outer height.
@@ -32,7 +44,9 @@ QStringList projectFileLines(const MainState &state, const DesignCase &designCas
 // changing the state before the next is read. Missing lines read as empty
 // lines. Throws Failure at the first line that does not convert; what the
 // lines before it (and the items of its own line before the failing one)
-// restored stays.
+// restored stays. The train's block is read whole before any of it is
+// applied: a block that is cut short or holds a bad train throws, and the
+// train stays as it was.
 void readProjectLines(const QStringList &lines, MainState &state, DesignCase &designCase);
 
 // Creates or replaces the file. The old file stays as it was until the new
@@ -43,7 +57,7 @@ QList<char32_t> writeProjectFile(const QString &path, const MainState &state, co
                                  int outerHeight);
 
 // Reads the file into the state and the design case (readProjectLines),
-// no further than its 68 lines. Throws Failure when the file cannot be opened
+// no further than its 68 lines and the train's block. Throws Failure when the file cannot be opened
 // or read, is no regular file or is larger than readLimit (regularfile.h);
 // nothing changes then.
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);

@@ -81,13 +81,13 @@ TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ktn"});
 }
 
-// A project file from a FIFO: the reading ends after line 68, without waiting
-// for the writer to close it.
-// Read from a pipe whose writer stays open: the reader takes the 68 lines as
-// they arrive and does not wait for the end.
-TEST_F(ProjectFileTest, ReadingStopsAfterTheSixtyEighthLine)
+// A project file from a pipe whose writer stays open: the reader takes the
+// 68 lines and the train's block as they arrive and does not wait for the
+// end.
+TEST_F(ProjectFileTest, ReadingStopsAfterTheTrainsBlock)
 {
-    const CalculatedCase written;
+    CalculatedCase written;
+    written.state.train = parseTrainTexts({QStringLiteral("0 0.8 3.8 4.6"), {}, {}, {}}).input;
     const QByteArray bytes =
         encodeLines(projectFileLines(written.state, written.designCase, 680)) + "more that is never read\r\n";
     int ends[2];

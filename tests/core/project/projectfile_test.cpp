@@ -2,6 +2,7 @@
 #include "core/calc/calculate.h"
 #include "core/calc/failure.h"
 #include "core/calc/numbers.h"
+#include "core/calc/train.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/textfile.h"
 #include "projectfiletest.h"
@@ -274,6 +275,129 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(readCase, written.designCase);
                 }}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
+
+// A train of moving loads, written after line 68 and read back.
+struct TrainBlock {
+    const char *name;
+    TrainTexts texts;       // as typed
+    QStringList blockLines; // as written after line 68
+};
+
+void PrintTo(const TrainBlock &block, std::ostream *out)
+{
+    *out << block.name;
+}
+
+class TrainBlockTest : public ProjectFileTest, public ::testing::WithParamInterface<TrainBlock> {};
+
+TEST_P(TrainBlockTest, IsWrittenAfterLine68AndReadBackWhole)
+{
+    const TrainBlock &block = GetParam();
+    CalculatedCase written;
+    const TrainParse parse = parseTrainTexts(block.texts);
+    ASSERT_TRUE(parse) << trainFailureText(parse.failure).toStdString();
+    written.state.train = parse.input;
+    const QString file = path("train.ktn");
+    writeProjectFile(file, written.state, written.designCase, 680);
+
+    const QStringList lines = splitLines(decodeText(fileBytes(file)));
+    ASSERT_EQ(lines.size(), projectFileLineCount + trainBlockLineCount);
+    EXPECT_EQ(lines.mid(0, projectFileLineCount),
+              projectFileLines(written.state, written.designCase, 680).mid(0, 68));
+    EXPECT_EQ(lines.mid(projectFileLineCount), QStringList{trainBlockMarker} + block.blockLines);
+
+    MainState state = startUpState();
+    DesignCase designCase;
+    readProjectFile(file, state, designCase);
+    EXPECT_EQ(stateDifferences(state, written.state), QStringList());
+    EXPECT_EQ(state.train, written.state.train);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trains, TrainBlockTest,
+    ::testing::Values(TrainBlock{"BogiesOfCrane1",
+                                 {QStringLiteral("０ ０．８  3.8 4.60"), {}, {}, {}},
+                                 {QStringLiteral("0 0.8 3.8 4.6"), {}, {}, {}}},
+                      TrainBlock{"Crane2BehindTwoWheels",
+                                 {{}, QStringLiteral("85.5"), QStringLiteral("0 3"), QStringLiteral("1.2")},
+                                 {{}, QStringLiteral("85.5"), QStringLiteral("0 3"), QStringLiteral("1.2")}},
+                      TrainBlock{"TwoCranesOfFourWheels",
+                                 {QStringLiteral("0 0.8 3.8 4.6"), QStringLiteral("60"),
+                                  QStringLiteral("0 0.8 3.8 4.6"), QStringLiteral("0")},
+                                 {QStringLiteral("0 0.8 3.8 4.6"), QStringLiteral("60"),
+                                  QStringLiteral("0 0.8 3.8 4.6"), QStringLiteral("0")}}),
+    [](const ::testing::TestParamInfo<TrainBlock> &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, WithoutATrainTheFileHasItsSixtyEightLinesAndOpensWithoutOne)
+{
+    CalculatedCase written;
+    const QString file = path("plain.ktn");
+    writeProjectFile(file, written.state, written.designCase, 680);
+    EXPECT_EQ(splitLines(decodeText(fileBytes(file))).size(), projectFileLineCount);
+
+    // Open of a file without a train leaves none of the project before.
+    MainState state = startUpState();
+    state.train = parseTrainTexts({QStringLiteral("0 1 4 5"), {}, {}, {}}).input;
+    DesignCase designCase;
+    readProjectFile(file, state, designCase);
+    EXPECT_FALSE(state.train.isSet());
+}
+
+// A block that is cut short or holds a bad train is Open's error; what the 68
+// lines restored stays, and the train stays as it was.
+struct BadTrainBlock {
+    const char *name;
+    QStringList blockLines; // after the marker
+    QString error;
+};
+
+void PrintTo(const BadTrainBlock &block, std::ostream *out)
+{
+    *out << block.name;
+}
+
+class BadTrainBlockTest : public ProjectFileTest, public ::testing::WithParamInterface<BadTrainBlock> {};
+
+TEST_P(BadTrainBlockTest, IsOpensErrorAndChangesNoTrain)
+{
+    const BadTrainBlock &block = GetParam();
+    const CalculatedCase written;
+    QStringList lines = projectFileLines(written.state, written.designCase, 680);
+    lines << trainBlockMarker << block.blockLines;
+    writeBytes(path("bad.ktn"), encodeLines(lines));
+
+    MainState state = startUpState();
+    const TrainInput before = parseTrainTexts({QStringLiteral("0 1 4 5"), {}, {}, {}}).input;
+    state.train = before;
+    DesignCase designCase;
+    QString error;
+    try {
+        readProjectFile(path("bad.ktn"), state, designCase);
+    } catch (const Failure &failure) {
+        error = failure.message();
+    }
+    EXPECT_EQ(error, block.error);
+    EXPECT_EQ(state.train, before);
+    EXPECT_EQ(designCase, written.designCase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadTrains, BadTrainBlockTest,
+    ::testing::Values(
+        BadTrainBlock{"CutShort",
+                      {QStringLiteral("0 3"), QString()},
+                      QStringLiteral("移動荷重の行に誤りがあります。[移動荷重] 行の後にあと 2 行が要ります")},
+        BadTrainBlock{
+            "OffsetsDecrease",
+            {QStringLiteral("0 3 2"), {}, {}, {}},
+            QStringLiteral("移動荷重の行に誤りがあります。クレーン1の車輪位置：車輪の位置が前の車輪より"
+                           "小さくなっています（3 m の次に 2 m）")},
+        BadTrainBlock{
+            "Crane2HalfGiven",
+            {{}, QStringLiteral("50"), QStringLiteral("0 3"), {}},
+            QStringLiteral("移動荷重の行に誤りがあります。クレーン間隔 c：未記入です（クレーン2は P2、車輪位"
+                           "置、c をそろえて入力します）")}),
+    [](const ::testing::TestParamInfo<BadTrainBlock> &info) { return std::string(info.param.name); });
 
 TEST_F(ProjectFileTest, MissingFileChangesNothing)
 {

@@ -111,6 +111,9 @@ inline QStringList stateDifferences(const MainState &a, const MainState &b)
         differences << QStringLiteral("CheckBox1 or the visibility of Edit10, Label12, Label32");
     if (a.size != b.size)
         differences << QStringLiteral("size");
+    if (a.train != b.train)
+        differences << QStringLiteral("train: %1 / %2")
+                           .arg(trainTexts(a.train).crane1Offsets, trainTexts(b.train).crane1Offsets);
     return differences;
 }
 
