@@ -8,13 +8,13 @@
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
+#include "core/refdata/systemreason.h"
 #include "core/refdata/textfile.h"
 
 #include <QDir>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace karteno::cli {
 
@@ -81,7 +81,7 @@ namespace {
 Failure standardOutputFailure(int error)
 {
     return Failure(QStringLiteral("標準出力に書き込めません。") +
-                   (error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString()));
+                   (error != 0 ? systemReason(error) : QString()));
 }
 
 void writeToStandardOutput(QByteArrayView bytes)

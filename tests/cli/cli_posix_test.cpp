@@ -4,6 +4,7 @@
 
 #include "clitest.h"
 #include "core/calc/failure.h"
+#include "core/refdata/systemreason.h"
 
 #include "support/clirun.h"
 
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <cstring>
-#include <locale.h>
 #include <vector>
 
 namespace karteno {
@@ -72,26 +71,6 @@ void limitFileSizeOf(QProcess &process, rlim_t bytes)
     });
 }
 
-// The system's reason as the program gives it: in the language of the
-// environment's locale, which the program takes at its start (the test
-// itself runs in the "C" locale).
-QString systemText(int error)
-{
-    const locale_t environment = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
-    const QString text =
-        QString::fromLocal8Bit(strerror_l(error, environment ? environment : LC_GLOBAL_LOCALE));
-    if (environment)
-        freelocale(environment);
-    return text;
-}
-
-// Qt's own text of the few errors that it names itself, such as ENOSPC: the
-// program states it so in every locale.
-QString qtText(int error)
-{
-    return qt_error_string(error);
-}
-
 TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 {
     const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
@@ -100,7 +79,7 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
                               [](QProcess &process) { limitFileSizeOf(process, 100); });
     EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
-                                     .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
+                                     .arg(QDir::toNativeSeparators(outPath()), systemReason(EFBIG)));
     EXPECT_EQ(fileBytes(outPath()), old);
 }
 
@@ -112,7 +91,7 @@ TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
             limitFileSizeOf(process, 100);
         });
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemReason(EFBIG));
 }
 
 TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
@@ -135,7 +114,7 @@ TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
     EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
     const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
     EXPECT_EQ(intoFull.exitCode, 2);
-    EXPECT_TRUE(intoFull.err.contains(qtText(ENOSPC))) << intoFull.err.toStdString();
+    EXPECT_TRUE(intoFull.err.contains(systemReason(ENOSPC))) << intoFull.err.toStdString();
     EXPECT_EQ(testing::fileType(null), S_IFCHR);
     EXPECT_EQ(testing::fileType(full), S_IFCHR);
 }

@@ -1,7 +1,9 @@
 #include "core/refdata/regularfile.h"
 
 #include "core/refdata/regularfileopen.h"
+#include "core/refdata/systemreason.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace karteno {
@@ -65,9 +67,10 @@ std::optional<QByteArray> RegularFile::readAll()
     while (true) {
         if (done == bytes.size())
             bytes.resize(done + pieceSize); // the file has grown
+        errno = 0;
         const qint64 read = file_->read(bytes.data() + done, bytes.size() - done);
         if (read < 0) {
-            refuse(OpenProblem::Kind::Unreadable, file_->errorString());
+            refuse(OpenProblem::Kind::Unreadable, errno != 0 ? systemReason(errno) : file_->errorString());
             return std::nullopt;
         }
         if (read == 0)

@@ -7,6 +7,7 @@
 
 #include "core/refdata/filekind.h"
 #include "core/refdata/regularfileopen.h"
+#include "core/refdata/systemreason.h"
 
 #include <QDir>
 
@@ -41,14 +42,12 @@ private:
     HANDLE handle_;
 };
 
-// The system's reason, in the system's language, as Qt's file errors give it.
 OpenProblem systemProblem(DWORD error)
 {
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                          error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY ||
                          error == ERROR_BAD_NETPATH || error == ERROR_BAD_PATHNAME;
-    return {missing ? OpenProblem::Kind::Missing : OpenProblem::Kind::Unreadable,
-            qt_error_string(static_cast<int>(error))};
+    return {missing ? OpenProblem::Kind::Missing : OpenProblem::Kind::Unreadable, windowsReason(error)};
 }
 
 OpenProblem notRegular(NotRegularKind kind)

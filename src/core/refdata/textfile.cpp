@@ -4,6 +4,7 @@
 #include "core/refdata/cp932codec.h"
 #include "core/refdata/regularfile.h"
 #include "core/refdata/safefile.h"
+#include "core/refdata/systemreason.h"
 
 #include <QFileDevice>
 #include <QHash>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <utility>
@@ -227,9 +227,10 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
 {
     const auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file || !device.isSequential() || file->handle() < 0 || device.bytesAvailable() > 0) {
+        errno = 0;
         const qint64 read = device.read(data, size);
         if (read < 0)
-            error = device.errorString();
+            error = errno != 0 ? systemReason(errno) : device.errorString();
         return read;
     }
     while (true) {
@@ -237,7 +238,7 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
         if (read >= 0)
             return read;
         if (errno != EINTR) {
-            error = QString::fromLocal8Bit(std::strerror(errno));
+            error = systemReason(errno);
             return -1;
         }
     }
