@@ -125,10 +125,12 @@ void writeProjectOutput(const Session &session, const QString &outputPath)
 {
     const int height = headlessOuterHeight(WindowSize::Expanded);
     const QStringList lines = projectFileLines(session.main, session.designCase, height);
-    QList<char32_t> replaced;
-    writeOutput(outputPath, [&](const ByteSink &sink) { replaced = encodeCp932Lines(lines, sink); });
-    if (!replaced.isEmpty())
-        reportError(replacedCharactersMessage(replaced));
+    const QString shown =
+        outputPath.isEmpty() ? QStringLiteral("標準出力") : QDir::toNativeSeparators(outputPath);
+    const Cp932Bytes encoded = encodeWithinLimits(lines, projectFileLimits, shown);
+    writeOutputBytes(encoded.bytes, outputPath);
+    if (!encoded.replaced.isEmpty())
+        reportError(replacedCharactersMessage(encoded.replaced));
 }
 
 SessionOptionsParser commonOptionsParser(const OptionRules &rules)

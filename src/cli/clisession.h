@@ -115,7 +115,8 @@ int runSessionCommand(const Subcommand &subcommand, const SessionCommand &comman
 
 // Writes the session's project file as Save does, with the expanded outer
 // height, to `outputPath` or, when it is empty, to standard output; the
-// characters written as "?" are named on standard error. Throws Failure.
+// characters written as "?" are named on standard error. Throws Failure, also
+// for a file larger than the program reads (projectFileLimit, regularfile.h).
 void writeProjectOutput(const Session &session, const QString &outputPath);
 
 // Writes what `produce` hands to its sink to `outputPath` through a safe

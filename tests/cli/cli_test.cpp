@@ -253,15 +253,21 @@ TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
               u'\'' + QString(200, u'x') + QStringLiteral("…' は浮動小数点数ではありません"));
 }
 
-// Input far larger than what is used, 10 MB of it: the program gets by with
-// four times the input and 20 MB, under a limit on the memory of its data.
-enum class Grown { ProjectLineOne, ValueLine, Title, GirderFile };
+// Input at the limits of its kind, the most that the program reads: a
+// project file of 1 MB, a reference file of 1 MB or of 20 000 lines. The run
+// stays under 150 MB of data (a limit on the memory of its data, setrlimit
+// RLIMIT_DATA; not under the address sanitizer, which reserves memory of its
+// own, nor on Windows, which has no such limit: there the input is only
+// read). One byte or one line more is refused at once, with the limit named.
+enum class Grown { ProjectLineOne, ValueLine, Title, GirderLine, GirderLines, RailLines };
 
 struct LargeInput {
     const char *name;
     Grown grown;
+    qint64 over;         // bytes or lines beyond the limit
     const char *command; // "calc" or "report"
     int exitCode;
+    const char16_t *reason = nullptr; // of the refused file
 };
 
 void PrintTo(const LargeInput &input, std::ostream *out)
@@ -271,15 +277,22 @@ void PrintTo(const LargeInput &input, std::ostream *out)
 
 class LargeInputTest : public ::testing::TestWithParam<LargeInput> {};
 
-constexpr qsizetype tenMegabytes = 10'000'000;
+constexpr testing::rlim_t dataLimitAtTheLimits = 150'000'000;
 
-// Five million items after the first ones.
-QString tenMegabytesOfItems()
+// Bytes of a line's items (",1" each) that bring the lines to `size` bytes.
+QString itemsToFill(const QStringList &lines, qint64 size)
 {
-    return QStringLiteral(",1").repeated(tenMegabytes / 2);
+    const qint64 missing = size - encodeLines(lines).size();
+    return QStringLiteral(",1").repeated(missing / 2) + (missing % 2 ? QStringLiteral("1") : QString());
 }
 
-TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
+// The delivered-looking girder or rail line, `count` times.
+QByteArray referenceLines(const QString &line, qsizetype count)
+{
+    return encodeLines({line}).repeated(count);
+}
+
+TEST_P(LargeInputTest, RunsWithinItsMemoryAtTheLimitAndIsRefusedBeyondIt)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves its own memory";
@@ -290,32 +303,52 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
         ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
     QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    const qint64 projectSize = projectFileLimit + input.over;
+    const auto putReferenceFile = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
     switch (input.grown) {
-    case Grown::ProjectLineOne: project[0] += tenMegabytesOfItems(); break;
-    case Grown::ValueLine: project[7] += tenMegabytesOfItems(); break;
-    case Grown::Title: project[0] += QString(tenMegabytes, u'T'); break;
-    case Grown::GirderFile: {
-        QFile girders(folder.filePath("data/cg.txt"));
-        ASSERT_TRUE(girders.open(QIODevice::Append));
-        girders.write(encodeLines({QStringLiteral("H-1") + tenMegabytesOfItems()}));
+    case Grown::ProjectLineOne: project[0] += itemsToFill(project, projectSize); break;
+    case Grown::ValueLine: project[7] += QString(projectSize - encodeLines(project).size(), u'x'); break;
+    case Grown::Title: project[0] += QString(projectSize - encodeLines(project).size(), u'T'); break;
+    case Grown::GirderLine: {
+        QStringList girders = lines(fileBytes(folder.filePath("data/cg.txt")));
+        girders.append(QStringLiteral("H-1"));
+        girders.last() += itemsToFill(girders, referenceFileLimit + input.over);
+        putReferenceFile("data/cg.txt", encodeLines(girders));
         break;
     }
+    case Grown::GirderLines:
+        putReferenceFile("data/cg.txt",
+                         referenceLines(QStringLiteral("H-600×200×11×17,94.6,75600,2520,227,5"),
+                                        referenceLineLimit + input.over));
+        break;
+    case Grown::RailLines:
+        putReferenceFile("data/rr.txt", referenceLines(QStringLiteral("50kgN,50.4,153,127,65"),
+                                                       referenceLineLimit + input.over));
+        break;
     }
     QFile projectFile(folder.filePath("large.ktn"));
     ASSERT_TRUE(projectFile.open(QIODevice::WriteOnly));
     projectFile.write(encodeLines(project));
     projectFile.close();
 
-    // Windows has no limit on a process's data: there the input is only read.
-    constexpr testing::rlim_t limit = 4 * tenMegabytes + 20'000'000;
     const QString out = folder.filePath("out");
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--txt", out};
-    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(),
-                              [](QProcess &process) { testing::limitDataSizeOfChild(process, limit); });
+    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(), [](QProcess &process) {
+        testing::limitDataSizeOfChild(process, dataLimitAtTheLimits);
+    });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
-    if (input.exitCode == 0) {
+    if (input.reason) {
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("ファイル ")) &&
+                    run.err.contains(QStringLiteral("は開けません。 ") + QString::fromUtf16(input.reason)))
+            << run.err.toStdString();
+        EXPECT_LT(run.err.size(), 400) << "no further message";
+    } else if (input.exitCode == 0) {
         // report prints case.ktn as it is, without a calculation, and says so.
         if (QString::fromLatin1(input.command) == u"report")
             EXPECT_TRUE(run.err.startsWith(QStringLiteral("計算結果がありません")) &&
@@ -323,19 +356,27 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
                 << run.err.toStdString();
         else
             EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
+        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? projectSize - 2000 : 0);
     } else {
         EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
     }
 }
 
+const char16_t *const oneMegabyte = u"ファイルが上限の 1 MB (1048576 バイト) を超えています。";
+const char16_t *const lineLimit = u"ファイルの行数が上限の 20000 行を超えています。";
+
 INSTANTIATE_TEST_SUITE_P(
-    TenMegabytes, LargeInputTest,
-    ::testing::Values(LargeInput{"ProjectLineOneOfFiveMillionItems", Grown::ProjectLineOne, "calc", 0},
-                      LargeInput{"BadValue", Grown::ValueLine, "calc", 2},
-                      LargeInput{"GirderLineOfFiveMillionItemsAtStartUp", Grown::GirderFile, "calc", 0},
-                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
-                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
+    AtTheLimits, LargeInputTest,
+    ::testing::Values(LargeInput{"ProjectLineOneOfOneMegabyte", Grown::ProjectLineOne, 0, "calc", 0},
+                      LargeInput{"ProjectFileOneByteOver", Grown::ProjectLineOne, 1, "calc", 2, oneMegabyte},
+                      LargeInput{"BadValue", Grown::ValueLine, 0, "calc", 2},
+                      LargeInput{"GirderLineOfOneMegabyte", Grown::GirderLine, 0, "calc", 0},
+                      LargeInput{"GirderFileOneByteOver", Grown::GirderLine, 1, "calc", 1, oneMegabyte},
+                      LargeInput{"GirderFileOf20000Lines", Grown::GirderLines, 0, "calc", 0},
+                      LargeInput{"GirderFileOneLineOver", Grown::GirderLines, 1, "calc", 1, lineLimit},
+                      LargeInput{"RailFileOf20000Lines", Grown::RailLines, 0, "calc", 0},
+                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, 0, "report", 0},
+                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, 0, "report", 0}),
     [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
 
 // ---- Files that are not regular files

@@ -31,7 +31,8 @@ std::optional<QString> copyIfMissing(const QString &source, const QString &targe
     if (!QDir().mkpath(folder))
         return QStringLiteral("フォルダ %1 を作成できません。").arg(QDir::toNativeSeparators(folder));
     try {
-        const QByteArray bytes = readRegularFile(source, QDir::toNativeSeparators(source));
+        // The largest delivered files are the help page's pictures.
+        const QByteArray bytes = readRegularFile(source, QDir::toNativeSeparators(source), helpPictureLimit);
         writeFileBytes(target, QDir::toNativeSeparators(target), bytes);
     } catch (const Failure &failure) {
         return failure.message();

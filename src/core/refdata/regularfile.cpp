@@ -85,9 +85,9 @@ std::optional<QByteArray> RegularFile::readAll()
     return bytes;
 }
 
-QByteArray readRegularFile(const QString &path, const QString &shownPath)
+QByteArray readRegularFile(const QString &path, const QString &shownPath, qint64 limit)
 {
-    RegularFile file(path);
+    RegularFile file(path, limit);
     std::optional<QByteArray> bytes = file.readAll();
     if (!bytes)
         throw cannotOpenFile(shownPath, file.problem()->reason);

@@ -48,7 +48,7 @@ inline std::string messageOfReading(const QString &path)
         testing::limitRunningTime(10);
         testing::limitDataSize(200'000'000);
         try {
-            readRegularFile(path, QStringLiteral("shown"));
+            readRegularFile(path, QStringLiteral("shown"), referenceFileLimit);
             return std::string("read");
         } catch (const Failure &failure) {
             return std::string(failure.what());

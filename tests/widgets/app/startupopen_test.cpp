@@ -93,7 +93,7 @@ private slots:
     void programStartedElsewhereOpensTheArgumentInThePerUserFolder();
     void fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data();
     void fileThatIsNotARegularFileIsReportedAndTheProgramStarts();
-    void girderNameOfTenMegabytesCostsItsOwnSizeOnly();
+    void startUpAtTheLimitsStaysWithinItsMemory();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownOptionIsAUsageError();
@@ -291,22 +291,34 @@ void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
 // A girder name of 10 MB: the pick list and the data editor measure its start
 // only, so that the window comes up within four times the file and 20 MB
 // (measuring the whole name took about 400 MB).
-void StartUpOpenTest::girderNameOfTenMegabytesCostsItsOwnSizeOnly()
+// The reference files at their limits, the most that start-up reads: the
+// girders of delivered lines up to 1 MB, the rails 20 000 lines. The window
+// program with its four windows gets by with 300 MB of data (a limit on the
+// memory of its data).
+void StartUpOpenTest::startUpAtTheLimitsStaysWithinItsMemory()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves its own memory");
+#endif
     QTemporaryDir started;
     QVERIFY(QDir().mkpath(started.filePath("data")));
-    for (const QString name : {"cg.txt", "rr.txt", "te.txt"})
-        QVERIFY(QFile::copy(fixtures + "/data/" + name, started.filePath("data/" + name)));
-    constexpr qsizetype tenMegabytes = 10'000'000;
-    QFile girders(started.filePath("data/cg.txt"));
-    QVERIFY(girders.open(QIODevice::Append));
-    girders.write("H-600" + QByteArray(tenMegabytes, 'X') + ",106,103000,3440,228,5.26,6.54,4.06\r\n");
-    girders.close();
+    QVERIFY(QFile::copy(fixtures + "/data/te.txt", started.filePath("data/te.txt")));
+    const QByteArray girder =
+        encodeLines({QStringLiteral("H-600×200×11×17,94.6,75600,2520,227,5.01,3.06,3.37")});
+    const qsizetype girders = referenceFileLimit / girder.size();
+    const auto put = [&](const char *name, const QByteArray &bytes) {
+        QFile file(started.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(put("data/cg.txt", girder.repeated(girders)));
+    QVERIFY(put("data/rr.txt",
+                encodeLines({QStringLiteral("50kgN,50.4,153,127,15")}).repeated(referenceLineLimit)));
     const ProcessRun run = runProgram({QStringLiteral("--print-state")}, started.path(),
-                                      environment(dataHome.path()), 4 * tenMegabytes + 20'000'000);
+                                      environment(dataHome.path()), 300'000'000);
     QCOMPARE(run.exitCode, 0); // -1: ended by a failed allocation
     QVERIFY2(!run.err.contains(QStringLiteral("message:")), qPrintable(run.err.left(300)));
-    QVERIFY(run.out.split(u'\n').contains(controlName(FieldRef::girderList()) + QStringLiteral(".count=3")));
+    QVERIFY(run.out.split(u'\n').contains(controlName(FieldRef::girderList()) +
+                                          QStringLiteral(".count=%1").arg(girders)));
 }
 
 void StartUpOpenTest::helpAndVersionNeedNoDisplay_data()
