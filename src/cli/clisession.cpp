@@ -49,10 +49,9 @@ int prepareSession(const SessionOptions &options, Session &session)
         readProjectFile(options.projectPath, session.main, session.designCase);
         session.projectFileName = options.projectPath;
         if (options.rail)
-            pickRail(session.startDirectory, session.lists, session.main, session.designCase, *options.rail);
+            pickRailFromList(session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)
-            pickGirder(session.startDirectory, session.lists, session.main, session.designCase,
-                       *options.girder);
+            pickGirderFromList(session.lists, session.main, session.designCase, *options.girder);
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

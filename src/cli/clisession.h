@@ -63,7 +63,8 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 //    copy and load failures are reported on standard error and the run goes
 //    on with the lists that loaded;
 // 2. Open of the project file;
-// 3. the rail pick, then the girder pick, when asked for;
+// 3. the rail pick, then the girder pick, when asked for, from the lists that
+//    start-up read (the run reads each reference file once);
 // 4. Calculate, when asked for.
 // Returns exitSuccess, exitCalculateFailed (its message and the failed field,
 // as the window's status line names it, already reported) or

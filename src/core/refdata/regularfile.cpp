@@ -3,6 +3,7 @@
 #include "core/refdata/regularfileopen.h"
 #include "core/refdata/systemreason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -83,6 +84,30 @@ std::optional<QByteArray> RegularFile::readAll()
     }
     bytes.truncate(done);
     return bytes;
+}
+
+OpenedBytes::OpenedBytes(RegularFile &file) : file_(file.file()), size_(file.openedSize())
+{
+    QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool OpenedBytes::seek(qint64 position)
+{
+    if (position < 0 || position > size_ || !file_.seek(position))
+        return false;
+    return QIODevice::seek(position);
+}
+
+qint64 OpenedBytes::readData(char *data, qint64 maxSize)
+{
+    const qint64 left = size_ - pos();
+    if (left <= 0)
+        return 0;
+    errno = 0;
+    const qint64 read = file_.read(data, std::min(maxSize, left));
+    if (read < 0)
+        setErrorString(errno != 0 ? systemReason(errno) : file_.errorString());
+    return read;
 }
 
 QByteArray readRegularFile(const QString &path, const QString &shownPath, qint64 limit)

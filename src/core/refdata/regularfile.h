@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <limits>
@@ -81,6 +82,28 @@ private:
     qint64 size_ = 0; // as found on opening
     std::unique_ptr<QFile> file_;
     std::optional<OpenProblem> problem_;
+};
+
+// The bytes of an open RegularFile as they were when it was opened: a device
+// that reads them from the start up to the size found then, however the file
+// grows meanwhile (one that shrinks ends where it ends), so that a file read
+// in passes, each from its start (the case tables of karteno-cli), gives the
+// same bytes to every pass and no pass reads for as long as it grows.
+class OpenedBytes : public QIODevice {
+public:
+    explicit OpenedBytes(RegularFile &file);
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+    bool seek(qint64 position) override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile &file_;
+    qint64 size_;
 };
 
 // The bytes of a regular file of at most `limit` bytes, whole. Throws

@@ -111,6 +111,27 @@ TEST_F(RegularFileTest, AFileThatGrowsBeyondTheLimitWhileItIsReadIsRefused)
     EXPECT_EQ(again.readAll(), QByteArray("0123456789abc"));
 }
 
+// A file read in passes, each from its start, gives every pass the bytes it
+// had when it was opened, although it grows meanwhile.
+TEST_F(RegularFileTest, ItsBytesAsOpenedStayThoseOfTheOpening)
+{
+    const QString growing = sparseFile(QStringLiteral("cases.csv"), "a,b\nc,d\n", 8);
+    RegularFile file(growing, noSizeLimit);
+    ASSERT_TRUE(file.isOpen());
+    OpenedBytes bytes(file);
+    QFile more(growing);
+    ASSERT_TRUE(more.open(QIODevice::Append));
+    more.write("e,f\n");
+    more.flush();
+    EXPECT_EQ(bytes.readAll(), QByteArray("a,b\nc,d\n"));
+    ASSERT_TRUE(bytes.seek(0));
+    more.write("g,h\n");
+    more.flush();
+    EXPECT_EQ(bytes.read(5), QByteArray("a,b\nc"));
+    EXPECT_EQ(bytes.readAll(), QByteArray(",d\n"));
+    EXPECT_TRUE(bytes.atEnd());
+}
+
 // The girder file at its limits: 1 MB (the hole is one line of NUL
 // characters) and 20 000 lines as the reader splits them; one byte or one
 // line more and it is refused like a missing file, with the limit named.
