@@ -120,16 +120,14 @@ TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
 }
 
 // Every case that the folder's instances leave out (cli_test.cpp): the
-// kinds of POSIX alone, and the girder file or the per-user folder, where
-// start-up turns to the folder that XDG_DATA_HOME moves.
+// kinds of POSIX alone, and the per-user folder, which XDG_DATA_HOME moves.
 std::vector<ReferenceCase> posixReferenceCases()
 {
     std::vector<ReferenceCase> cases;
     for (const testing::NotRegular kind : testing::everyNotRegular)
         for (const QString &file : {cgfile, rrfile, tefile})
             for (const StartIn startIn : {StartIn::CurrentFolder, StartIn::PerUserFolder})
-                if (kind != testing::NotRegular::Folder || file == cgfile ||
-                    startIn == StartIn::PerUserFolder)
+                if (kind != testing::NotRegular::Folder || startIn == StartIn::PerUserFolder)
                     cases.emplace_back(kind, file, startIn);
     return cases;
 }

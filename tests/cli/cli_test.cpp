@@ -381,11 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Files that are not regular files
 
-// In the current folder a girder file that is not a regular file makes the
-// per-user folder the start folder (which then gets the delivered files);
-// any other reference file that is not a regular file is reported as one
-// that cannot be opened, its list and the later ones stay empty and the run
-// goes on: Calculate then fails for want of the coefficients.
+// A reference file that is not a regular file is reported as one that cannot
+// be opened, its list and the later ones stay empty and the run goes on:
+// Calculate then fails for want of the coefficients. The current folder with
+// such a girder file stays the start folder: nothing is copied into the
+// per-user folder.
 TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 {
     const auto &[kind, file, startIn] = GetParam();
@@ -401,11 +401,8 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 
     const CliRun run =
         runGuarded({"calc", "case.ktn", "-o", folder.filePath("out.ktn")}, folder.path(), home.path());
-    if (startIn == StartIn::CurrentFolder && file == cgfile) {
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_TRUE(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
-        return;
+    if (startIn == StartIn::CurrentFolder) {
+        EXPECT_FALSE(QFileInfo::exists(home.filePath("karteno"))) << "nothing copied";
     }
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: it did not end
     const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
@@ -422,7 +419,7 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 // XDG_DATA_HOME moves: cli_posix_test.cpp).
 INSTANTIATE_TEST_SUITE_P(Folders, NotRegularReferenceFileTest,
                          ::testing::Combine(::testing::Values(testing::NotRegular::Folder),
-                                            ::testing::Values(rrfile, tefile),
+                                            ::testing::Values(cgfile, rrfile, tefile),
                                             ::testing::Values(StartIn::CurrentFolder)),
                          referenceCaseName);
 

@@ -149,7 +149,7 @@ TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
     // start texts, and OK creates the file from them.
     QFile::remove(dataPath("te.txt"));
     Session fresh;
-    EXPECT_EQ(startUp(fresh, dir.path()).size(), 2); // te.txt cannot be opened, then the short list
+    EXPECT_EQ(startUp(fresh, dir.path()).size(), 1); // te.txt cannot be opened
     acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main, fresh.designCase);
     EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
 }

@@ -247,28 +247,38 @@ void StartUpOpenTest::programStartedElsewhereOpensTheArgumentInThePerUserFolder(
     QVERIFY(QFileInfo(home.filePath("karteno/help/help.htm")).isFile());
 }
 
+// Where the file that is not a regular file stands.
+enum class SpecialPlace { perUserGirderFile, currentGirderFile, projectFile };
+
 void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data()
 {
     QTest::addColumn<testing::NotRegular>("kind");
-    QTest::addColumn<bool>("asProjectFile"); // else as data/cg.txt of the per-user folder
+    QTest::addColumn<SpecialPlace>("place");
     for (const testing::NotRegular kind : testing::everyNotRegular) {
-        QTest::addRow("%s as the girder file", testing::kindName(kind)) << kind << false;
-        QTest::addRow("%s as the project file", testing::kindName(kind)) << kind << true;
+        QTest::addRow("%s as the girder file", testing::kindName(kind))
+            << kind << SpecialPlace::perUserGirderFile;
+        QTest::addRow("%s as the current folder's girder file", testing::kindName(kind))
+            << kind << SpecialPlace::currentGirderFile;
+        QTest::addRow("%s as the project file", testing::kindName(kind)) << kind << SpecialPlace::projectFile;
     }
 }
 
-// Started from an empty folder, as the desktop starts it: the message of a
-// file that cannot be opened, and the window comes up. A program that waited
-// or read without end would fail here (its memory is limited, and runProgram
-// ends a run that hangs).
+// Started from an empty folder, as the desktop starts it, or from a folder
+// whose own girder file is the special file: the message of a file that
+// cannot be opened, and the window comes up; a current folder with such a
+// girder file stays the start folder. A program that waited or read without
+// end would fail here (its memory is limited, and runProgram ends a run that
+// hangs).
 void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
 {
     QFETCH(testing::NotRegular, kind);
-    QFETCH(bool, asProjectFile);
+    QFETCH(SpecialPlace, place);
+    const bool asProjectFile = place == SpecialPlace::projectFile;
     QTemporaryDir empty;
     QTemporaryDir home;
-    const QString special =
-        asProjectFile ? empty.filePath("special.ktn") : home.filePath("karteno/data/cg.txt");
+    const QString special = asProjectFile                              ? empty.filePath("special.ktn")
+                            : place == SpecialPlace::currentGirderFile ? empty.filePath("data/cg.txt")
+                                                                       : home.filePath("karteno/data/cg.txt");
     QVERIFY(QDir().mkpath(QFileInfo(special).absolutePath()));
     QVERIFY(testing::makeNotRegular(special, kind));
     const QStringList arguments =
@@ -280,7 +290,9 @@ void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
                                 .arg(shown, testing::notRegularReason(kind));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     const QStringList state = run.out.split(u'\n');
-    QVERIFY2(state.contains("start_directory=" + home.filePath("karteno")), qPrintable(run.out));
+    const QString start = place == SpecialPlace::currentGirderFile ? empty.path() : home.filePath("karteno");
+    QVERIFY2(state.contains("start_directory=" + start), qPrintable(run.out));
+    QCOMPARE(QFileInfo::exists(home.filePath("karteno")), place != SpecialPlace::currentGirderFile);
     QVERIFY(state.contains(QStringLiteral("project_file=")));
     // The girder list: the delivered one beside a project file that cannot be
     // opened, none without its file.
