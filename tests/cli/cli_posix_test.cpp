@@ -94,6 +94,50 @@ TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemReason(EFBIG));
 }
 
+// karteno-cli started by a shell with arguments whose bytes are not UTF-8
+// (printf makes the byte 0xFF, which QProcess could not pass).
+CliRun runWithRawBytes(const QString &command, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(fixtures);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), testsupport::cliDataHome());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(KARTENO_CLI), folder});
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// An output or input name that no file can have here is refused with the
+// name shown, exit 2, and nothing is written, under that name or another.
+TEST_F(CalcCommandTest, ANameWhoseBytesAreNotUtf8IsRefused)
+{
+    QTemporaryDir folder;
+    const CliRun output = runWithRawBytes(
+        QStringLiteral("exec \"$0\" calc case.ktn -o \"$1/out$(printf '\\377').ktn\""), folder.path());
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_EQ(output.err.trimmed(),
+              QStringLiteral("karteno-cli: 引数 %1/out\\xFF.ktn には UTF-8 として正しくないバイトがあるため、"
+                             "ファイル名として使えません。")
+                  .arg(folder.path()));
+    EXPECT_TRUE(output.out.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+
+    const CliRun input =
+        runWithRawBytes(QStringLiteral("exec \"$0\" check \"case$(printf '\\377').ktn\""), folder.path());
+    EXPECT_EQ(input.exitCode, 2);
+    EXPECT_TRUE(input.err.startsWith(QStringLiteral("karteno-cli: 引数 case\\xFF.ktn には")))
+        << input.err.toStdString();
+    EXPECT_TRUE(input.out.isEmpty());
+}
+
 TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
 {
     const QString fifo = outPath("out.fifo");

@@ -4,7 +4,8 @@ karteno_gtest(session_tests ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
 karteno_gtest(app_windowsize_tests ${CMAKE_CURRENT_LIST_DIR}/windowsize_test.cpp)
 karteno_gtest(app_startfolder_tests ${CMAKE_CURRENT_LIST_DIR}/startfolder_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startfolder_posix_test.cpp ${CMAKE_CURRENT_LIST_DIR}/startfolder_windows_test.cpp)
-karteno_gtest(app_programarguments_tests ${CMAKE_CURRENT_LIST_DIR}/programarguments_test.cpp)
+karteno_gtest(app_programarguments_tests ${CMAKE_CURRENT_LIST_DIR}/programarguments_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/argumentnames_posix_test.cpp)
 
 # Section selection over the delivered girder list, read where it stands in
 # the source tree.

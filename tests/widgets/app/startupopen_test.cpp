@@ -97,6 +97,7 @@ private slots:
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownOptionIsAUsageError();
+    void projectFileNameThatIsNotUtf8IsAnErrorBox();
 
 private:
     ProgramState start(const std::function<void(MainWindow &)> &afterStartUp);
@@ -355,6 +356,30 @@ void StartUpOpenTest::helpAndVersionNeedNoDisplay()
     const ProcessRun run = runProgram({option}, folder.path(), noDisplay);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(printed), qPrintable(run.out));
+}
+
+// karteno FILE with bytes that are not UTF-8 (printf makes the byte 0xFF,
+// which QProcess could not pass): the error box names the argument, and the
+// window starts without a project file.
+void StartUpOpenTest::projectFileNameThatIsNotUtf8IsAnErrorBox()
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment(dataHome.path()));
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --print-state \"case$(printf '\\377').ktn\""),
+                   QStringLiteral(KARTENO_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(
+                 QStringLiteral("message: 引数 case\\xFF.ktn には UTF-8 として正しくないバイトがあるため、"
+                                "ファイル名として使えません。\n")),
+             qPrintable(err));
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .split(u'\n')
+                .contains(QStringLiteral("project_file=")));
 }
 
 void StartUpOpenTest::unknownOptionIsAUsageError()
