@@ -590,6 +590,74 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
     EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));
 }
 
+// Where the checks cannot be made, check prints what it can work out (the
+// section, when the girder name gives one) and the reason as the line error=:
+// without --calc the file's values, which hold no Calculate of this case;
+// after a failed Calculate its failure, not a value that it never stored
+// (incomplete.ktn fails at L, before lb = 6 is read, so the design case
+// still holds lb = 0).
+struct PartialCheck {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    bool section; // the section's lines come first
+    QString reason;
+};
+
+void PrintTo(const PartialCheck &check, std::ostream *out)
+{
+    *out << check.name;
+}
+
+class PartialCheckTest : public ::testing::TestWithParam<PartialCheck> {};
+
+TEST_P(PartialCheckTest, PrintsWhatItCanAndTheReason)
+{
+    const PartialCheck &c = GetParam();
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    const QStringList printed = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.last(), QStringLiteral("error=") + c.reason);
+    EXPECT_EQ(printed.size(), c.section ? 8 : 1) << run.out.toStdString();
+    if (c.section) {
+        EXPECT_EQ(printed.first(), QStringLiteral("girder=H-600×200×11×17"));
+    }
+    const QString warning = c.arguments.contains(QStringLiteral("--calc"))
+                                ? calculateFailureMessage
+                                : QStringLiteral("計算結果がありません");
+    EXPECT_TRUE(run.err.startsWith(warning)) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutResults, PartialCheckTest,
+    ::testing::Values(
+        PartialCheck{"NotCalculated",
+                     {"check", "case.ktn"},
+                     0,
+                     true,
+                     QStringLiteral("横座屈長さ lb が 0 以下のため規準比較の計算ができません")},
+        // The stored pick lies beyond the list: an empty girder name.
+        PartialCheck{"GirderWithoutDimensions",
+                     {"check", "beyond.ktn"},
+                     0,
+                     false,
+                     QStringLiteral("部材名 '' から寸法 H×B×tw×tf が読めません")},
+        PartialCheck{
+            "CalculateFailedWithoutAGirder",
+            {"check", "beyond.ktn", "--calc"},
+            1,
+            false,
+            calculateFailureMessage +
+                QStringLiteral("（梁材：断面の値 t, H がありません。梁材を一覧から選んでください）")},
+        PartialCheck{"CalculateFailedBeforeLb",
+                     {"check", "incomplete.ktn", "--calc"},
+                     1,
+                     true,
+                     calculateFailureMessage +
+                         QStringLiteral("（受梁の支持間距離 L：「abc」は数値ではありません）")}),
+    [](const ::testing::TestParamInfo<PartialCheck> &info) { return std::string(info.param.name); });
+
 struct CheckError {
     const char *name;
     QStringList arguments;
@@ -614,12 +682,6 @@ TEST_P(CheckErrorTest, ExitsWithTwoAndPrintsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Errors, CheckErrorTest,
     ::testing::Values(
-        // The stored pick lies beyond the list: an empty girder name.
-        CheckError{"GirderWithoutDimensions",
-                   {"check", "beyond.ktn", "--calc"},
-                   QStringLiteral("部材名 '' から寸法 H×B×tw×tf が読めません")},
-        // Without --calc the opened case has lb = 0.
-        CheckError{"NotCalculated", {"check", "case.ktn"}, QStringLiteral("横座屈長さ lb")},
         CheckError{"MissingFile",
                    {"check", "none.ktn", "--calc"},
                    QStringLiteral("ファイル none.ktn は開けません。")},
