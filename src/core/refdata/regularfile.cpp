@@ -28,11 +28,18 @@ QString notRegularReason(NotRegularKind kind)
     return QStringLiteral("このファイルは通常のファイルではありません。");
 }
 
+QString limitText(qint64 bytes)
+{
+    const bool inMegabytes = bytes % megabyte == 0;
+    return QStringLiteral("%1 %2 (%3 バイト)")
+        .arg(bytes / (inMegabytes ? megabyte : kilobyte))
+        .arg(inMegabytes ? QStringLiteral("MB") : QStringLiteral("KB"))
+        .arg(bytes);
+}
+
 QString tooLargeReason(qint64 limit)
 {
-    return QStringLiteral("ファイルが上限の %1 MB (%2 バイト) を超えています。")
-        .arg(limit / (1024 * 1024))
-        .arg(limit);
+    return QStringLiteral("ファイルが上限の %1 を超えています。").arg(limitText(limit));
 }
 
 Failure cannotOpenFile(const QString &shownPath, const QString &reason)

@@ -13,22 +13,29 @@
 
 namespace karteno {
 
-// The most that each kind of file may hold (MB is 1 048 576 bytes). Far
-// above any real file (the delivered cg.txt has 31 lines of about 55 bytes, a
-// project file 68 lines and a few hundred bytes, the help page some 30 KB),
-// and low enough that a program that reads every kind at its limit stays
-// small and starts at once (./scripts/bench measures it):
+// The most that each kind of file may hold (KB is 1 024 bytes, MB 1 048 576
+// bytes). Far above any real file (the delivered cg.txt has 31 lines of about
+// 55 bytes, a project file 68 lines and a few hundred bytes, the help page
+// some 50 KB), and low enough that a program that reads every kind at its
+// limit stays small and starts at once (./scripts/bench measures it):
 // - a reference file (girders, rails, coefficients): 1 MB and 20 000 lines
 //   (textfile.h counts them as the reader splits them);
 // - a project file: 1 MB;
-// - the help page, a page it links to and a style sheet: 4 MB; each of its
-//   pictures: 8 MB (core/app/helppage.h).
-inline constexpr qint64 megabyte = 1024 * 1024;
+// - the help page, a page it links to and a style sheet: 128 KB, since the
+//   window lays a page out at once: one of 128 KB takes it 1.3 s at the worst
+//   (a single word without a break; a table 0.5 s), one of 4 MB 21 s as a
+//   table and longer than a minute as a single word;
+// - each picture of a page: 8 MB (core/app/helppage.h).
+inline constexpr qint64 kilobyte = 1024;
+inline constexpr qint64 megabyte = 1024 * kilobyte;
 inline constexpr qint64 referenceFileLimit = 1 * megabyte;
 inline constexpr qsizetype referenceLineLimit = 20000;
 inline constexpr qint64 projectFileLimit = 1 * megabyte;
-inline constexpr qint64 helpPageLimit = 4 * megabyte;
+inline constexpr qint64 helpPageLimit = 128 * kilobyte;
 inline constexpr qint64 helpPictureLimit = 8 * megabyte;
+
+// A limit as the messages give it: "1 MB (1048576 バイト)", "128 KB (131072 バイト)".
+QString limitText(qint64 bytes);
 // For a file that is read piece by piece (the case tables of karteno-cli).
 inline constexpr qint64 noSizeLimit = std::numeric_limits<qint64>::max();
 

@@ -536,10 +536,8 @@ Cp932Bytes encodeWithinLimits(const QStringList &lines, const TextLimits &limits
     encoded.replaced = encodeCp932Lines(lines, [&](QByteArrayView bytes) {
         if (encoded.bytes.size() + bytes.size() > limits.bytes)
             throw cannotCreateFile(
-                shownPath,
-                QStringLiteral("書き込む内容が上限の %1 MB (%2 バイト) を超えるため、読み込めなくなります。")
-                    .arg(limits.bytes / megabyte)
-                    .arg(limits.bytes));
+                shownPath, QStringLiteral("書き込む内容が上限の %1 を超えるため、読み込めなくなります。")
+                               .arg(limitText(limits.bytes)));
         encoded.bytes += bytes;
     });
     // Code page 932 holds no CR or LF inside a character: the lines of the
