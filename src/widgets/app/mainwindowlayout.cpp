@@ -297,7 +297,7 @@ CaptionArea makeResultCaptions()
                           {lead(50, field(Result::Mmax)), unitAfter(field(Result::Mmax)),
                            before(field(Result::Rmax)), unitAfter(field(Result::Rmax))}},
             PiecedCaption{Caption::columnForceHeadings,
-                          u"③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"_s,
+                          u"③走行方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"_s,
                           415,
                           {{24, 240, Align::Left}, from(246)}},
             PiecedCaption{Caption::brakingForces,

@@ -156,6 +156,20 @@ private slots:
         }
     }
 
+    // Row ③ of the result area and the names of its fields say 走行方向, as
+    // the sheet does; no caption of the window says 走方向.
+    void theTravelDirectionReadsInFull()
+    {
+        const QString travel = u"③走行方向により支持柱に生ずる最大応力"_s;
+        QVERIFY(control<QLabel>(controlName(Caption::columnForceHeadings))->text().startsWith(travel));
+        for (const Result field : {Result::brakingRmax, Result::brakingH})
+            QCOMPARE(findFieldName(FieldRef::result(field))->group, travel);
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(u"走方向"_s), qPrintable(label->objectName()));
+        for (const FieldName &field : fieldNames())
+            QVERIFY2(!field.group.contains(u"走方向"_s), qPrintable(field.objectName));
+    }
+
     void toolButtonsAndActionsCarryTheirCaptionsMenusAndKeys()
     {
         for (const layout::ToolButton &entry : layout::toolButtons()) {
