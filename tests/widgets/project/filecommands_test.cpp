@@ -152,6 +152,7 @@ private slots:
 
 private:
     void trigger(Control action);
+    bool quitByKey();
     QString path(const QString &name) const { return folder->filePath(name); }
     QString copyOfFixture(const QString &name);
     QLineEdit *edit(Input field) const { return form->findChild<QLineEdit *>(controlName(field)); }
@@ -219,6 +220,16 @@ void FileCommandsTest::cleanup()
     wheelLoadWindow.reset();
     session.reset();
     folder.reset();
+}
+
+// Ctrl+Q (終了) on the shown window; true when the window closed.
+bool FileCommandsTest::quitByKey()
+{
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    return !form->isVisible();
 }
 
 void FileCommandsTest::trigger(Control action)
@@ -342,7 +353,7 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<Answer>("answer");
-    for (const char *command : {"New", "Open", "close"}) {
+    for (const char *command : {"New", "Open", "close", "Ctrl+Q"}) {
         QTest::addRow("%s, save", command) << QString::fromLatin1(command) << Answer::save;
         QTest::addRow("%s, discard", command) << QString::fromLatin1(command) << Answer::discard;
         QTest::addRow("%s, cancel", command) << QString::fromLatin1(command) << Answer::cancel;
@@ -370,8 +381,10 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
         trigger(Control::newAction);
     else if (command == QStringLiteral("Open"))
         trigger(Control::openAction);
-    else
+    else if (command == QStringLiteral("close"))
         closed = form->close();
+    else
+        closed = quitByKey();
 
     QCOMPARE(questions, QStringList{QStringLiteral("case.ktn への変更を保存しますか？")});
     QCOMPARE(messages, QStringList());
