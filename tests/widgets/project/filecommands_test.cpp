@@ -1,5 +1,6 @@
 // New, Open, Save and Save As on the main window, through the actions of the
-// file menu, with the file dialogs answered by the test.
+// file menu, with the file dialogs answered by the test (Qt's own save dialog
+// in savedialog_test.cpp).
 
 #include "core/app/session.h"
 #include "core/calc/numbers.h"
@@ -143,7 +144,7 @@ private slots:
     void openOfABadFileKeepsWhatWasReadBeforeTheBadLine();
     void openOfAMissingFileChangesNothing();
     void cancelledOpenChangesNothing();
-    void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
+    void statusLineAfterNewOpenAndSave();
     void failedSaveKeepsTheOldFile();
     void sizeLimitIsAWriteErrorWithTheSystemsReason();
     void saveNamesTheCharactersWrittenAsQuestionMarks();
@@ -625,18 +626,35 @@ void FileCommandsTest::cancelledOpenChangesNothing()
     QCOMPARE(messages, QStringList());
 }
 
-void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
+// New and Open leave nothing in the status line of the work set aside (a
+// cancelled Open changes nothing); Save names the file it wrote.
+void FileCommandsTest::statusLineAfterNewOpenAndSave()
 {
-    const QString existing = copyOfFixture("case.ktn");
-    session->main.input(Input::title) = QStringLiteral("replaced");
-    form->refreshView();
-    dialogs->answers = {existing, path("abc")};
+    const QString file = copyOfFixture("case.ktn");
+    const QString written = QStringLiteral("計算書を /tmp/sheet.pdf に書き出しました。");
+    form->showStatus(written);
+    dialogs->answers = {QString()};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), written);
+
+    dialogs->answers = {file};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), QString());
+
+    trigger(Control::saveAction);
+    QCOMPARE(form->statusText(), QStringLiteral("保存しました：case.ktn"));
+
+    dialogs->answers = {path("第1工場.ktn")};
     trigger(Control::saveAsAction);
-    QVERIFY(fileLines(existing).at(0).endsWith(QStringLiteral(",replaced")));
-    trigger(Control::saveAsAction);
-    QVERIFY(QFile::exists(path("abc")));
-    QVERIFY(!QFile::exists(path("abc.ktn")));
-    QCOMPARE(session->projectFileName, path("abc"));
+    QCOMPARE(form->statusText(), QStringLiteral("保存しました：第1工場.ktn"));
+
+    trigger(Control::newAction);
+    QCOMPARE(form->statusText(), QString());
+
+    form->showStatus(written);
+    dialogs->answers = {copyOfFixture("beyond.ktn")};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), QString());
     QCOMPARE(messages, QStringList());
 }
 
@@ -730,8 +748,8 @@ void FileCommandsTest::dialogsArePresetForProjectFiles()
     presetProjectFileDialog(save, true);
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save.nameFilters(), QStringList{QStringLiteral("カルテノ (*.ktn)")});
-    QCOMPARE(save.defaultSuffix(), QString());
-    QVERIFY(save.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(save.defaultSuffix(), QStringLiteral("ktn"));
+    QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace karteno
