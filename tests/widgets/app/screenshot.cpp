@@ -6,7 +6,8 @@
 // the font it has where the system has no Tahoma. With "stale" an input is
 // changed after the calculation, with "failed" W holds a text that is no
 // number when 計算 is pressed again, with "help" the help window and with
-// "output" the output dialog are shown beside it, with "about" the About box. With picture=<file> the
+// "output" the output dialog are shown beside it (with help-anchor=<name>
+// scrolled to that anchor), with "about" the About box. With picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
 #include "core/app/session.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -122,6 +124,13 @@ int main(int argc, char *argv[])
         QWidget *help = mainWindow.helpWindow();
         const int screenWidth = help->screen()->availableGeometry().width();
         help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
+        for (const QString &argument : application.arguments()) {
+            if (argument.startsWith(QStringLiteral("help-anchor="))) {
+                help->resize(help->width(), 1000);
+                QTest::qWait(300);
+                mainWindow.helpWindow()->browser()->scrollToAnchor(argument.mid(12));
+            }
+        }
     }
     if (application.arguments().contains(QStringLiteral("about")))
         QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.showAbout(); });
