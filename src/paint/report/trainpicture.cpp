@@ -3,6 +3,8 @@
 #include "core/calc/numbers.h"
 #include "paint/report/sketch.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -121,20 +123,28 @@ private:
         sketch_.label(x(L_) + 9, letters, u"B"_s);
     }
 
+    // Wheels that stand at one place share one arrow, labelled with each of
+    // their loads: "P1+P2".
     void wheelsAndLoads()
     {
         qreal labelsEnd = -std::numeric_limits<qreal>::infinity();
-        for (const DrawnWheel &wheel : wheels_) {
+        for (std::size_t first = 0; first < wheels_.size();) {
+            std::size_t end = first;
+            QStringList loads;
+            while (end < wheels_.size() && wheels_[end].place == wheels_[first].place)
+                loads.append(wheels_[end++].crane1 ? u"P1"_s : u"P2"_s);
+            const DrawnWheel &wheel = wheels_[first];
             const QColor colour = wheel.onSpan ? loadColour : offSpanColour;
             const qreal wheelCentre = rows_.railTop - wheelRadius;
             sketch_.arrow({wheel.x, rows_.arrowTop}, {wheel.x, wheelCentre - wheelRadius - 1}, colour);
             sketch_.wheel(wheel.x, wheelCentre);
-            const QString text = wheel.crane1 ? u"P1"_s : u"P2"_s;
+            const QString text = loads.join(u'+');
             const qreal width = sketch_.textWidth(text);
             if (wheel.x - width / 2 > labelsEnd + gap) {
                 sketch_.labelCentred(wheel.x, rows_.loadLabels, text, colour);
                 labelsEnd = wheel.x + width / 2;
             }
+            first = end;
         }
     }
 
@@ -203,7 +213,7 @@ private:
         const qreal at = x(under.place);
         sketch_.centreLine(at, rows_.arrowTop - 2, rows_.place + 5);
         if (under.place > 0.0L) {
-            const QString text = u"x="_s + formatNumber(static_cast<double>(under.place));
+            const QString text = u"x="_s + formatNumber(roundHalfUp(static_cast<double>(under.place), 3));
             const bool room = sketch_.textWidth(text) + 4 <= at - x(0.0L);
             sketch_.dimension(x(0.0L), at, rows_.place, room ? text : QString());
             if (!room)

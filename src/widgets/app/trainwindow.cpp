@@ -81,15 +81,30 @@ const std::vector<FieldRow> &fieldRows()
     return rows;
 }
 
-QString fieldHint(TrainField field)
+// What a field takes, in its tooltip.
+QString fieldExplanation(TrainField field)
 {
     switch (field) {
     case TrainField::crane1Offsets:
-        return u"最初の車輪からの距離を空白で区切って（空欄：a だけ離れた 2 輪）"_s;
-    case TrainField::crane2Load: return u"1 輪当り、衝撃を含まない（メーカーの最大車輪圧）"_s;
-    case TrainField::crane2Offsets: return u"最初の車輪からの距離を空白で区切って（例 0 3）"_s;
+        return u"最初の車輪からの各車輪の距離を空白で区切って入力します（例 0 0.8 3.8 4.6）。"
+               u"空欄は a だけ離れた 2 輪です。"_s;
+    case TrainField::crane2Load: return u"1 輪当りの最大車輪圧、衝撃を含まない値（メーカーの資料による）"_s;
+    case TrainField::crane2Offsets:
+        return u"最初の車輪からの各車輪の距離を空白で区切って入力します（例 0 3）。"_s;
     case TrainField::craneGap:
-        return u"クレーン1の最後の車輪からクレーン2の最初の車輪まで（緩衝器が接した状態）"_s;
+        return u"緩衝器が接したときの、クレーン1の最後の車輪からクレーン2の最初の車輪までの距離"_s;
+    default: return {};
+    }
+}
+
+// The same, short, beside the field.
+QString fieldHint(TrainField field)
+{
+    switch (field) {
+    case TrainField::crane1Offsets: return u"空欄：a だけ離れた 2 輪"_s;
+    case TrainField::crane2Load: return u"1 輪当り、衝撃を含まない"_s;
+    case TrainField::crane2Offsets: return u"例 0 3"_s;
+    case TrainField::craneGap: return u"緩衝器が接したときの車輪の間隔"_s;
     default: return {};
     }
 }
@@ -272,7 +287,7 @@ void TrainWindow::createFields(QGridLayout *grid)
         edit->setObjectName(entry.objectName);
         edit->setFixedWidth(entry.width);
         const QString label = trainFieldTitle(entry.field) + u" ["_s + entry.unit + u"]"_s;
-        edit->setToolTip(label + u"\n"_s + fieldHint(entry.field));
+        edit->setToolTip(label + u"\n"_s + fieldExplanation(entry.field));
         edit->setAccessibleName(label);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         caption->setBuddy(edit);
@@ -366,7 +381,7 @@ void TrainWindow::fillResultGrid(const TrainResults &results)
         resultGrid_->addWidget(gridLabel(line.heading), row, 0);
         resultGrid_->addWidget(gridLabel(line.symbol), row, 1);
         resultGrid_->addWidget(gridLabel(u"="_s), row, 2);
-        resultGrid_->addWidget(gridLabel(line.value, Qt::AlignRight | Qt::AlignVCenter), row, 3);
+        resultGrid_->addWidget(gridLabel(line.value), row, 3);
         resultGrid_->addWidget(gridLabel(line.unit), row, 4);
         resultGrid_->addWidget(gridLabel(line.comparison), row, 5);
         if (line.passes) {
