@@ -24,7 +24,8 @@ QString trainStatusText(const TrainStatus &status)
     case TrainStatus::State::notCalculated:
         return u"まだ計算していません。主画面で「計算」を押すと、移動荷重の結果を表示します。"_s;
     case TrainStatus::State::stale:
-        return u"主画面の入力が計算のあとで変わりました。「計算」を押すと、移動荷重の結果を表示します。"_s;
+        return u"主画面の結果はいまの入力のものではありません（計算のあとで入力が変わったか、計算が途中で"
+               u"止まりました）。主画面で「計算」を押すと、移動荷重の結果を表示します。"_s;
     case TrainStatus::State::refused: return trainFailureText(status.outcome.failure);
     }
     return {};

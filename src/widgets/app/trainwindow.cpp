@@ -1,6 +1,7 @@
 #include "widgets/app/trainwindow.h"
 
 #include "core/calc/numbers.h"
+#include "paint/app/fonts.h"
 #include "paint/app/inputdiagram.h"
 #include "paint/report/trainpicture.h"
 #include "widgets/app/failedfieldframe.h"
@@ -151,44 +152,56 @@ void clearGrid(QGridLayout *grid)
 }
 
 // One line of the results: what it is, its symbol, its value and unit, and
-// for a judgement the comparison and OK/NG.
+// for a judgement the comparison and OK/NG. The value's label is named as
+// the command line names the result ("train_Mmax"), the judgement's as its
+// judgement ("train_bending_judgement").
 struct ResultLine {
+    QString name;
     QString heading;
     QString symbol;
     QString value;
-    QString unit;
+    QString unit = {};
     QString comparison = {};
     std::optional<bool> passes = {};
+    QString judgementName = {};
 };
 
 std::vector<ResultLine> resultLines(const TrainResults &r, const DesignCase &dc)
 {
     const auto f = [](double value) { return formatNumber(value); };
-    std::vector<ResultLine> lines{
-        {u"受梁の最大曲げモーメント"_s, u"Mmax"_s, f(r.Mmax), u"kNm"_s},
-        {u"受梁の最大反力"_s, u"Rmax"_s, f(r.Rmax), u"kN"_s},
-        {u"支持柱の最大反力"_s, u"R"_s, f(r.columnR), u"kN"_s},
-        {u"③ 走行方向（支持柱）"_s, u"Rmax"_s, f(r.travelR), u"kN"_s},
-        {u"④ 直角方向（支持柱）"_s, u"Rmax"_s, f(r.lateralR), u"kN"_s},
-        {u"④ 直角方向（受梁）"_s, u"My"_s, f(r.lateralMy), u"kNm"_s},
-        {u"⑥ たわみ"_s, u"δ1"_s, f(r.delta1), u"cm"_s},
-        {QString(), u"δ = δ1 + δ2"_s, f(r.delta1) + u" + "_s + f(dc[Slot::delta2]) + u" = "_s + f(r.delta),
-         u"cm"_s},
-        {QString(), u"L / δ"_s, u"1 / "_s + f(r.LOverDelta), QString(),
-         (r.deflectionPasses ? u"≦ 1 / "_s : u"＞ 1 / "_s) + f(dc[Slot::deflectionLimit]),
-         r.deflectionPasses},
-        {u"⑦ 断面算定"_s, u"σx"_s, f(r.sigmaX), u"kN/cm2"_s},
-        {QString(), u"σy"_s, f(r.sigmaY), u"kN/cm2"_s},
-        {QString(), u"σx / fb + σy / ft"_s,
+    const auto sign = [](bool passes) { return passes ? u"≦ "_s : u"＞ "_s; };
+    return {
+        {u"train_Mmax"_s, u"受梁の最大曲げモーメント"_s, u"Mmax"_s, f(r.Mmax), u"kNm"_s},
+        {u"train_Rmax"_s, u"受梁の最大反力"_s, u"Rmax"_s, f(r.Rmax), u"kN"_s},
+        {u"train_column_R"_s, u"支持柱の最大反力"_s, u"R"_s, f(r.columnR), u"kN"_s},
+        {u"train_travel_R"_s, u"③ 走行方向（支持柱）"_s, u"Rmax"_s, f(r.travelR), u"kN"_s},
+        {u"train_lateral_R"_s, u"④ 直角方向（支持柱）"_s, u"Rmax"_s, f(r.lateralR), u"kN"_s},
+        {u"train_lateral_My"_s, u"④ 直角方向（受梁）"_s, u"My"_s, f(r.lateralMy), u"kNm"_s},
+        {u"train_delta1"_s, u"⑥ たわみ"_s, u"δ1"_s, f(r.delta1), u"cm"_s},
+        {u"train_delta"_s, QString(), u"δ = δ1 + δ2"_s,
+         f(r.delta1) + u" + "_s + f(dc[Slot::delta2]) + u" = "_s + f(r.delta), u"cm"_s},
+        {u"train_L_over_delta"_s, QString(), u"L / δ"_s, u"1 / "_s + f(r.LOverDelta), QString(),
+         sign(r.deflectionPasses) + u"1 / "_s + f(dc[Slot::deflectionLimit]), r.deflectionPasses,
+         u"train_deflection_judgement"_s},
+        {u"train_sigma_x"_s, u"⑦ 断面算定"_s, u"σx"_s, f(r.sigmaX), u"kN/cm2"_s},
+        {u"train_sigma_y"_s, QString(), u"σy"_s, f(r.sigmaY), u"kN/cm2"_s},
+        {u"train_ratio"_s, QString(), u"σx / fb + σy / ft"_s,
          f(r.sigmaX) + u" / "_s + f(r.f1) + u" + "_s + f(r.sigmaY) + u" / "_s + f(dc[Slot::ft]) + u" = "_s +
              f(r.ratio),
-         QString(), r.bendingPasses ? u"≦ 1"_s : u"＞ 1"_s, r.bendingPasses},
-        {QString(), u"τ = Rmax / (t × H)"_s,
+         QString(), sign(r.bendingPasses) + u"1"_s, r.bendingPasses, u"train_bending_judgement"_s},
+        {u"train_tau"_s, QString(), u"τ = Rmax / (t × H)"_s,
          f(r.Rmax) + u" / ("_s + f(dc[Slot::webThickness]) + u" × "_s + f(dc[Slot::webHeight]) + u") = "_s +
              f(r.tau),
-         u"kN/cm2"_s, (r.shearPasses ? u"≦ fs = "_s : u"＞ fs = "_s) + f(dc[Slot::fs]), r.shearPasses},
+         u"kN/cm2"_s, sign(r.shearPasses) + u"fs = "_s + f(dc[Slot::fs]), r.shearPasses,
+         u"train_shear_judgement"_s},
     };
-    return lines;
+}
+
+// A label at least as wide as its text's ink (a grid gives it its advance).
+QLabel *fitted(QLabel *label)
+{
+    label->setMinimumWidth(drawnWidth(label->font(), label->text()) + 1);
+    return label;
 }
 
 QLabel *gridLabel(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -296,10 +309,10 @@ void TrainWindow::createFields(QGridLayout *grid)
         QPalette palette = hint->palette();
         palette.setColor(QPalette::WindowText, QColor(90, 90, 90));
         hint->setPalette(palette);
-        grid->addWidget(caption, row, 0);
+        grid->addWidget(fitted(caption), row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);
-        grid->addWidget(unit, row, 2);
-        grid->addWidget(hint, row, 3);
+        grid->addWidget(fitted(unit), row, 2);
+        grid->addWidget(fitted(hint), row, 3);
         fields_[entry.field] = edit;
         connect(edit, &QLineEdit::textEdited, this,
                 [this, which = entry.field](const QString &typed) { fieldTyped(which, typed); });
@@ -361,7 +374,9 @@ void TrainWindow::showResults()
     }
     const TrainResults &results = status.outcome.results;
     trainLabel_->setText(trainLine(results, parse.input));
+    fitted(trainLabel_);
     positionLabel_->setText(positionLine(results));
+    fitted(positionLabel_);
     picture_->setTrain(results, session_.designCase[Slot::girderSpan]);
     fillResultGrid(results);
     pages_->setCurrentIndex(0);
@@ -376,23 +391,29 @@ void TrainWindow::showStatus(const QString &why)
 void TrainWindow::fillResultGrid(const TrainResults &results)
 {
     clearGrid(resultGrid_);
+    // A label joins the grid hidden; it shows at once, not at the next turn
+    // of the event loop.
+    const auto place = [this](QLabel *label, int row, int column) {
+        resultGrid_->addWidget(label, row, column);
+        label->show();
+        return fitted(label);
+    };
     int row = 0;
     for (const ResultLine &line : resultLines(results, session_.designCase)) {
-        resultGrid_->addWidget(gridLabel(line.heading), row, 0);
-        resultGrid_->addWidget(gridLabel(line.symbol), row, 1);
-        resultGrid_->addWidget(gridLabel(u"="_s), row, 2);
-        resultGrid_->addWidget(gridLabel(line.value), row, 3);
-        resultGrid_->addWidget(gridLabel(line.unit), row, 4);
-        resultGrid_->addWidget(gridLabel(line.comparison), row, 5);
+        place(gridLabel(line.heading), row, 0);
+        place(gridLabel(line.symbol), row, 1);
+        place(gridLabel(u"="_s), row, 2);
+        place(gridLabel(line.value), row, 3)->setObjectName(line.name);
+        place(gridLabel(line.unit), row, 4);
+        place(gridLabel(line.comparison), row, 5);
         if (line.passes) {
-            QLabel *judgement = gridLabel(*line.passes ? u"OK"_s : u"NG"_s, Qt::AlignCenter);
-            judgement->setObjectName(u"Judgement%1"_s.arg(row));
+            QLabel *judgement = place(gridLabel(*line.passes ? u"OK"_s : u"NG"_s, Qt::AlignCenter), row, 6);
+            judgement->setObjectName(line.judgementName);
             if (!*line.passes) {
                 QPalette palette = judgement->palette();
                 palette.setColor(QPalette::WindowText, ngRed);
                 judgement->setPalette(palette);
             }
-            resultGrid_->addWidget(judgement, row, 6);
         }
         ++row;
     }
