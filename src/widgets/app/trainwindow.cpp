@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -345,10 +346,14 @@ void TrainWindow::refresh()
     showResults();
 }
 
+// Shown again (not restored from the task bar), the window starts from the
+// main window's train: what was typed and not applied is gone.
 void TrainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    refresh();
+    if (!event->spontaneous())
+        fillFields();
+    showResults();
 }
 
 void TrainWindow::fieldTyped(TrainField which, const QString &typed)

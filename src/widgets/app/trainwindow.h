@@ -29,8 +29,8 @@ class TrainPictureView;
 // cannot take). ＯＫ and 適用 put the train into the main window's state (ＯＫ
 // then hides the window); a train that does not parse is refused with the
 // information box, and its field gets the focus and a red frame. キャンセル
-// hides the window and leaves the main window's train as it was. Created
-// hidden with the main window.
+// hides the window and leaves the main window's train as it was; shown again,
+// the window starts from that train. Created hidden with the main window.
 class TrainWindow : public QWidget {
     Q_OBJECT
 public:

@@ -222,6 +222,15 @@ private slots:
         program.click(u"OkButton"_s);
         QVERIFY(!program.window()->isVisible());
         QVERIFY(program.session.main.train == twoCranesInput());
+
+        // キャンセル leaves the train as it was; the window opens on it again.
+        program.open();
+        program.type(TrainField::crane2Load, u"50"_s);
+        program.click(u"CancelButton"_s);
+        QVERIFY(!program.window()->isVisible());
+        QVERIFY(program.session.main.train == twoCranesInput());
+        program.open();
+        QCOMPARE(program.window()->texts(), twoCranes);
     }
 
     // A girder that passes under the train: OK, in the text colour.
