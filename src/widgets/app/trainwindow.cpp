@@ -303,7 +303,10 @@ void TrainWindow::createFields(QGridLayout *grid)
         const QString label = trainFieldTitle(entry.field) + u" ["_s + entry.unit + u"]"_s;
         edit->setToolTip(label + u"\n"_s + fieldExplanation(entry.field));
         edit->setAccessibleName(label);
-        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        // Offsets are numbers with blanks between them.
+        const bool offsets =
+            entry.field == TrainField::crane1Offsets || entry.field == TrainField::crane2Offsets;
+        edit->setInputMethodHints(offsets ? Qt::ImhPreferNumbers : Qt::ImhFormattedNumbersOnly);
         caption->setBuddy(edit);
         auto *unit = new QLabel(entry.unit, grid->parentWidget());
         auto *hint = new QLabel(fieldHint(entry.field), grid->parentWidget());
