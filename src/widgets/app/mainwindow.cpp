@@ -1,6 +1,7 @@
 #include "widgets/app/mainwindow.h"
 
 #include "core/app/sessionmarks.h"
+#include "core/app/trainstatus.h"
 #include "core/calc/calculate.h"
 #include "core/calc/failure.h"
 #include "core/project/projectsession.h"
@@ -15,6 +16,7 @@
 #include "widgets/app/mainwindowlayout.h"
 #include "widgets/app/picklistbox.h"
 #include "widgets/app/sectionwindow.h"
+#include "widgets/app/trainwindow.h"
 #include "widgets/common/messages.h"
 #include "widgets/common/textroom.h"
 #include "widgets/project/filecommands.h"
@@ -87,6 +89,7 @@ MainWindow::MainWindow(Session &session, QWidget *parent) : QWidget(parent), ses
     fillRecentFilesMenu();
     createSectionWindow();
     createComparisonWindow();
+    createTrainWindow();
 
     drawInputDiagram(picture_);
     showDiagram();
@@ -100,6 +103,13 @@ void MainWindow::createComparisonWindow()
 {
     comparisonWindow_ = new StandardsComparisonWindow(session_, this);
     comparisonWindow_->hide();
+}
+
+void MainWindow::createTrainWindow()
+{
+    trainWindow_ = new TrainWindow(session_, this);
+    trainWindow_->hide();
+    connect(trainWindow_, &TrainWindow::mainStateChanged, this, &MainWindow::refreshView);
 }
 
 void MainWindow::createSectionWindow()
@@ -260,6 +270,26 @@ void MainWindow::refreshMarks()
     const bool stale = resultsStale(session_);
     controls_.staleLine->setVisible(stale);
     refreshResultColours(stale);
+    refreshTrainMark(stale);
+    // An open 移動荷重 follows the inputs and the calculation.
+    if (trainWindow_ && trainWindow_->isVisible())
+        trainWindow_->refresh();
+}
+
+void MainWindow::refreshTrainMark(bool stale)
+{
+    QLabel *mark = controls_.trainMark;
+    const std::optional<bool> passes = trainMark(session_);
+    mark->setVisible(passes.has_value());
+    if (passes) {
+        mark->setText(trainMarkText(*passes));
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::WindowText, stale ? staleOnWhite : *passes ? QColor(Qt::black) : ngRed);
+        mark->setPalette(palette);
+    }
+    QLabel *line = controls_.staleLine;
+    const int left = passes ? mark->x() + mark->width() + staleLineGap : mark->x();
+    line->setGeometry(left, line->y(), line->x() + line->width() - left, line->height());
 }
 
 void MainWindow::refreshResultColours(bool stale)
@@ -531,6 +561,11 @@ void MainWindow::showStandardsComparison()
         comparisonWindow_->refresh();
         showSecondary(comparisonWindow_);
     });
+}
+
+void MainWindow::showTrainWindow()
+{
+    runGuarded(this, [this] { showSecondary(trainWindow_); });
 }
 
 void MainWindow::clearForm()

@@ -111,8 +111,8 @@ const Command &activation()
     return command;
 }
 
-// The handlers of 断面選定 and 規準比較, which the program's first version
-// lacked, are named as they were named here first.
+// The handlers of 断面選定, 規準比較 and 移動荷重, which the program's first
+// version lacked, are named as they were named here first.
 const std::vector<ToolButton> &toolButtons()
 {
     static const std::vector<ToolButton> table{
@@ -122,6 +122,8 @@ const std::vector<ToolButton> &toolButtons()
          Command{u"SectionButtonClick"_s, &MainWindow::showSectionSelection}},
         {Control::comparisonButton, u"規準比較(&K)"_s,
          Command{u"ComparisonButtonClick"_s, &MainWindow::showStandardsComparison}},
+        {Control::trainButton, u"移動荷重(&M)"_s,
+         Command{u"MovingLoadsButtonClick"_s, &MainWindow::showTrainWindow}},
     };
     return table;
 }

@@ -222,4 +222,11 @@ inline constexpr int staleLineTop = 305;
 inline constexpr int staleLineGap = 10; // after 計算結果
 inline constexpr int staleLineIndent = 6;
 
+// The mark of the train of moving loads, while one is set and can be worked
+// out on the calculation shown: "移動荷重：OK" or "移動荷重：NG" right of
+// 計算結果, on the stale line's strip, white with a frame as the result
+// fields, with this room on either side of its text; the stale line then
+// starts after it.
+inline constexpr int trainMarkIndent = 6;
+
 } // namespace karteno::mainwindow
