@@ -57,10 +57,13 @@ QString saveChangesQuestion(const QString &projectName)
     return QStringLiteral("%1 への変更を保存しますか？").arg(projectName);
 }
 
-QString calculateFirstQuestion()
+QString calculateFirstQuestion(SheetResults results)
 {
-    return QStringLiteral("入力が変わったため、計算結果が入力と合っていません。\n"
-                          "計算してから出力しますか？");
+    const QString why = results == SheetResults::notCalculated ? QStringLiteral("まだ計算されていません。")
+                        : results == SheetResults::calculateFailed
+                            ? QStringLiteral("計算できなかったため、計算結果が入力と合っていません。")
+                            : QStringLiteral("入力が変わったため、計算結果が入力と合っていません。");
+    return why + QStringLiteral("\n計算してから出力しますか？");
 }
 
 std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, const QString &text)
