@@ -286,6 +286,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
 
+// Calculate's refusals are the errors of their rows, on one line, a
+// coefficient named by its column; full-width digits, point and minus are
+// taken as the window's fields take them.
+TEST_F(BatchCommandTest, RefusedInputsAreTheErrorsOfTheirRows)
+{
+    const CliRun run = batch("G,g,W,L,l,a,b,Ci,lb,girder,rail,table,P,impact_factor\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,1,72.5,\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,1,72.51,\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,0,,0.9\n"
+                             "40,5,100,6,20,3,11,0.2,6,0,0,0,,\n"
+                             "４０,５,１００,６,２０,３,１,０．２,６,0,0,０,,１．２\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,0,,1.2\n"
+                             "40,5,100,6,20,3,1,－0.2,6,0,0,0,,\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].at(u"error"_s), QString());
+    EXPECT_EQ(rows[0].at(u"Pb"_s), u"0"_s); // P = (G+Q)/2
+    EXPECT_EQ(rows[1].at(u"error"_s), u"入力に誤りがあります（最大車輪圧 P：(G+Q)/2 より大きいため Pb "
+                                      u"が負になります（P=72.51 kN、(G+Q)/2=72.5 kN））"_s);
+    EXPECT_EQ(rows[2].at(u"error"_s),
+              u"入力に誤りがあります（衝撃係数：1 以上にします（0.9、impact_factor 列））"_s);
+    EXPECT_EQ(rows[3].at(u"error"_s), u"入力に誤りがあります（フックの寄り b：クレーンスパン l "
+                                      u"の半分を超えています（b=11 m、l=20 m））"_s);
+    EXPECT_EQ(rows[6].at(u"error"_s),
+              u"入力に誤りがあります（地震層せん断力係数 Ci：負の値です（Ci=-0.2））"_s);
+    for (const std::size_t refused : {1u, 2u, 3u, 6u})
+        EXPECT_TRUE(rows[refused].at(u"bending_judgement"_s).isEmpty()) << refused;
+    // Typed in full width: the same case as in half width, its inputs shown half-width.
+    EXPECT_EQ(rows[4], rows[5]);
+    EXPECT_EQ(rows[4].at(u"G"_s), u"40"_s);
+    EXPECT_EQ(rows[4].at(u"error"_s), QString());
+}
+
 // Girders of the list whose lines give no section: a Zx of 0 passes the pick
 // and fails Calculate, an empty Zx fails the pick. Both rows get their error
 // and no judgement.

@@ -146,6 +146,34 @@ TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
     EXPECT_EQ(written[67], QStringLiteral("680"));
 }
 
+// A value that Calculate refuses, on either side of its rule: b = l/2 is
+// calculated, b beyond it refused with both lines, and the file is written
+// as the window would save it, with the results it held (none).
+TEST_F(CalcCommandTest, RefusesAnImpossibleValueAndStillWritesTheFile)
+{
+    QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    const auto withHookApproach = [&](const char *b) {
+        QStringList changed = project;
+        changed[0].replace(QStringLiteral(",6,20,3,1,"), QStringLiteral(",6,20,3,%1,").arg(QLatin1String(b)));
+        const QString path = outPath(QStringLiteral("b.ktn"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encodeLines(changed));
+        return path;
+    };
+    EXPECT_EQ(runCli({"calc", withHookApproach("10"), "-o", outPath()}).exitCode, 0);
+
+    const CliRun run = runCli({"calc", withHookApproach("15"), "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("入力に誤りがあります\n"
+                             "フックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）\n"));
+    const QStringList written = lines(fileBytes(outPath()));
+    ASSERT_EQ(written.size(), 68);
+    EXPECT_EQ(written[0], QStringLiteral("40,5,100,6,20,3,15,0.928,0.572,,0.2,6,第2工場"));
+    EXPECT_EQ(written[4], QStringLiteral(",,,,,,,,,")); // no result, as in the file
+}
+
 // Errors other than a failed Calculate: exit 2, the message, nothing written.
 struct CommandError {
     const char *name;

@@ -658,6 +658,37 @@ TEST(CalculateBoundaries, WheelBaseAtPoint65SpanUsesTwoLoadsInTheDeflection)
     EXPECT_EQ(f.dc[Slot::delta1], roundHalfUp(static_cast<double>(twoLoads), 3));
 }
 
+// A wheel base longer than the span (a short span under a large crane): one
+// wheel over the support, the other beyond the span, so the reactions of
+// checks 2 to 5 are one wheel's; at a = L the factor 2 - a/L is 1 as well.
+TEST(CalculateBoundaries, WheelBaseBeyondTheSpanTakesOneWheelInTheReactions)
+{
+    struct Span {
+        const char *L;
+        const char *a;
+        const char *Rmax, *brakingRmax, *lateralRmax, *seismicRmax;
+    };
+    // Pa 59.88, i 1.2, braking 0.1, lateral 0.15, dead load 1.5 × L;
+    // seismic (19/2/20 × 5 + 40/4) × 0.3 = 3.7125.
+    const Span spans[] = {
+        {"3", "4", "74.11", "5.99", "8.98", "3.71"},   // 59.88 × 1.2 + 4.5/2
+        {"4", "4", "74.86", "5.99", "8.98", "3.71"},   // 59.88 × 1.2 × (2 - 4/4) + 6/2
+        {"6", "4", "100.31", "7.98", "11.98", "4.95"}, // two wheels: 2 - 4/6 = 4/3
+    };
+    for (const Span &span : spans) {
+        Example f;
+        f.state.input(Input::girderSpan) = QString::fromLatin1(span.L);
+        f.state.input(Input::wheelBase) = QString::fromLatin1(span.a);
+        ASSERT_TRUE(f.run()) << span.L;
+        EXPECT_EQ(f.state.result(Result::Pa), u"59.88"_s);
+        EXPECT_EQ(f.state.result(Result::Rmax), QString::fromLatin1(span.Rmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::shearQ), QString::fromLatin1(span.Rmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::brakingRmax), QString::fromLatin1(span.brakingRmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::lateralRmax), QString::fromLatin1(span.lateralRmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::seismicRmax), QString::fromLatin1(span.seismicRmax)) << span.L;
+    }
+}
+
 TEST(CalculateBoundaries, BucklingLengthEqualToMaxlbTakesNoReduction)
 {
     Boundary f;

@@ -358,7 +358,8 @@ TEST_P(TrainOnTheDesignCase, TakesOrRefusesIt)
     EXPECT_EQ(outcome.failure.kind, c.kind);
     EXPECT_EQ(outcome.failure.field, c.field);
     EXPECT_EQ(trainFailureText(outcome.failure), QString::fromUtf8(c.message));
-    EXPECT_EQ(trainFailureHeading(outcome.failure), u"入力に誤りがあります"_s);
+    EXPECT_EQ(trainFailureMessage(outcome.failure).lines(),
+              u"入力に誤りがあります\n"_s + QString::fromUtf8(c.message));
 }
 
 std::function<void(Calculated &)> tablesP(const char *P)
