@@ -294,7 +294,7 @@ private:
 
     void refuseImpossibleCoefficients(long double F) const
     {
-        const auto refused = [this](CalculateFailureKind kind, Coefficient line, double value) {
+        const auto refused = [](CalculateFailureKind kind, Coefficient line, double value) {
             refuse(kind, FieldRef::coefficient(line), value);
         };
         if (dc_[Slot::impactFactor] < 1.0)
