@@ -1,13 +1,13 @@
 #include "widgets/app/mainwindow.h"
 
-#include "core/app/sessionmarks.h"
-#include "core/app/trainstatus.h"
 #include "core/calc/calculate.h"
 #include "core/calc/failure.h"
 #include "core/project/projectsession.h"
 #include "core/project/recentfiles.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/referencelists.h"
+#include "core/report/resultsmatch.h"
+#include "core/report/trainstatus.h"
 #include "paint/app/fonts.h"
 #include "paint/app/inputdiagram.h"
 #include "widgets/app/comparisonwindow.h"
@@ -267,7 +267,11 @@ void MainWindow::refreshMarks()
     if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
         forgetFailedField();
     setWindowTitle(windowCaption(session_));
-    const bool stale = resultsStale(session_);
+    const ResultsNotice notice = resultsNotice(session_);
+    const bool stale = notice != ResultsNotice::none;
+    if (stale)
+        controls_.staleLine->setText(notice == ResultsNotice::calculateFailed ? failedLineText
+                                                                              : staleLineText);
     controls_.staleLine->setVisible(stale);
     refreshResultColours(stale);
     refreshTrainMark(stale);
@@ -442,15 +446,16 @@ bool MainWindow::calculateAndShow()
         showDiagram();
     } else {
         refreshView();
-        showInformation(this, calculateFailureMessage);
+        showInformation(this, calculateFailureMessage(result.failure).lines());
         pointAtFailedField(result.failure);
     }
     return result.succeeded;
 }
 
 // After the message: the field that caused the failure has the focus and a
-// red frame, and the status line names it with its text. A coefficient line
-// is the data editor's: the status line alone names it.
+// red frame, and the status line names it with its text (the message's
+// second line). A coefficient line is the data editor's: the status line
+// alone names it.
 void MainWindow::pointAtFailedField(const CalculateFailure &failure)
 {
     showStatus(calculateFailureText(failure));
@@ -515,8 +520,8 @@ void MainWindow::applyFieldNames()
 void MainWindow::printSheet()
 {
     runCommand([this] {
-        if (sheetNeedsCalculation(session_)) {
-            if (ask(this, Question::calculateFirst, calculateFirstQuestion()) != Answer::calculate)
+        if (const SheetResults results = sheetResults(session_); results != SheetResults::current) {
+            if (ask(this, Question::calculateFirst, calculateFirstQuestion(results)) != Answer::calculate)
                 return;
             if (!calculateAndShow())
                 return;

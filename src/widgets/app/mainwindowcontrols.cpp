@@ -1,6 +1,6 @@
 #include "widgets/app/mainwindowcontrols.h"
 
-#include "core/app/trainstatus.h"
+#include "core/report/trainstatus.h"
 #include "paint/app/fonts.h"
 #include "widgets/app/captionlabel.h"
 #include "widgets/app/failedfieldframe.h"

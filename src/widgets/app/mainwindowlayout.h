@@ -216,8 +216,10 @@ bool isSignField(Result field);
 
 // The stale line, while the results do not belong to the inputs: on a dark
 // strip across the top of the result area, from right of 計算結果 to the
-// frame.
+// frame. It says what happened: the inputs changed, or the last 計算 failed.
 inline const QString staleLineText = QStringLiteral("入力が変わりました。「計算」を押してください。");
+inline const QString failedLineText =
+    QStringLiteral("計算できませんでした。入力を直して「計算」を押してください。");
 inline constexpr int staleLineTop = 305;
 inline constexpr int staleLineGap = 10; // after 計算結果
 inline constexpr int staleLineIndent = 6;

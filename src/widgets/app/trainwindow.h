@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app/session.h"
-#include "core/app/trainstatus.h"
 #include "core/calc/train.h"
+#include "core/report/trainstatus.h"
 
 #include <QWidget>
 

@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(form->frameGeometry().topLeft(), QPoint(free.left() + 20, free.top() + 5));
     }
 
-    void failingCalculateShowsTheOneMessageAndKeepsEarlierRows()
+    void failingCalculateShowsItsMessageAndKeepsEarlierRows()
     {
         enterWorkedExample();
         clickCalculate();
@@ -417,7 +417,8 @@ private slots:
 
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).kind, MessageKind::Information);
-        QCOMPARE(messages.at(0).text, QStringLiteral("未記入のものがあります"));
+        QCOMPARE(messages.at(0).text,
+                 QStringLiteral("未記入のものがあります\n受梁の支持間距離 L：「abc」は数値ではありません"));
         const testsupport::ResultTexts &results = testsupport::workedExamplePickedResults();
         QCOMPARE(panel(Result::Pa)->text(), results.at(Result::Pa));
         QCOMPARE(panel(Result::tau)->text(), results.at(Result::tau));

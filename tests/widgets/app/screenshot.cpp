@@ -5,10 +5,13 @@
 // windows are shown beside it, and with "fallback-font" every window uses
 // the font it has where the system has no Tahoma. With "stale" an input is
 // changed after the calculation, with "failed" W holds a text that is no
-// number when 計算 is pressed again, with "help" the help window and with
-// "output" the output dialog are shown beside it, with "about" the About box,
-// with "train" the window 移動荷重 beside it with two cranes applied (crane 1
-// on two bogies, crane 2 of two wheels). With picture=<file> the
+// number when 計算 is pressed again, with "refused" the hook approach is
+// beyond half the crane span when 計算 is pressed again and its message box
+// is shown, with "ask-print" レポート is chosen before any 計算 and its question
+// is shown, with "help" the help window and with "output" the output dialog
+// are shown beside it, with "about" the About box, with "train" the window
+// 移動荷重 beside it with two cranes applied (crane 1 on two bogies, crane 2
+// of two wheels). With picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
 #include "core/app/session.h"
@@ -138,6 +141,14 @@ int main(int argc, char *argv[])
         mainWindow.refreshView();
         mainWindow.calculate();
     }
+    if (application.arguments().contains(QStringLiteral("refused"))) {
+        auto *edit = mainWindow.findChild<QLineEdit *>(controlName(Input::hookApproach));
+        edit->setText(QStringLiteral("15"));
+        emit edit->textEdited(edit->text());
+        QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.calculate(); });
+    }
+    if (application.arguments().contains(QStringLiteral("ask-print")))
+        QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.printSheet(); });
     if (application.arguments().contains(QStringLiteral("help"))) {
         mainWindow.showHelp();
         QWidget *help = mainWindow.helpWindow();

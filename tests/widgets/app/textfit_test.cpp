@@ -318,7 +318,8 @@ private slots:
 
     void mainWindowTextsFit() { checkAndReport(controlName(Control::window)); }
 
-    // The line over stale results, and a status line naming a deep path.
+    // The line over stale results (both of its texts), and a status line
+    // naming a deep path.
     void mainWindowMarksFit()
     {
         session.main.input(Input::liftedLoad) = u"120"_s;
@@ -332,7 +333,16 @@ private slots:
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
                  qPrintable(status->currentMessage()));
         QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
+        // The longer line after a 計算 that failed.
+        session.main.input(Input::liftedLoad) = u"abc"_s;
+        mainWindow->refreshView();
+        mainWindow->calculate();
+        const auto *staleLine = mainWindow->findChild<QLabel *>(controlName(Control::staleLine));
+        QVERIFY(staleLine->isVisible());
+        QVERIFY(staleLine->text().startsWith(u"計算できませんでした。"_s));
+        checkAndReport(controlName(Control::window));
         session.main.input(Input::liftedLoad) = u"100"_s;
+        mainWindow->refreshView();
         mainWindow->calculate();
     }
 

@@ -1,6 +1,7 @@
-#include "core/app/trainstatus.h"
+#include "core/report/trainstatus.h"
 
 #include "core/app/sessionmarks.h"
+#include "core/report/resultsmatch.h"
 
 using namespace Qt::StringLiterals;
 
