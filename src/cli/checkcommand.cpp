@@ -130,7 +130,14 @@ int runCheck(const QStringList &arguments)
 
 Subcommand checkSubcommand()
 {
-    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck};
+    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck,
+            u"Prints today's checks beside check 7 (lateral buckling by the notification\n"
+            "and by AIJ 2005, the shear on the clear web, the width-thickness ratios) as\n"
+            "name=value lines.\n"_s +
+                calcHelp + picksHelp +
+                u"Without --calc the file is checked as it stands; when its results are not\n"
+                "those of its inputs and today's data/te.txt, standard error says so.\n"
+                "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};
 }
 
 } // namespace karteno::cli

@@ -112,8 +112,8 @@ const Command &activation()
     return command;
 }
 
-// The handlers of 断面選定 and 規準比較, which the program's first version
-// lacked, are named as they were named here first.
+// The handlers of 断面選定, 規準比較 and 移動荷重, which the program's first
+// version lacked, are named as they were named here first.
 const std::vector<ToolButton> &toolButtons()
 {
     static const std::vector<ToolButton> table{
@@ -127,6 +127,11 @@ const std::vector<ToolButton> &toolButtons()
          u"規準比較(&K)"_s,
          Command{u"ComparisonButtonClick"_s, &MainWindow::showStandardsComparison},
          {u"直前の計算の⑦を、現行規準による横座屈・せん断・幅厚比と比べます (Alt+K)"_s, u"規準比較"_s}},
+        {Control::trainButton,
+         u"移動荷重(&M)"_s,
+         Command{u"MovingLoadsButtonClick"_s, &MainWindow::showTrainWindow},
+         {u"車輪の並び（2 台のクレーン、片側 4 輪のクレーン）を入れて、その移動荷重による受梁と支持柱の最大値を求めます (Alt+M)"_s,
+          u"移動荷重"_s}},
     };
     return table;
 }

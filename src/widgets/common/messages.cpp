@@ -3,9 +3,12 @@
 #include "core/calc/failure.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <exception>
 
 namespace karteno {
@@ -23,6 +26,22 @@ QuestionHandler &currentQuestionHandler()
     return handler;
 }
 
+// A message box wraps its text at a width of its own (about 500 pixels), in
+// the middle of a value ("l=20 | m"): its lines stay whole up to most of the
+// screen's width.
+void keepLinesWhole(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int longest = 0;
+    for (const QString &line : text.split(u'\n'))
+        longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen *screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : longest;
+    label->setMinimumWidth(std::min(longest + 2, room));
+}
+
 void showBox(QWidget *parent, MessageKind kind, const QString &text)
 {
     if (const MessageHandler &handler = currentHandler()) {
@@ -34,6 +53,7 @@ void showBox(QWidget *parent, MessageKind kind, const QString &text)
                     information ? QStringLiteral("情報") : QStringLiteral("エラー"), text,
                     QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    keepLinesWhole(box, text);
     box.exec();
 }
 
@@ -58,10 +78,13 @@ QString saveChangesQuestion(const QString &projectName)
     return QStringLiteral("%1 への変更を保存しますか？").arg(projectName);
 }
 
-QString calculateFirstQuestion()
+QString calculateFirstQuestion(SheetResults results)
 {
-    return QStringLiteral("入力が変わったため、計算結果が入力と合っていません。\n"
-                          "計算してから出力しますか？");
+    const QString why = results == SheetResults::notCalculated ? QStringLiteral("まだ計算されていません。")
+                        : results == SheetResults::calculateFailed
+                            ? QStringLiteral("計算できなかったため、計算結果が入力と合っていません。")
+                            : QStringLiteral("入力が変わったため、計算結果が入力と合っていません。");
+    return why + QStringLiteral("\n計算してから出力しますか？");
 }
 
 QString replaceFileQuestion(const QString &path)

@@ -71,10 +71,11 @@ private slots:
                 seen.insert(each);
             }
         };
-        check({Control::band, Control::diagram, Control::staleLine}, static_cast<QLabel *>(nullptr));
+        check({Control::band, Control::diagram, Control::staleLine, Control::trainMark},
+              static_cast<QLabel *>(nullptr));
         check({Control::toolBar}, static_cast<QToolBar *>(nullptr));
         check({Control::fileMenuButton, Control::helpMenuButton, Control::sectionButton,
-               Control::comparisonButton},
+               Control::comparisonButton, Control::trainButton},
               static_cast<QToolButton *>(nullptr));
         check({Control::fileMenu, Control::helpMenu, Control::recentFilesMenu},
               static_cast<QMenu *>(nullptr));
@@ -177,7 +178,7 @@ private slots:
     {
         for (const Control each : {Control::craneWeightTableButton, Control::copyButton, Control::clearButton,
                                    Control::calculateButton, Control::dataEditorButton,
-                                   Control::sectionButton, Control::comparisonButton}) {
+                                   Control::sectionButton, Control::comparisonButton, Control::trainButton}) {
             const auto *button = control<QAbstractButton>(controlName(each));
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(controlName(each)));
             const QString name = button->accessibleName();
@@ -244,15 +245,16 @@ private slots:
         }
         // Added here: named as they were named here first.
         const std::map<Control, QString> added{{Control::sectionButton, u"SectionButtonClick"_s},
-                                               {Control::comparisonButton, u"ComparisonButtonClick"_s}};
+                                               {Control::comparisonButton, u"ComparisonButtonClick"_s},
+                                               {Control::trainButton, u"MovingLoadsButtonClick"_s}};
         for (const layout::ToolButton &entry : layout::toolButtons()) {
             if (const auto *command = std::get_if<layout::Command>(&entry.press)) {
                 expect(*command, added.at(entry.control));
                 commanded.insert(entry.control);
             }
         }
-        QCOMPARE(commanded.size(), std::size_t(16)); // five buttons, nine actions, two tool buttons
-        QCOMPARE(originals.size(), std::size_t(20)); // and the pick lists, the check box, the activation
+        QCOMPARE(commanded.size(), std::size_t(17)); // five buttons, nine actions, three tool buttons
+        QCOMPARE(originals.size(), std::size_t(21)); // and the pick lists, the check box, the activation
     }
 };
 
