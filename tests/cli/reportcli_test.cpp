@@ -176,7 +176,7 @@ TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
         else
             EXPECT_EQ(writtenLines[k], expectedLines[k]) << k;
     }
-    EXPECT_TRUE(written.contains(u"4.走方向による水平方向曲げモーメント及び反力"_s));
+    EXPECT_TRUE(written.contains(u"4.走行方向による水平方向曲げモーメント及び反力"_s));
 }
 
 TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
@@ -187,7 +187,7 @@ TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
     const QString written = QString::fromUtf8(fileBytes(path(u"long.txt"_s)));
     EXPECT_TRUE(written.contains(u"6.たわみの計算"_s));
     EXPECT_TRUE(written.contains(u"a＞0.65Lのとき"_s));
-    EXPECT_FALSE(written.contains(u"走方向力"_s));
+    EXPECT_FALSE(written.contains(u"走行方向力"_s));
 }
 
 TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)

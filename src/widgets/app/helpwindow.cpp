@@ -1,9 +1,9 @@
 #include "widgets/app/helpwindow.h"
 
+#include "widgets/common/desktopopener.h"
 #include "widgets/common/messages.h"
 #include "widgets/refdata/referencewindow.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -110,16 +110,15 @@ void HelpWindow::followLink(const QUrl &url)
         browser_->setSource(target);
         return;
     }
-    if (!QDesktopServices::openUrl(target))
-        showError(this, linkCannotBeOpenedMessage(target));
+    openOnDesktop(this, target, [this, target] { showError(this, linkCannotBeOpenedMessage(target)); });
 }
 
 void HelpWindow::openInBrowser()
 {
     QUrl page = browser_->source();
     page.setFragment(QString());
-    if (!QDesktopServices::openUrl(page))
-        showError(this, helpCannotBeOpenedMessage(page.toLocalFile()));
+    openOnDesktop(this, page,
+                  [this, page] { showError(this, helpCannotBeOpenedMessage(page.toLocalFile())); });
 }
 
 } // namespace karteno

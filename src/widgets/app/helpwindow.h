@@ -13,8 +13,9 @@ namespace karteno {
 // links to other pages beside it open in the window, their pictures with
 // them; links to anything else (a web address, a document of another kind)
 // go to the desktop. ブラウザで開く hands the page to the browser for those
-// who want it there; when the desktop cannot open it, the standard error box
-// names the page. Created hidden with the main window, which owns it.
+// who want it there. Neither waits for the desktop: when nothing opened the
+// page or the link (widgets/common/desktopopener.h), the standard error box
+// names it. Created hidden with the main window, which owns it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

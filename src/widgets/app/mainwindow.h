@@ -68,7 +68,7 @@ public:
 
     // The status line's text, whole (a long one is shown shortened).
     QString statusText() const;
-    void showStatus(const QString &text);
+    void showStatus(const QString &text) override;
 
     // The help window, created at the first Help.
     HelpWindow *helpWindow();

@@ -36,6 +36,14 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
+void describe(QWidget *button, const ButtonDescription &description)
+{
+    if (!description.toolTip.isEmpty())
+        button->setToolTip(description.toolTip);
+    if (!description.accessibleName.isEmpty())
+        button->setAccessibleName(description.accessibleName);
+}
+
 // Builds the window from its layout, area by area, in the order in which the
 // controls have always been made.
 class Builder {
@@ -140,6 +148,7 @@ void Builder::createTopBand()
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(menuButtonSize);
         button->setMaximumHeight(menuButtonSize.height());
+        describe(button, entry.description);
         toolBar_->addWidget(button);
         controls_.toolButtons[entry.control] = button;
     }
@@ -222,6 +231,7 @@ QWidget *Builder::createInputControl(const InputControl &control)
         button->setObjectName(controlName(control.button));
         button->setGeometry(control.place);
         button->setAutoDefault(false);
+        describe(button, control.description);
         controls_.buttons[control.button] = button;
         return button;
     }

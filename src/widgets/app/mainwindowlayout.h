@@ -88,10 +88,19 @@ inline const QString toolBarStyle =
 inline constexpr QSize menuButtonSize{55, 21};
 inline const MenuButtonColours menuButtonColours{teal, QColor(0, 102, 102), resultFrame};
 
+// What a button of a command says of itself: its tooltip, and the name that
+// a screen reader reads out (the caption alone says too little, or is in
+// half-width kana).
+struct ButtonDescription {
+    QString toolTip;
+    QString accessibleName;
+};
+
 struct ToolButton {
     Control control;
     QString caption;
     std::variant<Control, Command> press; // the menu it drops down, or the command it runs
+    ButtonDescription description = {};   // for a command; none for a menu
 };
 const std::vector<ToolButton> &toolButtons();
 
@@ -144,6 +153,7 @@ struct InputControl {
     QRect place = {};                 // none for the title, which stands in the band
     QString caption = {};
     std::variant<std::monostate, Command, PickHandler, CheckHandler> handler = {};
+    ButtonDescription description = {}; // of a button
 };
 // The input area's controls in their tab order; the title takes its turn in
 // the chain from the band.

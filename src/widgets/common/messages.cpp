@@ -2,6 +2,7 @@
 
 #include "core/calc/failure.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,6 +87,11 @@ QString calculateFirstQuestion(SheetResults results)
     return why + QStringLiteral("\n計算してから出力しますか？");
 }
 
+QString replaceFileQuestion(const QString &path)
+{
+    return QStringLiteral("%1 はすでにあります。\n置き換えますか？").arg(QDir::toNativeSeparators(path));
+}
+
 std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, const QString &text)
 {
     auto box = std::make_unique<QMessageBox>(parent);
@@ -102,10 +108,14 @@ std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, con
         box->setDefaultButton(QMessageBox::Save);
         box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box->setIcon(QMessageBox::Question);
-        QPushButton *calculate = box->addButton(QStringLiteral("計算してから出力"), QMessageBox::AcceptRole);
+        // Replacing a file is no default: Enter keeps it.
+        const bool replacing = question == Question::replaceFile;
+        box->setIcon(replacing ? QMessageBox::Warning : QMessageBox::Question);
+        QPushButton *accept =
+            box->addButton(replacing ? QStringLiteral("置き換える") : QStringLiteral("計算してから出力"),
+                           QMessageBox::AcceptRole);
         QPushButton *cancel = box->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        box->setDefaultButton(calculate);
+        box->setDefaultButton(replacing ? cancel : accept);
         box->setEscapeButton(cancel);
     }
     return box;
@@ -117,7 +127,13 @@ Answer answerOf(Question question, const QMessageBox &box)
     if (!clicked)
         return Answer::cancel;
     switch (box.buttonRole(clicked)) {
-    case QMessageBox::AcceptRole: return question == Question::saveChanges ? Answer::save : Answer::calculate;
+    case QMessageBox::AcceptRole:
+        switch (question) {
+        case Question::saveChanges: return Answer::save;
+        case Question::calculateFirst: return Answer::calculate;
+        case Question::replaceFile: return Answer::replace;
+        }
+        return Answer::cancel;
     case QMessageBox::DestructiveRole: return Answer::discard;
     default: return Answer::cancel;
     }

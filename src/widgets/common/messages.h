@@ -36,8 +36,10 @@ enum class Question {
     saveChanges,
     // 印刷 with results that are not current: 計算してから出力 / キャンセル.
     calculateFirst,
+    // The sheet to a file that exists: 置き換える / キャンセル.
+    replaceFile,
 };
-enum class Answer { save, discard, calculate, cancel };
+enum class Answer { save, discard, calculate, replace, cancel };
 
 // Where questions go. The program shows them as modal boxes; tests put an
 // answering function in their place.
@@ -55,10 +57,11 @@ std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, con
 // The answer of the button that closed the box (cancel when none did).
 Answer answerOf(Question question, const QMessageBox &box);
 
-// The texts of the two questions; the one before printing says why the
-// sheet's results are not current (never `current`).
+// The texts of the questions; the one before printing says why the sheet's
+// results are not current (never `current`).
 QString saveChangesQuestion(const QString &projectName);
 QString calculateFirstQuestion(SheetResults results);
+QString replaceFileQuestion(const QString &path);
 
 // Runs a handler's body; a Failure (or any other exception) that it does not
 // catch itself is shown in the standard error box and the program goes on.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -155,6 +156,40 @@ private slots:
                 }
             }
         }
+    }
+
+    // Row ③ of the result area and the names of its fields say 走行方向, as
+    // the sheet does; no caption of the window says 走方向.
+    void theTravelDirectionReadsInFull()
+    {
+        const QString travel = u"③走行方向により支持柱に生ずる最大応力"_s;
+        QVERIFY(control<QLabel>(controlName(Caption::columnForceHeadings))->text().startsWith(travel));
+        for (const Result field : {Result::brakingRmax, Result::brakingH})
+            QCOMPARE(findFieldName(FieldRef::result(field))->group, travel);
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(u"走方向"_s), qPrintable(label->objectName()));
+        for (const FieldName &field : fieldNames())
+            QVERIFY2(!field.group.contains(u"走方向"_s), qPrintable(field.objectName));
+    }
+
+    // The buttons of commands tell what they do in a tooltip and name
+    // themselves for a screen reader in words it can read (no half-width kana).
+    void commandButtonsDescribeThemselves()
+    {
+        for (const Control each : {Control::craneWeightTableButton, Control::copyButton, Control::clearButton,
+                                   Control::calculateButton, Control::dataEditorButton,
+                                   Control::sectionButton, Control::comparisonButton, Control::trainButton}) {
+            const auto *button = control<QAbstractButton>(controlName(each));
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(controlName(each)));
+            const QString name = button->accessibleName();
+            QVERIFY2(!name.isEmpty(), qPrintable(controlName(each)));
+            QVERIFY2(std::none_of(name.begin(), name.end(),
+                                  [](QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }),
+                     qPrintable(name));
+        }
+        QCOMPARE(control<QPushButton>(controlName(Control::dataEditorButton))->accessibleName(),
+                 u"データ編集"_s);
+        QVERIFY(control<QPushButton>(controlName(Control::calculateButton))->toolTip().contains(u"F9"_s));
     }
 
     void toolButtonsAndActionsCarryTheirCaptionsMenusAndKeys()

@@ -8,10 +8,11 @@
 // number when 計算 is pressed again, with "refused" the hook approach is
 // beyond half the crane span when 計算 is pressed again and its message box
 // is shown, with "ask-print" レポート is chosen before any 計算 and its question
-// is shown, with "help" the help window and with "output" the output dialog
-// are shown beside it, with "about" the About box, with "train" the window
-// 移動荷重 beside it with two cranes applied (crane 1 on two bogies, crane 2
-// of two wheels). With picture=<file> the
+// is shown, with "help" the help window (with help-anchor=<name> scrolled to
+// that anchor) and with "output" the output dialog are shown beside it, with
+// "about" the About box, with "train" the window 移動荷重 beside it with two
+// cranes applied (crane 1 on two bogies, crane 2 of two wheels). With
+// picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
 #include "core/app/session.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -154,6 +156,13 @@ int main(int argc, char *argv[])
         QWidget *help = mainWindow.helpWindow();
         const int screenWidth = help->screen()->availableGeometry().width();
         help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
+        for (const QString &argument : application.arguments()) {
+            if (argument.startsWith(QStringLiteral("help-anchor="))) {
+                help->resize(help->width(), 1000);
+                QTest::qWait(300);
+                mainWindow.helpWindow()->browser()->scrollToAnchor(argument.mid(12));
+            }
+        }
     }
     if (application.arguments().contains(QStringLiteral("about")))
         QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.showAbout(); });
