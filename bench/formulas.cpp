@@ -32,14 +32,16 @@ void runFormulas(const FormulaInputs &in, FormulaResults &out)
         Mmax = static_cast<double>(Pa * L * i / 4.0L + dead * L / 8.0L);
     }
     Mmax = roundHalfUp(Mmax, 2);
+    // One wheel over the support; the second counts while it stands on the span.
+    const auto reactionFactor = [&] { return a <= L ? 2.0L - a / L : 1.0L; };
     double Rmax = 0;
     if (L != 0)
-        Rmax = static_cast<double>(Pa * i * (2.0L - a / L) + dead / 2.0L);
+        Rmax = static_cast<double>(Pa * i * reactionFactor() + dead / 2.0L);
     Rmax = roundHalfUp(Rmax, 2);
 
     double brakingRmax = 0;
     if (L != 0)
-        brakingRmax = static_cast<double>((2.0L - a / L) * Pa * in.braking);
+        brakingRmax = static_cast<double>(reactionFactor() * Pa * in.braking);
     brakingRmax = roundHalfUp(brakingRmax, 2);
     const double brakingH = roundHalfUp(static_cast<double>(LD(Pa) * in.braking), 2);
 
@@ -52,7 +54,7 @@ void runFormulas(const FormulaInputs &in, FormulaResults &out)
     };
     double lateralRmax = 0;
     if (L != 0)
-        lateralRmax = static_cast<double>((2.0L - a / L) * Pa * in.lateral);
+        lateralRmax = static_cast<double>(reactionFactor() * Pa * in.lateral);
     lateralRmax = roundHalfUp(lateralRmax, 2);
     const double lateralH = roundHalfUp(static_cast<double>(LD(Pa) * in.lateral), 2);
     const double lateralMy = roundHalfUp(weakAxisMoment(lateralH), 2);
@@ -61,7 +63,7 @@ void runFormulas(const FormulaInputs &in, FormulaResults &out)
     double seismicRmax = 0;
     double seismicH = 0;
     if (L != 0 && l != 0)
-        seismicRmax = static_cast<double>(((l - b) / 2.0L / l * g + G / 4.0L) * Ci * (2.0L - a / L));
+        seismicRmax = static_cast<double>(((l - b) / 2.0L / l * g + G / 4.0L) * Ci * reactionFactor());
     if (l != 0)
         seismicH = static_cast<double>(((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
     seismicRmax = roundHalfUp(seismicRmax, 2);

@@ -181,6 +181,25 @@ QString rowLimitText()
     return u"%1 MB (%2 bytes)"_s.arg(csvRowLimit / (1024 * 1024)).arg(csvRowLimit);
 }
 
+// The limit as the messages of the rows give it, in Japanese like the
+// window's.
+QString rowLimitMessageText()
+{
+    return u"%1 MB（%2 バイト）"_s.arg(csvRowLimit / (1024 * 1024)).arg(csvRowLimit);
+}
+
+// A text of the table as the messages quote it: 「…」.
+QString quoted(const QString &text)
+{
+    return u"「"_s + quotedText(text) + u"」"_s;
+}
+
+// Where a coefficient given in the table came from: "impact_factor 列".
+QString columnPlace(const QString &column)
+{
+    return column + u" 列"_s;
+}
+
 QString helpText()
 {
     QString text =
@@ -235,18 +254,18 @@ HeaderMap mapHeader(const QStringList &header)
             return column.name == header.at(k);
         });
         if (found == columns.end()) {
-            problems.append(u"unknown column '%1'"_s.arg(quotedText(header.at(k))));
+            problems.append(u"見出しの%1は列の名前ではありません"_s.arg(quoted(header.at(k))));
             continue;
         }
         qsizetype &position = map.positions[static_cast<std::size_t>(found - columns.begin())];
         if (position >= 0)
-            problems.append(u"column '%1' given twice"_s.arg(quotedText(header.at(k))));
+            problems.append(u"列%1が二つあります"_s.arg(quoted(header.at(k))));
         position = k;
     }
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].required && map.positions[c] < 0)
-            problems.append(u"missing column '%1'"_s.arg(columns[c].name));
-    map.error = problems.join(u"; "_s);
+            problems.append(u"列%1がありません"_s.arg(quoted(columns[c].name)));
+    map.error = problems.join(u"、"_s);
     return map;
 }
 
@@ -256,8 +275,9 @@ bool anyKnownColumn(const HeaderMap &map)
 }
 
 // The position in a pick list of a name, or of an entry number written in
-// decimal digits. Throws Failure.
-int pickPosition(const QStringList &items, const QString &given, const QString &what)
+// decimal digits; the messages name the list as the window does ("梁材").
+// Throws Failure.
+int pickPosition(const QStringList &items, const QString &given, FieldRef list)
 {
     const qsizetype byName = items.indexOf(given);
     if (byName >= 0)
@@ -265,12 +285,37 @@ int pickPosition(const QStringList &items, const QString &given, const QString &
     const bool digits =
         !given.isEmpty() && given.size() <= 9 &&
         std::all_of(given.begin(), given.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QString what = fieldTitle(list);
     if (!digits)
-        throw Failure(u"unknown %1 '%2'"_s.arg(what, quotedText(given)));
+        throw Failure(u"%1：%2は一覧にありません"_s.arg(what, quoted(given)));
     const int entry = given.toInt();
     if (entry >= items.size())
-        throw Failure(u"no %1 entry %2 (the list has %3)"_s.arg(what, given).arg(items.size()));
+        throw Failure(
+            u"%1：一覧に %2 番はありません（一覧は %3 件です）"_s.arg(what, given).arg(items.size()));
     return entry;
+}
+
+// The field of a number or coefficient column.
+FieldRef columnField(const InputColumn &column)
+{
+    if (column.kind == InputKind::coefficient)
+        return FieldRef::coefficient(std::get<Coefficient>(column.target));
+    return FieldRef::input(std::get<Input>(column.target));
+}
+
+// Where Calculate's failure came from, when it was a coefficient that the
+// row gives in its column: that column; else nothing (its file line).
+QString coefficientPlace(const CalculateFailure &failure, const QStringList &given)
+{
+    if (failure.field.kind() != FieldKind::coefficient)
+        return {};
+    const std::vector<InputColumn> &columns = inputColumns();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].kind == InputKind::coefficient &&
+            std::get<Coefficient>(columns[c].target) == failure.field.coefficientField() &&
+            !given.at(static_cast<qsizetype>(c)).isEmpty())
+            return columnPlace(columns[c].name);
+    return {};
 }
 
 // The place of the first input column of a kind.
@@ -298,8 +343,13 @@ void runCase(const QStringList &given, Session &session)
         case InputKind::rail: break;
         case InputKind::number:
         case InputKind::coefficient:
-            if (!text.isEmpty() && !isNumber(text))
-                throw Failure(u"%1: '%2' is not a number"_s.arg(column.name, quotedText(text)));
+            // As Calculate names a field whose text is no number.
+            if (!text.isEmpty() && !isNumber(text)) {
+                CalculateFailure notANumber;
+                notANumber.field = columnField(column);
+                notANumber.text = text;
+                throw Failure(calculateFailureMessage(notANumber, columnPlace(column.name)).oneLine());
+            }
             if (column.kind == InputKind::number) {
                 session.main.input(std::get<Input>(column.target)) = text;
             } else if (!text.isEmpty()) {
@@ -313,7 +363,7 @@ void runCase(const QStringList &given, Session &session)
         case InputKind::text: session.main.input(std::get<Input>(column.target)) = text; break;
         case InputKind::tableBox:
             if (!text.isEmpty() && text != u"0" && text != u"1")
-                throw Failure(u"table: '%1' is neither 0 nor 1"_s.arg(quotedText(text)));
+                throw Failure(u"table 列：%1は 0 でも 1 でもありません"_s.arg(quoted(text)));
             table = text == u"1";
             break;
         }
@@ -322,14 +372,15 @@ void runCase(const QStringList &given, Session &session)
     setWheelLoadFromTable(session.main, table);
     if (!table)
         session.main.input(Input::tableWheelLoad).clear();
-    const int rail =
-        pickPosition(session.main.railPick.items, given.at(inputIndex(InputKind::rail)), u"rail"_s);
-    const int girder =
-        pickPosition(session.main.girderPick.items, given.at(inputIndex(InputKind::girder)), u"girder"_s);
+    const int rail = pickPosition(session.main.railPick.items, given.at(inputIndex(InputKind::rail)),
+                                  FieldRef::railList());
+    const int girder = pickPosition(session.main.girderPick.items, given.at(inputIndex(InputKind::girder)),
+                                    FieldRef::girderList());
     pickRailFromList(session.lists, session.main, session.designCase, rail);
     pickGirderFromList(session.lists, session.main, session.designCase, girder);
     if (const CalculateResult result = runCalculate(session); !result)
-        throw Failure(calculateFailureMessage + u"（"_s + calculateFailureText(result.failure) + u"）"_s);
+        throw Failure(
+            calculateFailureMessage(result.failure, coefficientPlace(result.failure, given)).oneLine());
 }
 
 QString judgementText(bool passes)
@@ -359,14 +410,22 @@ QStringList resultFields(const Session &session)
 // The output row of one case: its inputs, then its results or its error.
 QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSize, const Session &started)
 {
+    const std::vector<InputColumn> &columns = inputColumns();
     QStringList inputs;
-    for (const qsizetype position : map.positions)
-        inputs.append(position >= 0 ? row.fields.value(position) : QString());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const qsizetype position = map.positions[c];
+        QString text = position >= 0 ? row.fields.value(position) : QString();
+        // A number typed through an input method, as the window's fields take it.
+        if (columns[c].kind == InputKind::number || columns[c].kind == InputKind::coefficient ||
+            columns[c].kind == InputKind::tableBox)
+            text = halfWidthNumberText(text);
+        inputs.append(text);
+    }
     QString error = map.error;
     if (error.isEmpty() && row.tooLong)
-        error = u"line %1: the row is longer than %2"_s.arg(row.line).arg(rowLimitText());
+        error = u"%1 行目：行が %2を超えています"_s.arg(row.line).arg(rowLimitMessageText());
     else if (error.isEmpty() && row.fields.size() != headerSize)
-        error = u"the row has %1 fields, the header %2"_s.arg(row.fields.size()).arg(headerSize);
+        error = u"項目が %1 個あります（見出しは %2 個）"_s.arg(row.fields.size()).arg(headerSize);
     Session session = started;
     if (error.isEmpty()) {
         try {
@@ -375,7 +434,6 @@ QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSiz
             error = failure.message();
         }
     }
-    const std::vector<InputColumn> &columns = inputColumns();
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].kind == InputKind::coefficient)
             inputs[static_cast<qsizetype>(c)] = session.lists.coefficientList.value(
@@ -397,30 +455,29 @@ struct BatchOptions {
     bool help = false;
 };
 
-// --help or -h: the lists of the columns, and no case table needed.
-const Option helpOption{u"--help"_s, OptionValue::none, {}, u"-h"_s, true};
-
+// --help or -h gives the lists of the columns; no case table is needed then.
 std::optional<BatchOptions> parseBatchOptions(const QStringList &arguments, QString &error)
 {
-    const CommandLineForm form{u"case table"_s, {outputFileOption, helpOption}};
+    const CommandLineForm form{u"case table"_s, {outputFileOption}};
     const auto parsed = parseArguments(form, arguments, error);
     if (!parsed)
         return std::nullopt;
-    return BatchOptions{parsed->operand, parsed->value(outputFileOption), parsed->isSet(helpOption)};
+    return BatchOptions{parsed->operand, parsed->value(outputFileOption), parsed->helpAsked()};
 }
 
 // ---- Reading the table, row by row
 
 QString noTableMessage(const QString &path, const QString &reason)
 {
-    return u"karteno-cli batch: %1 is no CSV case table: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+    return u"karteno-cli batch: %1 は CSV の表ではありません：%2"_s.arg(QDir::toNativeSeparators(path),
+                                                                        reason);
 }
 
 // Reads the table from its start.
 CsvReader readerFromStart(QIODevice &table, const QString &path)
 {
     if (!table.seek(0))
-        throw Failure(noTableMessage(path, u"it cannot be read: %1"_s.arg(table.errorString())));
+        throw Failure(noTableMessage(path, u"読めません：%1"_s.arg(table.errorString())));
     return CsvReader(table);
 }
 
@@ -431,7 +488,7 @@ std::optional<QStringList> readHeader(QIODevice &table, const QString &path)
     CsvReader reader = readerFromStart(table, path);
     const std::optional<CsvRow> first = reader.next();
     if (!first || first->tooLong) {
-        reportError(noTableMessage(path, first ? u"its first row is longer than %1"_s.arg(rowLimitText())
+        reportError(noTableMessage(path, first ? u"最初の行が %1を超えています"_s.arg(rowLimitMessageText())
                                                : reader.error()));
         return std::nullopt;
     }
@@ -505,8 +562,8 @@ int runBatch(const QStringList &arguments)
             return exitError;
         const HeaderMap map = mapHeader(*header);
         if (!anyKnownColumn(map)) {
-            reportError(noTableMessage(path, u"its first row names none of the columns "
-                                             "(karteno-cli batch --help lists them)"_s));
+            reportError(noTableMessage(path, u"最初の行に列の名前がありません"
+                                             "（karteno-cli batch --help が列を示します）"_s));
             return exitError;
         }
         if (!isWholeTable(bytes, path))

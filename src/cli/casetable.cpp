@@ -100,7 +100,7 @@ bool CsvReader::fill()
     piece_.truncate(std::max<qint64>(read, 0));
     position_ = 0;
     if (read < 0)
-        error_ = u"it cannot be read: %1"_s.arg(device_.errorString());
+        error_ = u"読めません：%1"_s.arg(device_.errorString());
     return read > 0;
 }
 
@@ -116,7 +116,7 @@ bool CsvReader::probe()
     piece_ = std::move(first);
     position_ = piece_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (QByteArrayView(piece_).first(std::min(piece_.size(), csvProbeSize)).contains('\0')) {
-        fault(u"it holds NUL bytes: no text file"_s);
+        fault(u"NUL バイトがあり、テキストファイルではありません"_s);
         return false;
     }
     return true;
@@ -133,7 +133,7 @@ std::optional<CsvRow> CsvReader::finish()
         quoted_ = false;
     }
     if (quoted_) {
-        fault(u"a quoted field is not closed"_s);
+        fault(u"引用符で始まる項目が閉じていません"_s);
         return std::nullopt;
     }
     ended_ = true;
@@ -143,14 +143,14 @@ std::optional<CsvRow> CsvReader::finish()
         return takeRow();
     }
     if (!anyRow_)
-        fault(u"it has no header row"_s);
+        fault(u"見出しの行がありません"_s);
     return std::nullopt;
 }
 
 CsvReader::Step CsvReader::take(char c)
 {
     if (c == '\0')
-        return fault(u"line %1 holds a NUL byte: no text file"_s.arg(line_));
+        return fault(u"%1 行目に NUL バイトがあり、テキストファイルではありません"_s.arg(line_));
     if (afterCr_) {
         afterCr_ = false;
         if (c == '\n')
@@ -208,7 +208,7 @@ CsvReader::Step CsvReader::takeUnquoted(char c)
     if (c == ',')
         return endField() ? Step::More : Step::Fault;
     if (wasQuoted_ && c != ' ' && c != '\t')
-        return fault(u"line %1: text after a closing quote"_s.arg(line_));
+        return fault(u"%1 行目：閉じた引用符の後に文字があります"_s.arg(line_));
     if (c == '"' && !wasQuoted_ && blanks_.blank()) {
         quoted_ = true;
         wasQuoted_ = true;
@@ -245,7 +245,7 @@ bool CsvReader::endField()
     if (!skipping_) {
         std::optional<QString> text = fieldText(field_);
         if (!text) {
-            fault(u"line %1: it is no UTF-8 text"_s.arg(line_));
+            fault(u"%1 行目：UTF-8 のテキストではありません"_s.arg(line_));
             return false;
         }
         row_.fields.append(wasQuoted_ ? std::move(*text) : std::move(*text).trimmed());

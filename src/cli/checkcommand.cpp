@@ -144,7 +144,7 @@ std::optional<QString> calculateFailure(const Session &session, const SessionOpt
     const CalculateResult result = runCalculate(again);
     if (result)
         return std::nullopt;
-    return calculateFailureMessage + u"（"_s + calculateFailureText(result.failure) + u"）"_s;
+    return calculateFailureMessage(result.failure).oneLine();
 }
 
 // Every check, or what can be worked out with the reason for the rest: after
@@ -176,7 +176,14 @@ int runCheck(const QStringList &arguments)
 
 Subcommand checkSubcommand()
 {
-    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck};
+    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck,
+            u"Prints today's checks beside check 7 (lateral buckling by the notification\n"
+            "and by AIJ 2005, the shear on the clear web, the width-thickness ratios) as\n"
+            "name=value lines.\n"_s +
+                calcHelp + picksHelp +
+                u"Without --calc the file is checked as it stands; when its results are not\n"
+                "those of its inputs and today's data/te.txt, standard error says so.\n"
+                "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};
 }
 
 } // namespace karteno::cli

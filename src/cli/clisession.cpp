@@ -10,6 +10,7 @@
 #include "core/refdata/safefile.h"
 #include "core/refdata/systemreason.h"
 #include "core/refdata/textfile.h"
+#include "core/report/resultsmatch.h"
 
 #include <QDir>
 
@@ -37,6 +38,7 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
     options.rail = parsed.entryNumber(railOption);
     options.outputPath = parsed.value(outputFileOption);
     options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
+    options.help = parsed.helpAsked();
     return options;
 }
 
@@ -59,20 +61,19 @@ int prepareSession(const SessionOptions &options, Session &session)
     if (options.calculate) {
         const CalculateResult result = runCalculate(session);
         if (!result) {
-            reportError(calculateFailureMessage);
-            reportError(calculateFailureText(result.failure));
+            reportError(calculateFailureMessage(result.failure).lines());
             return exitCalculateFailed;
         }
     }
     return exitSuccess;
 }
 
-void warnWhenNoResults(const SessionOptions &options, const Session &session)
+bool resultsNotCurrent(const SessionOptions &options, const Session &session)
 {
-    if (!options.calculate && !showsJudgements(session.main))
-        reportError(
-            QStringLiteral("計算結果がありません（ファイルに ⑥ たわみと ⑦ 断面算定の判定がありません）。"
-                           "--calc を付けると計算してから出力します。"));
+    if (options.calculate || sheetMatchesInputs(session))
+        return false;
+    reportError(resultsNotCurrentMessage);
+    return true;
 }
 
 namespace {
@@ -149,6 +150,8 @@ int runSessionCommand(const Subcommand &subcommand, const SessionCommand &comman
     const std::optional<SessionOptions> options = command.parse(arguments, error);
     if (!options)
         return usageError(subcommand, error);
+    if (options->help)
+        return printUsage(subcommand);
     try {
         if (command.handOver)
             if (const std::optional<int> status = command.handOver())
@@ -160,8 +163,16 @@ int runSessionCommand(const Subcommand &subcommand, const SessionCommand &comman
     const int prepared = prepareSession(*options, session);
     if (prepared == exitError)
         return exitError;
-    if (command.warnsWithoutResults)
-        warnWhenNoResults(*options, session);
+    if (prepared == exitCalculateFailed && !command.writesAfterFailedCalculate)
+        return exitCalculateFailed;
+    switch (command.staleResults) {
+    case StaleResults::printed: break;
+    case StaleResults::warned: resultsNotCurrent(*options, session); break;
+    case StaleResults::refused:
+        if (resultsNotCurrent(*options, session))
+            return exitCalculateFailed;
+        break;
+    }
     try {
         const int written = command.write(session, *options);
         return written != exitSuccess ? written : prepared;

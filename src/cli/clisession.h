@@ -30,6 +30,7 @@ struct SessionOptions {
     std::optional<int> rail;   // --rail N: rail pick of entry N (from 0)
     QString outputPath;        // -o OUT; empty: standard output
     bool calculate = true;     // run Calculate after the picks
+    bool help = false;         // --help: the usage, and nothing else
 };
 
 // Which of the common options a subcommand takes.
@@ -43,6 +44,12 @@ struct OptionRules {
 
 // The operand of the subcommands on one project file, as the messages name it.
 inline const QString projectFileOperand = QStringLiteral("project file");
+
+// The lines of --help on the common options.
+inline const QString picksHelp =
+    QStringLiteral("  --girder N      pick entry N of the girder list (from 0) after opening\n"
+                   "  --rail N        pick entry N of the rail list (from 0), before the girder\n");
+inline const QString calcHelp = QStringLiteral("  --calc          run Calculate after the picks\n");
 
 // The common options.
 inline const Option girderOption{QStringLiteral("--girder"), OptionValue::entryNumber};
@@ -71,11 +78,25 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 // exitError (its message already reported; the caller writes nothing).
 int prepareSession(const SessionOptions &options, Session &session);
 
-// For the subcommands that print results without calculating: when the
-// opened file shows no judgements of checks 6 and 7 (showsJudgements), warns
-// on standard error that what is printed holds no results. Nothing when
+// What a run without --calc says when the file's results are not those of
+// its inputs and today's reference data (sheetMatchesInputs).
+inline const QString resultsNotCurrentMessage = QStringLiteral(
+    "計算結果が今の入力と参照データによるものではありません。--calc を付けて計算してください。");
+
+// For the subcommands that print results without calculating: when a
+// Calculate now would change what the sheet prints (a file never calculated,
+// or calculated with other inputs or other coefficients), reports
+// resultsNotCurrentMessage on standard error and returns true. Nothing when
 // Calculate ran.
-void warnWhenNoResults(const SessionOptions &options, const Session &session);
+bool resultsNotCurrent(const SessionOptions &options, const Session &session);
+
+// What a subcommand does with results that are not current in a run without
+// --calc.
+enum class StaleResults {
+    printed, // no word: it does not print the file's results (calc, select)
+    warned,  // resultsNotCurrent's word, and printed all the same (params, check)
+    refused, // resultsNotCurrent's word, exitCalculateFailed and nothing written (report)
+};
 
 // Reads the arguments that follow a subcommand's name; on a usage error
 // returns nothing and puts the reason into `error`.
@@ -92,9 +113,12 @@ struct SessionCommand {
     // status it gives ends the run there (report hands its PDF sheet to the
     // program that draws it). Throws Failure.
     std::function<std::optional<int>()> handOver;
-    // Whether a run without Calculate warns that the file shows no results
-    // (warnWhenNoResults).
-    bool warnsWithoutResults = true;
+    // What a run without Calculate does with results that are not current.
+    StaleResults staleResults = StaleResults::warned;
+    // Whether write runs after a failed Calculate (calc writes the file as
+    // the window would save it, params and check print what it left); when
+    // false the run ends with exitCalculateFailed and writes nothing.
+    bool writesAfterFailedCalculate = true;
     // Writes the output of the prepared session; returns exitSuccess, or
     // exitCalculateFailed (its message already reported) when what it wrote
     // holds no result. Throws Failure.
@@ -106,9 +130,10 @@ struct SessionCommand {
 SessionOptionsParser commonOptionsParser(const OptionRules &rules);
 
 // The run of every subcommand on one project file: the arguments read (a
-// usage error names `subcommand`), handOver, a fresh session prepared
-// (prepareSession, which ends the run on exitError), the warning of a run
-// without results, then write. A Failure of handOver or write is reported
+// usage error names `subcommand`; --help prints its usage and ends), handOver, a fresh session prepared
+// (prepareSession, which ends the run on exitError, and on a failed
+// Calculate unless writesAfterFailedCalculate), the word on results that are
+// not current (staleResults), then write. A Failure of handOver or write is reported
 // and gives exitError. Returns the status of write when it is not
 // exitSuccess, else that of prepareSession.
 int runSessionCommand(const Subcommand &subcommand, const SessionCommand &command,

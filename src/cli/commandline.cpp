@@ -48,12 +48,19 @@ QString refusal(const Option &option, const QString &given, const QString &text)
     return u"%1 needs %2, not '%3'"_s.arg(given, neededValue(option), quotedText(text));
 }
 
+bool isNamed(const Option &option, const QString &argument)
+{
+    return option.name == argument || (!option.alias.isEmpty() && option.alias == argument);
+}
+
+// The form's option of that name, or the help option that every form takes.
 const Option *optionNamed(const CommandLineForm &form, const QString &argument)
 {
-    const auto found = std::find_if(form.options.begin(), form.options.end(), [&](const Option &option) {
-        return option.name == argument || (!option.alias.isEmpty() && option.alias == argument);
-    });
-    return found == form.options.end() ? nullptr : &*found;
+    const auto found = std::find_if(form.options.begin(), form.options.end(),
+                                    [&](const Option &option) { return isNamed(option, argument); });
+    if (found != form.options.end())
+        return &*found;
+    return isNamed(helpOption, argument) ? &helpOption : nullptr;
 }
 
 bool looksLikeAnOption(const QString &argument)

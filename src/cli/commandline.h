@@ -35,8 +35,12 @@ struct Option {
     bool standsAlone = false;              // given, the operand may be left out (batch --help)
 };
 
+// --help or -h: every subcommand takes it, and with it the operand may be
+// left out; the subcommand then prints its usage and ends (exit status 0).
+inline const Option helpOption{QStringLiteral("--help"), OptionValue::none, {}, QStringLiteral("-h"), true};
+
 // A subcommand's command line: one operand, the file it works on, and its
-// options.
+// options (helpOption beside them).
 struct CommandLineForm {
     QString operand; // what the operand is, for the messages: "project file"
     std::vector<Option> options;
@@ -48,6 +52,8 @@ public:
     QString operand; // empty only when a standsAlone option was given
 
     bool isSet(const Option &option) const;
+    // --help or -h was given.
+    bool helpAsked() const { return isSet(helpOption); }
     // The option's value; empty when it was not given.
     QString value(const Option &option) const;
     // The value of an entry-number option; nothing when it was not given.

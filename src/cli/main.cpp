@@ -82,6 +82,13 @@ int usageError(const Subcommand &subcommand, const QString &reason)
     return exitError;
 }
 
+int printUsage(const Subcommand &subcommand)
+{
+    printOut(QStringLiteral("usage: karteno-cli %1 %2\n\n%3")
+                 .arg(subcommand.name, subcommand.synopsis, subcommand.help));
+    return exitSuccess;
+}
+
 int runCommandLine(const QStringList &commandLine)
 {
     ProgramOptions options;

@@ -55,7 +55,7 @@ std::optional<SessionOptions> parseReportOptions(const QStringList &arguments, S
     if (!parsed)
         return std::nullopt;
     const bool plainText = parsed->isSet(txtOption);
-    if (plainText == parsed->isSet(pdfOption)) {
+    if (plainText == parsed->isSet(pdfOption) && !parsed->helpAsked()) {
         error = plainText ? u"only one of --txt and --pdf may be given"_s
                           : u"one of --txt OUT.txt and --pdf OUT.pdf is needed"_s;
         return std::nullopt;
@@ -150,6 +150,10 @@ int runReport(const QStringList &arguments)
         return handOverToPdfProgram(arguments);
     };
 #endif
+    // A sheet only of results that belong to the inputs: none after a failed
+    // Calculate, none without --calc from a file whose results are not current.
+    report.writesAfterFailedCalculate = false;
+    report.staleResults = StaleResults::refused;
     report.write = [&sheet](const Session &session, const SessionOptions &) {
         writeSheet(session, sheet);
         return exitSuccess;
@@ -171,14 +175,27 @@ bool drawsPdf(int argc, char **argv)
 
 Subcommand paramsSubcommand()
 {
-    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runParams};
+    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runParams,
+            u"Prints the 48 texts of the calculation sheet as name=text lines.\n"_s + calcHelp + picksHelp +
+                u"Without --calc the file is printed as it stands; when its results are not\n"
+                "those of its inputs and today's data/te.txt, standard error says so.\n"
+                "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};
 }
 
 Subcommand reportSubcommand()
 {
     return {u"report"_s,
             u"IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf)"_s,
-            runReport};
+            runReport,
+            u"Writes the calculation sheet as plain text or as an A4 PDF.\n"_s + calcHelp + picksHelp +
+                u"  --current       add pages 3 and 4, today's checks beside check 7\n"
+                "  --txt OUT.txt   the plain-text sheet\n"
+                "  --pdf OUT.pdf   the PDF sheet\n"
+                "A sheet is written only of results that belong to the inputs: without\n"
+                "--calc a file never calculated, or calculated with other inputs or another\n"
+                "data/te.txt, is refused.\n"
+                "Exit status: 0 written; 1 refused or Calculate failed (nothing written);\n"
+                "2 any other error.\n"_s};
 }
 
 std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)

@@ -49,6 +49,7 @@ std::optional<SessionOptions> parseSelectOptions(const QStringList &arguments, S
     options.projectPath = parsed->operand;
     options.rail = parsed->entryNumber(railOption);
     options.calculate = false;
+    options.help = parsed->helpAsked();
     return options;
 }
 
@@ -153,7 +154,8 @@ int printSelection(const Session &session, const SelectOptions &options)
     const QString table = options.csv ? csvTable(selection) : alignedTable(selection, options.method);
     std::fputs(table.toUtf8().constData(), stdout);
     if (selection.everyEntryFailed()) {
-        reportError(selection.rows.front().failure);
+        const SectionRow &first = selection.rows.front();
+        reportError(first.calculateFailure ? first.calculateFailure->lines() : first.failure);
         return exitCalculateFailed;
     }
     return exitSuccess;
@@ -167,7 +169,7 @@ int runSelect(const QStringList &arguments)
         return parseSelectOptions(given, own, error);
     };
     // Each girder is calculated on its own; the file's results are not printed.
-    select.warnsWithoutResults = false;
+    select.staleResults = StaleResults::printed;
     select.write = [&own](const Session &session, const SessionOptions &) {
         return printSelection(session, own);
     };
@@ -178,7 +180,15 @@ int runSelect(const QStringList &arguments)
 
 Subcommand selectSubcommand()
 {
-    return {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s, runSelect};
+    return {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s, runSelect,
+            u"Picks and calculates every girder of the list with the project's inputs and\n"
+            "prints them lightest first; the lightest that passes is marked.\n"
+            "  --rail N        pick entry N of the rail list (from 0) first\n"
+            "  --csv           UTF-8 CSV instead of the aligned table\n"
+            "  --method M      the allowable bending stress of the bending ratio: old\n"
+            "                  (check 7's own, the default), notification or aij2005\n"
+            "Exit status: 0 the table was made; 1 Calculate failed for every girder;\n"
+            "2 any other error.\n"_s};
 }
 
 } // namespace karteno::cli

@@ -10,12 +10,14 @@ class QCoreApplication;
 namespace karteno::cli {
 
 // One subcommand of karteno-cli: its name, its synopsis for the usage text
-// (what follows "karteno-cli NAME"), and its run over the arguments after the
-// name, returning the exit status (cli::ExitCode).
+// (what follows "karteno-cli NAME"), its run over the arguments after the
+// name, returning the exit status (cli::ExitCode), and what its --help says
+// after the usage line.
 struct Subcommand {
     QString name;
     QString synopsis;
     int (*run)(const QStringList &arguments);
+    QString help = {};
 };
 
 // calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn] (calccommand.cpp).
@@ -47,5 +49,9 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv);
 // Prints "usage: karteno-cli NAME SYNOPSIS" and the reason on standard error;
 // returns exitError.
 int usageError(const Subcommand &subcommand, const QString &reason);
+
+// --help of a subcommand: "usage: karteno-cli NAME SYNOPSIS", a blank line
+// and its help on standard output; returns exitSuccess.
+int printUsage(const Subcommand &subcommand);
 
 } // namespace karteno::cli

@@ -170,7 +170,7 @@ TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
                              "case,rail,girder,G,g,W,L,l,a,b,Ci,lb,table,P,deflection_limit\r\n"
                              "by name,22kgレール,H-600×200×11×17,40,5,100,6,20,3,1,0.2,6,,,\r\n"
                              "\"by entry, long\",2,1,40,5,100,6,20,3,1,0.2,6,0,,\r\n"
-                             "table,1,0,40,5,100,6,20,3,1,0.2,6,1,75,\r\n"
+                             "table,1,0,40,5,100,6,20,3,1,0.2,6,1,70,\r\n"
                              "n 600,0,0, 40 ,5,100,9,20,3,1,0.2,6,0,,600\r\n");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -186,10 +186,10 @@ TEST_F(BatchCommandTest, GoodRowsGiveWhatTheWindowShows)
 
     EngineCase fromTable = projectCase(0, 1);
     fromTable.table = true;
-    fromTable.inputs[Input::tableWheelLoad] = u"75"_s;
+    fromTable.inputs[Input::tableWheelLoad] = u"70"_s;
     const Session table = engineSession(fromTable);
     expectEngineResults(rows[2], table);
-    EXPECT_EQ(rows[2].at(u"Pa"_s), u"75"_s);
+    EXPECT_EQ(rows[2].at(u"Pa"_s), u"70"_s);
 
     EngineCase limit = projectCase(0, 0);
     limit.inputs[Input::girderSpan] = u"9"_s;
@@ -266,25 +266,59 @@ TEST_P(BadRowTest, GetsItsErrorAndTheBatchGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadRowTest,
     ::testing::Values(
-        BadRow{"NotANumber",       "40,5,1O0,6,20,3,1,0.2,6,0,0\n",     u"W: '1O0' is not a number"_s},
-        BadRow{"UnknownGirder",    "40,5,100,6,20,3,1,0.2,6,H-1×1,0\n", u"unknown girder 'H-1×1'"_s},
-        BadRow{"GirderBeyondList", "40,5,100,6,20,3,1,0.2,6,2,0\n",     u"no girder entry 2"_s},
-        BadRow{"UnknownRail",      "40,5,100,6,20,3,1,0.2,6,0,60kg\n",  u"unknown rail '60kg'"_s},
-        BadRow{"TooFewFields",     "40,5,100\n",                        u"the row has 3 fields"_s},
-        BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"the row has 12 fields"_s},
-        BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      calculateFailureMessage},
+        BadRow{"NotANumber",       "40,5,1O0,6,20,3,1,0.2,6,0,0\n",     u"未記入のものがあります（吊荷荷重 W：「1O0」は数値ではありません）"_s},
+        BadRow{"UnknownGirder",    "40,5,100,6,20,3,1,0.2,6,H-1×1,0\n", u"梁材：「H-1×1」は一覧にありません"_s},
+        BadRow{"GirderBeyondList", "40,5,100,6,20,3,1,0.2,6,2,0\n",     u"梁材：一覧に 2 番はありません（一覧は 2 件です）"_s},
+        BadRow{"UnknownRail",      "40,5,100,6,20,3,1,0.2,6,0,60kg\n",  u"レール材：「60kg」は一覧にありません"_s},
+        BadRow{"TooFewFields",     "40,5,100\n",                        u"項目が 3 個あります（見出しは 11 個）"_s},
+        BadRow{"TooManyFields",    "40,5,100,6,20,3,1,0.2,6,0,0,7\n",   u"項目が 12 個あります（見出しは 11 個）"_s},
+        BadRow{"CalculateFails",   "40,5,100,,20,3,1,0.2,6,0,0\n",      u"未記入のものがあります（受梁の支持間距離 L：未記入です）"_s},
         BadRow{"LongValueQuotedShort", "40,5," + QByteArray(100000, '7') + "x,6,20,3,1,0.2,6,0,0\n",
-               u"W: '"_s + QString(200, u'7') + u"…' is not a number"_s},
+               u"吊荷荷重 W：「"_s + QString(200, u'7') + u"…」は数値ではありません"_s},
         // The row limit: a row of 1 MB is read (its error is its number), one
         // byte more and the row is an error of its own.
         BadRow{"RowOfExactlyTheLimit",   rowOfLength(rowLimit, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
-               u"W: '1O0' is not a number"_s},
+               u"吊荷荷重 W：「1O0」は数値ではありません"_s},
         BadRow{"RowOneByteOverTheLimit", rowOfLength(rowLimit + 1, "40,5,1O0,6,20,3,1,0.2,6,0,0"),
-               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s},
+               u"3 行目：行が 1 MB（1048576 バイト）を超えています"_s},
         BadRow{"LongRowWithQuotedLineBreaks", longQuotedRow(),
-               u"line 3: the row is longer than 1 MB (1048576 bytes)"_s}),
+               u"3 行目：行が 1 MB（1048576 バイト）を超えています"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
+
+// Calculate's refusals are the errors of their rows, on one line, a
+// coefficient named by its column; full-width digits, point and minus are
+// taken as the window's fields take them.
+TEST_F(BatchCommandTest, RefusedInputsAreTheErrorsOfTheirRows)
+{
+    const CliRun run = batch("G,g,W,L,l,a,b,Ci,lb,girder,rail,table,P,impact_factor\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,1,72.5,\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,1,72.51,\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,0,,0.9\n"
+                             "40,5,100,6,20,3,11,0.2,6,0,0,0,,\n"
+                             "４０,５,１００,６,２０,３,１,０．２,６,0,0,０,,１．２\n"
+                             "40,5,100,6,20,3,1,0.2,6,0,0,0,,1.2\n"
+                             "40,5,100,6,20,3,1,－0.2,6,0,0,0,,\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].at(u"error"_s), QString());
+    EXPECT_EQ(rows[0].at(u"Pb"_s), u"0"_s); // P = (G+Q)/2
+    EXPECT_EQ(rows[1].at(u"error"_s), u"入力に誤りがあります（最大車輪圧 P：(G+Q)/2 より大きいため Pb "
+                                      u"が負になります（P=72.51 kN、(G+Q)/2=72.5 kN））"_s);
+    EXPECT_EQ(rows[2].at(u"error"_s),
+              u"入力に誤りがあります（衝撃係数：1 以上にします（0.9、impact_factor 列））"_s);
+    EXPECT_EQ(rows[3].at(u"error"_s), u"入力に誤りがあります（フックの寄り b：クレーンスパン l "
+                                      u"の半分を超えています（b=11 m、l=20 m））"_s);
+    EXPECT_EQ(rows[6].at(u"error"_s),
+              u"入力に誤りがあります（地震層せん断力係数 Ci：負の値です（Ci=-0.2））"_s);
+    for (const std::size_t refused : {1u, 2u, 3u, 6u})
+        EXPECT_TRUE(rows[refused].at(u"bending_judgement"_s).isEmpty()) << refused;
+    // Typed in full width: the same case as in half width, its inputs shown half-width.
+    EXPECT_EQ(rows[4], rows[5]);
+    EXPECT_EQ(rows[4].at(u"G"_s), u"40"_s);
+    EXPECT_EQ(rows[4].at(u"error"_s), QString());
+}
 
 // Girders of the list whose lines give no section: a Zx of 0 passes the pick
 // and fails Calculate, an empty Zx fails the pick. Both rows get their error
@@ -325,7 +359,8 @@ TEST_F(BatchCommandTest, AMissingOrUnknownColumnIsTheErrorOfEveryRow)
     const std::vector<Row> rows = outputRows(run.out);
     ASSERT_EQ(rows.size(), 2u);
     for (const Row &row : rows) {
-        EXPECT_EQ(row.at(u"error"_s), u"unknown column 'Lb'; missing column 'L'; missing column 'lb'"_s);
+        EXPECT_EQ(row.at(u"error"_s),
+                  u"見出しの「Lb」は列の名前ではありません、列「L」がありません、列「lb」がありません"_s);
         EXPECT_TRUE(row.at(u"Pa"_s).isEmpty());
         EXPECT_EQ(row.at(u"G"_s), u"40"_s); // the inputs are still shown
     }
@@ -349,7 +384,7 @@ TEST_P(NotATableTest, ExitsWithTwoAndWritesNothing)
 {
     const CliRun run = batch(GetParam().bytes, {u"-o"_s, path(u"results.csv"_s)});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(u"is no CSV case table"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"は CSV の表ではありません："_s)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(QFile::exists(path(u"results.csv"_s)));
@@ -365,20 +400,20 @@ QByteArray projectFileBytes()
 INSTANTIATE_TEST_SUITE_P(
     Files, NotATableTest,
     ::testing::Values(
-        NotATable{"ProjectFile",    projectFileBytes(),                              u"no UTF-8 text"_s},
-        NotATable{"Binary",         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), u"NUL bytes"_s},
-        NotATable{"Empty",          QByteArray(),                                    u"no header row"_s},
-        NotATable{"OpenQuote",      header + "40,\"5,100\n",                         u"not closed"_s},
-        NotATable{"TextAfterQuote", header + "\"40\"x,5\n",                          u"line 2: text after a closing quote"_s},
-        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"names none of the columns"_s},
+        NotATable{"ProjectFile",    projectFileBytes(),                              u"UTF-8 のテキストではありません"_s},
+        NotATable{"Binary",         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), u"NUL バイトがあり"_s},
+        NotATable{"Empty",          QByteArray(),                                    u"見出しの行がありません"_s},
+        NotATable{"OpenQuote",      header + "40,\"5,100\n",                         u"閉じていません"_s},
+        NotATable{"TextAfterQuote", header + "\"40\"x,5\n",                          u"2 行目：閉じた引用符の後に文字があります"_s},
+        NotATable{"PlainText",      "Dear engineer,\nthe girders.\n",                u"最初の行に列の名前がありません"_s},
         NotATable{"FirstRowOverTheLimit", rowOfLength(rowLimit + 1, header.trimmed()) + goodFirst,
-                  u"its first row is longer than 1 MB (1048576 bytes)"_s},
+                  u"最初の行が 1 MB（1048576 バイト）を超えています"_s},
         // Faults further down, beyond the first bytes that are looked at for
         // NUL bytes: the whole table is read before any case runs.
         NotATable{"NulFurtherDown",   header + goodFirst.repeated(2000) + QByteArray(1, '\0'),
-                  u"line 2002 holds a NUL byte: no text file"_s},
+                  u"2002 行目に NUL バイトがあり、テキストファイルではありません"_s},
         NotATable{"NoUtf8FurtherDown", header + goodFirst.repeated(2000) + "\xFF\n",
-                  u"line 2002: it is no UTF-8 text"_s}),
+                  u"2002 行目：UTF-8 のテキストではありません"_s}),
     [](const ::testing::TestParamInfo<NotATable> &info) { return info.param.name; });
 // clang-format on
 
@@ -431,7 +466,7 @@ TEST_F(BatchCommandTest, ATableLargerThanTheMemoryLimitRunsToItsEnd)
     for (int k = 0; k < longRows; ++k) {
         EXPECT_EQ(rows[2 * k], expected[0]) << k;
         EXPECT_EQ(rows[2 * k + 1].at(u"error"_s),
-                  u"line %1: the row is longer than 1 MB (1048576 bytes)"_s.arg(3 + k * (2 + rowLimit / 2)));
+                  u"%1 行目：行が 1 MB（1048576 バイト）を超えています"_s.arg(3 + k * (2 + rowLimit / 2)));
     }
     EXPECT_EQ(rows.back(), expected[1]);
 }

@@ -55,7 +55,7 @@ TEST_F(CalcCommandTest, MissingReferenceFilesAreReportedAndTheRunGoesOn)
     ASSERT_GE(messages.size(), 3) << run.err.toStdString();
     EXPECT_EQ(messages.at(0), QStringLiteral("フォルダ %1 を作成できません。").arg(blocker.fileName()));
     EXPECT_TRUE(messages.at(1).contains(blocker.fileName())) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(calculateFailureMessage));
+    EXPECT_TRUE(run.err.contains(missingInputHeading));
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), 68);
     EXPECT_EQ(written[1], QStringLiteral("-1")); // no pick list entries

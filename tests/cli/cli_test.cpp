@@ -104,7 +104,7 @@ TEST_F(CalcCommandTest, StoredPickBeyondTheListSelectsNothing)
     // cannot be made.
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_EQ(run.err.trimmed(),
-              calculateFailureMessage +
+              missingInputHeading +
                   QStringLiteral("\n梁材：断面の値 t, H がありません。梁材を一覧から選んでください"));
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), 68);
@@ -119,7 +119,7 @@ TEST_F(CalcCommandTest, AFileWithoutSectionValuesFailsBeforeTheDeflection)
     const CliRun run = runCli({"calc", "nosection.ktn", "-o", outPath()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.trimmed(),
-              calculateFailureMessage +
+              missingInputHeading +
                   QStringLiteral("\n梁材：断面の値 Ix がありません。梁材を一覧から選んでください"));
     const QByteArray bytes = fileBytes(outPath());
     EXPECT_EQ(bytes, engineResult("nosection.ktn"));
@@ -138,12 +138,40 @@ TEST_F(CalcCommandTest, FailedCalculationStillWritesTheFile)
     const CliRun run = runCli({"calc", "incomplete.ktn", "-o", outPath()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.trimmed(),
-              calculateFailureMessage + QStringLiteral("\n受梁の支持間距離 L：「abc」は数値ではありません"));
+              missingInputHeading + QStringLiteral("\n受梁の支持間距離 L：「abc」は数値ではありません"));
     const QByteArray bytes = fileBytes(outPath());
     EXPECT_EQ(bytes, engineResult("incomplete.ktn"));
     const QStringList written = lines(bytes);
     ASSERT_EQ(written.size(), 68);
     EXPECT_EQ(written[67], QStringLiteral("680"));
+}
+
+// A value that Calculate refuses, on either side of its rule: b = l/2 is
+// calculated, b beyond it refused with both lines, and the file is written
+// as the window would save it, with the results it held (none).
+TEST_F(CalcCommandTest, RefusesAnImpossibleValueAndStillWritesTheFile)
+{
+    QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    const auto withHookApproach = [&](const char *b) {
+        QStringList changed = project;
+        changed[0].replace(QStringLiteral(",6,20,3,1,"), QStringLiteral(",6,20,3,%1,").arg(QLatin1String(b)));
+        const QString path = outPath(QStringLiteral("b.ktn"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encodeLines(changed));
+        return path;
+    };
+    EXPECT_EQ(runCli({"calc", withHookApproach("10"), "-o", outPath()}).exitCode, 0);
+
+    const CliRun run = runCli({"calc", withHookApproach("15"), "-o", outPath()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("入力に誤りがあります\n"
+                             "フックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）\n"));
+    const QStringList written = lines(fileBytes(outPath()));
+    ASSERT_EQ(written.size(), 68);
+    EXPECT_EQ(written[0], QStringLiteral("40,5,100,6,20,3,15,0.928,0.572,,0.2,6,第2工場"));
+    EXPECT_EQ(written[4], QStringLiteral(",,,,,,,,,")); // no result, as in the file
 }
 
 // Errors other than a failed Calculate: exit 2, the message, nothing written.
@@ -338,7 +366,7 @@ TEST_P(LargeInputTest, RunsWithinItsMemoryAtTheLimitAndIsRefusedBeyondIt)
     const QString out = folder.filePath("out");
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
-                                      : QStringList{"report", "large.ktn", "--txt", out};
+                                      : QStringList{"report", "large.ktn", "--calc", "--txt", out};
     const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(), [](QProcess &process) {
         testing::limitDataSizeOfChild(process, dataLimitAtTheLimits);
     });
@@ -349,13 +377,7 @@ TEST_P(LargeInputTest, RunsWithinItsMemoryAtTheLimitAndIsRefusedBeyondIt)
             << run.err.toStdString();
         EXPECT_LT(run.err.size(), 400) << "no further message";
     } else if (input.exitCode == 0) {
-        // report prints case.ktn as it is, without a calculation, and says so.
-        if (QString::fromLatin1(input.command) == u"report")
-            EXPECT_TRUE(run.err.startsWith(QStringLiteral("計算結果がありません")) &&
-                        run.err.count(u'\n') == 1)
-                << run.err.toStdString();
-        else
-            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? projectSize - 2000 : 0);
     } else {
         EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
@@ -409,7 +431,7 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
     ASSERT_GE(messages.size(), 3);
     EXPECT_EQ(messages.first(), QStringLiteral("ファイル %1 は開けません。 %2 ")
                                     .arg(QDir::toNativeSeparators(file), testing::notRegularReason(kind)));
-    EXPECT_EQ(messages.at(messages.size() - 2), calculateFailureMessage);
+    EXPECT_EQ(messages.at(messages.size() - 2), missingInputHeading);
     EXPECT_EQ(messages.last(), QStringLiteral("衝撃係数：係数ファイルの 1 行目がありません"));
     EXPECT_EQ(lines(fileBytes(folder.filePath("out.ktn"))).size(), 68); // still written
 }
@@ -573,7 +595,7 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
 {
     ASSERT_EQ(runCli({"calc", "case.ktn", "-o", outPath()}).exitCode, 0);
     QStringList project = lines(fileBytes(outPath()));
-    // No crane span: the seismic step divides by l = 0.
+    // No crane span: refused before any check runs.
     project[0].replace(QStringLiteral(",6,20,3,"), QStringLiteral(",6,,3,"));
     const QString failing = outPath(QStringLiteral("failing.ktn"));
     QFile file(failing);
@@ -583,8 +605,7 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
 
     const CliRun run = runCli({"check", failing, "--calc"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(),
-              calculateFailureMessage + QStringLiteral("\nクレーンスパン l：0 では計算できません"));
+    EXPECT_EQ(run.err.trimmed(), missingInputHeading + QStringLiteral("\nクレーンスパン l：未記入です"));
     std::map<QString, QString> printed = values(run.out);
     EXPECT_EQ(printed[QStringLiteral("sigma_x")], QStringLiteral("5.08"));
     EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));
@@ -623,9 +644,9 @@ TEST_P(PartialCheckTest, PrintsWhatItCanAndTheReason)
     if (c.section) {
         EXPECT_EQ(printed.first(), QStringLiteral("girder=H-600×200×11×17"));
     }
-    const QString warning = c.arguments.contains(QStringLiteral("--calc"))
-                                ? calculateFailureMessage
-                                : QStringLiteral("計算結果がありません");
+    // The failed Calculate's heading, or the word on results that are not current.
+    const QString warning =
+        c.arguments.contains(QStringLiteral("--calc")) ? missingInputHeading : QStringLiteral("計算結果が");
     EXPECT_TRUE(run.err.startsWith(warning)) << run.err.toStdString();
 }
 
@@ -648,13 +669,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"check", "beyond.ktn", "--calc"},
             1,
             false,
-            calculateFailureMessage +
+            missingInputHeading +
                 QStringLiteral("（梁材：断面の値 t, H がありません。梁材を一覧から選んでください）")},
         PartialCheck{"CalculateFailedBeforeLb",
                      {"check", "incomplete.ktn", "--calc"},
                      1,
                      true,
-                     calculateFailureMessage +
+                     missingInputHeading +
                          QStringLiteral("（受梁の支持間距離 L：「abc」は数値ではありません）")}),
     [](const ::testing::TestParamInfo<PartialCheck> &info) { return std::string(info.param.name); });
 
@@ -799,9 +820,10 @@ TEST_F(SelectCommandTest, FailedCalculateForEveryEntryExitsWithOne)
     writeProject(3, QString()); // no span L
     const CliRun run = runCli({"select", "case.ktn", "--csv"}, folder.path());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(), calculateFailureMessage);
+    EXPECT_EQ(run.err.trimmed(), missingInputHeading + QStringLiteral("\n受梁の支持間距離 L：未記入です"));
     for (const auto &row : csvRows(run.out)) {
-        EXPECT_EQ(row.at(QStringLiteral("error")), calculateFailureMessage);
+        EXPECT_EQ(row.at(QStringLiteral("error")),
+                  QStringLiteral("未記入のものがあります（受梁の支持間距離 L：未記入です）"));
         EXPECT_TRUE(row.at(QStringLiteral("judgement")).isEmpty());
     }
 }
@@ -906,8 +928,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramOption{"UnknownOption",     {"--girder", "1", "calc"},         2, {}, calcUsage},
         ProgramOption{"VersionAfterCalc",  {"calc", "case.ktn", "--version"}, 2, {},
                       QStringLiteral("usage: karteno-cli calc")},
-        ProgramOption{"HelpAfterCheck",    {"check", "case.ktn", "--help"},   2, {},
-                      QStringLiteral("usage: karteno-cli check")}),
+        ProgramOption{"HelpAfterCheck",    {"check", "case.ktn", "--help"},   0,
+                      QStringLiteral("usage: karteno-cli check"), {}}),
     karteno::casenames::CaseName());
 // clang-format on
 

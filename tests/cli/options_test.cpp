@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{"CheckPlusSign",          {"check", "case.ktn", "--calc", "--rail", "+1"},                       notAnEntryNumber("--rail", "+1")},
         UsageError{"CheckTextAfterDigits",   {"check", "case.ktn", "--girder", "1x"},                               notAnEntryNumber("--girder", "1x")},
         UsageError{"CheckEmptyNumber",       {"check", "case.ktn", "--rail", ""},                                   notAnEntryNumber("--rail", "")},
-        UsageError{"CheckUnknown",           {"check", "case.ktn", "--calc", "--help"},                             u"unknown option --help"_s},
+        UsageError{"CheckUnknown",           {"check", "case.ktn", "--calc", "--bogus"},                            u"unknown option --bogus"_s},
         UsageError{"CheckMissingValue",      {"check", "case.ktn", "--calc", "--rail"},                             noEntryNumber("--rail")},
         UsageError{"SelectRailTwice",        {"select", "case.ktn", "--rail", "0", "--rail", "1"},                  u"--rail given twice"_s},
         UsageError{"SelectCsvTwice",         {"select", "case.ktn", "--csv", "--csv"},                              u"--csv given twice"_s},
@@ -134,6 +134,57 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{"BatchMissingValue",      {"batch", "cases.csv", "-o"},                                          u"-o needs a file name"_s},
         UsageError{"BatchTwoTables",         {"batch", "cases.csv", "cases.csv"},                                   u"only one case table may be given"_s},
         UsageError{"BatchNoTable",           {"batch", "-o", "OUT"},                                                u"no case table given"_s}),
+    karteno::casenames::CaseName());
+// clang-format on
+
+// --help or -h of every subcommand: its usage on standard output, exit 0,
+// with or without its other arguments, nothing else done (OUT stays unwritten).
+struct HelpCase {
+    const char *name;
+    QStringList arguments;
+};
+
+void PrintTo(const HelpCase &help, std::ostream *out)
+{
+    *out << help.name;
+}
+
+class SubcommandHelpTest : public ::testing::TestWithParam<HelpCase> {
+protected:
+    QTemporaryDir output;
+};
+
+TEST_P(SubcommandHelpTest, PrintsTheUsageAndExitsWithZero)
+{
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(u"OUT"_s, output.filePath(u"out"_s));
+    const CliRun run = testsupport::runCliIn(fixtures, arguments);
+    const QString &subcommand = arguments.first();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString out = QString::fromUtf8(run.out);
+    const QString usage = u"usage: karteno-cli %1 "_s.arg(subcommand);
+    EXPECT_TRUE(out.startsWith(usage)) << run.out.toStdString();
+    if (subcommand != u"batch") { // batch's usage line leaves out how its help is asked for
+        EXPECT_TRUE(out.startsWith(usage + synopses.at(subcommand) + u'\n')) << run.out.toStdString();
+    }
+    EXPECT_TRUE(out.contains(u"Exit status"_s)) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(output.filePath(u"out"_s)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    EverySubcommand, SubcommandHelpTest,
+    ::testing::Values(
+        HelpCase{"Calc",             {"calc", "--help"}},
+        HelpCase{"CalcWithFile",     {"calc", "case.ktn", "-o", "OUT", "-h"}},
+        HelpCase{"Params",           {"params", "--help"}},
+        HelpCase{"Report",           {"report", "-h"}},
+        HelpCase{"ReportWithSheet",  {"report", "case.ktn", "--calc", "--help", "--txt", "OUT"}},
+        HelpCase{"Check",            {"check", "case.ktn", "--help"}},
+        HelpCase{"Select",           {"select", "--help"}},
+        HelpCase{"Batch",            {"batch", "--help"}},
+        HelpCase{"BatchWithTable",   {"batch", "cases.csv", "-o", "OUT", "-h"}}),
     karteno::casenames::CaseName());
 // clang-format on
 

@@ -32,6 +32,9 @@ namespace {
 
 using namespace reportclitest;
 
+const QString notCurrentMessage =
+    u"計算結果が今の入力と参照データによるものではありません。--calc を付けて計算してください。"_s;
+
 TEST_F(ReportCliTest, ParamsPrintsTheTextsOfTheCalculatedCase)
 {
     const CliRun result = run({u"params"_s, u"case.ktn"_s, u"--calc"_s});
@@ -68,36 +71,90 @@ TEST_F(ReportCliTest, FailedCalculateStillPrintsTheTexts)
     expectParameters(result.out, engineParameters(u"bad.ktn"_s, true));
 }
 
-// params, report and check without --calc print what the file holds; a file
-// that holds no judgements is warned of, once, and still printed.
-TEST_F(ReportCliTest, WithoutCalcAFileWithoutResultsIsWarnedOf)
+// params and check without --calc print what the file holds; when its
+// results are not those of its inputs and today's reference data they say
+// so on standard error, in one line, and print all the same.
+TEST_F(ReportCliTest, ParamsAndCheckWithoutCalcSayWhenTheResultsAreNotCurrent)
 {
     // Calculated up to check 5: no section, so no judgement of 6 and 7.
     writeProject(u"nosection.ktn"_s, [](Session &s) { s.designCase[Slot::Ix] = 0; });
     ASSERT_EQ(run({u"calc"_s, u"nosection.ktn"_s, u"-o"_s, path(u"failed.ktn"_s)}).exitCode, 1);
     ASSERT_EQ(run({u"calc"_s, u"case.ktn"_s, u"-o"_s, path(u"calculated.ktn"_s)}).exitCode, 0);
 
-    const QString sheet = path(u"sheet.txt"_s);
-    const QList<QStringList> printing{{u"params"_s}, {u"report"_s, u"--txt"_s, sheet}, {u"check"_s}};
-    for (const QStringList &command : printing) {
-        const CliRun notCalculated = run(command + QStringList{u"failed.ktn"_s});
-        EXPECT_EQ(notCalculated.exitCode, 0) << command.join(u' ').toStdString();
-        EXPECT_FALSE(notCalculated.out.isEmpty() && command.size() == 1);
-        const QStringList warnings = notCalculated.err.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(warnings.size(), 1) << notCalculated.err.toStdString();
-        EXPECT_TRUE(warnings[0].startsWith(u"計算結果がありません"_s)) << warnings[0].toStdString();
-
-        // With --calc, or from a file written after a whole Calculate: no warning.
+    const QString notCurrent = notCurrentMessage + u'\n';
+    for (const QString &command : {u"params"_s, u"check"_s}) {
+        // Calculated in part, and for params never calculated.
+        const QStringList files =
+            command == u"params" ? QStringList{u"failed.ktn"_s, u"case.ktn"_s} : QStringList{u"failed.ktn"_s};
+        for (const QString &file : files) {
+            const CliRun printed = run({command, file});
+            EXPECT_EQ(printed.exitCode, 0) << command.toStdString() << ' ' << file.toStdString();
+            EXPECT_FALSE(printed.out.isEmpty());
+            EXPECT_EQ(printed.err, notCurrent) << printed.err.toStdString();
+        }
+        // With --calc, or from a file written after a whole Calculate: no word.
         for (const QStringList &calculated :
              {QStringList{u"case.ktn"_s, u"--calc"_s}, QStringList{u"calculated.ktn"_s}}) {
-            const CliRun withResults = run(command + calculated);
+            const CliRun withResults = run(QStringList{command} + calculated);
             EXPECT_EQ(withResults.exitCode, 0) << calculated.join(u' ').toStdString();
             EXPECT_TRUE(withResults.err.isEmpty()) << withResults.err.toStdString();
         }
     }
-    // Never calculated at all: the opened fields' judgements are empty too.
-    const CliRun opened = run({u"params"_s, u"case.ktn"_s});
-    EXPECT_TRUE(opened.err.startsWith(u"計算結果がありません"_s)) << opened.err.toStdString();
+    // The file's results from other coefficients than today's: F 325 in
+    // place of the 235 it was calculated with.
+    writeTextFileLines(path(u"data/te.txt"_s), u"te.txt"_s,
+                       {u"1.2"_s, u"0.1"_s, u"0.15"_s, u"1200"_s, u"325"_s, u"20500"_s});
+    const CliRun otherF = run({u"params"_s, u"calculated.ktn"_s});
+    EXPECT_EQ(otherF.exitCode, 0);
+    EXPECT_EQ(otherF.err, notCurrent);
+    EXPECT_TRUE(otherF.out.contains("ft=F/1.5/10=325/1.5/10=15.667 ")); // today's F, the file's ft
+}
+
+// report writes a sheet only of results that belong to the inputs and
+// today's reference data; a refused sheet leaves the file as it was.
+TEST_F(ReportCliTest, ReportWritesNoSheetOfResultsThatAreNotCurrent)
+{
+    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
+    ASSERT_EQ(run({u"calc"_s, u"case.ktn"_s, u"-o"_s, path(u"calculated.ktn"_s)}).exitCode, 0);
+    const QString sheet = path(u"sheet.txt"_s);
+    const auto existing = [&] {
+        QFile file(sheet);
+        return file.open(QIODevice::WriteOnly) && file.write("the sheet before") > 0;
+    };
+    ASSERT_TRUE(existing());
+
+    const CliRun neverCalculated = run({u"report"_s, u"case.ktn"_s, u"--txt"_s, sheet});
+    EXPECT_EQ(neverCalculated.exitCode, 1);
+    EXPECT_EQ(neverCalculated.err, notCurrentMessage + u'\n');
+    EXPECT_EQ(fileBytes(sheet), "the sheet before");
+
+    const CliRun failed = run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, sheet});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, u"未記入のものがあります\n受梁の支持間距離 L：「abc」は数値ではありません\n"_s);
+    EXPECT_EQ(fileBytes(sheet), "the sheet before");
+    EXPECT_EQ(run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"new.txt"_s)}).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(path(u"new.txt"_s)));
+
+    const CliRun current = run({u"report"_s, u"calculated.ktn"_s, u"--txt"_s, sheet});
+    EXPECT_EQ(current.exitCode, 0) << current.err.toStdString();
+    EXPECT_TRUE(current.err.isEmpty()) << current.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(sheet)).contains(u"τ=Q/(tH)="_s));
+
+    // F changed in data/te.txt since: the sheet would print today's F beside
+    // the file's ft.
+    ASSERT_TRUE(existing());
+    writeTextFileLines(path(u"data/te.txt"_s), u"te.txt"_s,
+                       {u"1.2"_s, u"0.1"_s, u"0.15"_s, u"1200"_s, u"325"_s, u"20500"_s});
+    const CliRun otherF = run({u"report"_s, u"calculated.ktn"_s, u"--current"_s, u"--txt"_s, sheet});
+    EXPECT_EQ(otherF.exitCode, 1);
+    EXPECT_EQ(otherF.err, notCurrentMessage + u'\n');
+    EXPECT_EQ(fileBytes(sheet), "the sheet before");
+#ifdef KARTENO_CLI_PDF
+    const CliRun pdf = run({u"report"_s, u"case.ktn"_s, u"--pdf"_s, path(u"sheet.pdf"_s)});
+    EXPECT_EQ(pdf.exitCode, 1) << pdf.err.toStdString();
+    EXPECT_TRUE(pdf.err.endsWith(notCurrentMessage + u'\n')) << pdf.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(u"sheet.pdf"_s)));
+#endif
 }
 
 TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
@@ -119,7 +176,7 @@ TEST_F(ReportCliTest, ReportWritesThePlainTextSheet)
         else
             EXPECT_EQ(writtenLines[k], expectedLines[k]) << k;
     }
-    EXPECT_TRUE(written.contains(u"4.走方向による水平方向曲げモーメント及び反力"_s));
+    EXPECT_TRUE(written.contains(u"4.走行方向による水平方向曲げモーメント及び反力"_s));
 }
 
 TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
@@ -130,7 +187,7 @@ TEST_F(ReportCliTest, ReportChoosesReport2ForALongWheelBase)
     const QString written = QString::fromUtf8(fileBytes(path(u"long.txt"_s)));
     EXPECT_TRUE(written.contains(u"6.たわみの計算"_s));
     EXPECT_TRUE(written.contains(u"a＞0.65Lのとき"_s));
-    EXPECT_FALSE(written.contains(u"走方向力"_s));
+    EXPECT_FALSE(written.contains(u"走行方向力"_s));
 }
 
 TEST_F(ReportCliTest, ReportWritesATwoPageA4PdfWithoutADisplay)
@@ -291,12 +348,13 @@ TEST_F(ReportCliTest, CurrentPageHoldsTheNumbersOfCheck)
     EXPECT_EQ(pages[1].size(), without[1].size());
 }
 
-TEST_F(ReportCliTest, CurrentPageShowsWhyAFailedCalculateGivesNoChecks)
+TEST_F(ReportCliTest, CurrentPageShowsWhyTheChecksCannotBeMade)
 {
-    writeProject(u"bad.ktn"_s, [](Session &s) { s.main.input(Input::girderSpan) = u"abc"_s; });
+    // lb = 0: no lateral buckling length to check.
+    writeProject(u"nolb.ktn"_s, [](Session &s) { s.main.input(Input::bucklingLength) = u"0"_s; });
     const CliRun result =
-        run({u"report"_s, u"bad.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
-    EXPECT_EQ(result.exitCode, 1);
+        run({u"report"_s, u"nolb.ktn"_s, u"--calc"_s, u"--current"_s, u"--txt"_s, path(u"bad.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList pages = QString::fromUtf8(fileBytes(path(u"bad.txt"_s))).split(u'\f');
     ASSERT_EQ(pages.size(), 4);
     EXPECT_TRUE(pages[2].contains(u"現行規準による検討ができない理由"_s)) << pages[2].toStdString();
@@ -369,7 +427,7 @@ TEST_F(ReportCliTest, UsageErrorsWriteNothing)
 
 TEST_F(ReportCliTest, UnwritableSheetAndMissingProjectFail)
 {
-    CliRun result = run({u"report"_s, u"case.ktn"_s, u"--txt"_s, path(u"no/such/sheet.txt"_s)});
+    CliRun result = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, u"--txt"_s, path(u"no/such/sheet.txt"_s)});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_FALSE(result.err.isEmpty());
     result = run({u"params"_s, u"missing.ktn"_s});

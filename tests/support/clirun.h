@@ -36,6 +36,14 @@ inline QString cliDataHome()
     return folder.path();
 }
 
+// The runtime folder of the runs, made for the user alone (QTemporaryDir
+// makes its folders so).
+inline QString cliRuntimeFolder()
+{
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
 // A message with the names of the temporary folders and of the test data
 // made the same on every system: "{temp}/{folder}", "{data}" and "/".
 inline QString withNeutralPaths(QString text)
@@ -92,6 +100,11 @@ inline CliRun runCliIn(const QString &folder, const QStringList &arguments,
 {
     if (!environment.contains(QStringLiteral("XDG_DATA_HOME")))
         environment.insert(QStringLiteral("XDG_DATA_HOME"), cliDataHome());
+    // The PDF program's Qt says on standard error when the session has no
+    // runtime folder, as a shell without a login (CI's) has none: the runs
+    // get one of their own (private to the user), as a desktop session does.
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), cliRuntimeFolder());
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);

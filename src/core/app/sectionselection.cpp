@@ -42,8 +42,9 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
     Session copy = session;
     try {
         pickGirderFromList(copy.lists, copy.main, copy.designCase, entry);
-        if (!calculate(copy)) {
-            row.failure = calculateFailureMessage;
+        if (const CalculateResult result = runCalculate(copy); !result) {
+            row.calculateFailure = calculateFailureMessage(result.failure);
+            row.failure = row.calculateFailure->oneLine();
             return row;
         }
         row.ratios = checkRatios(copy.main, copy.designCase);

@@ -2,6 +2,7 @@
 
 #include "core/app/session.h"
 #include "core/calc/checkratios.h"
+#include "core/calc/failure.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ struct SectionRow {
     double fb = 0.0;       // kN/cm2, the allowable bending stress of the bending ratio
     bool buckling = false; // lb > maxlb: fb is reduced for lateral buckling
     QString failure;       // why there are no results
+    // Calculate's message when it failed for the inputs (failure is then its
+    // oneLine()); nothing when the pick failed or Calculate succeeded.
+    std::optional<InputMessage> calculateFailure;
     bool lightest = false; // the lightest girder that passes
     // Under the notification's and AIJ 2005's method: whether flange and web
     // keep within their width-thickness limits (a section beyond them is NG);

@@ -29,7 +29,10 @@ QStringList startUp(Session &session, const QString &currentDirectory)
 
 CalculateResult runCalculate(Session &session)
 {
-    return runCalculate(session.main, session.designCase, session.lists.coefficientList);
+    const CalculateResult result =
+        runCalculate(session.main, session.designCase, session.lists.coefficientList);
+    session.lastCalculateFailed = !result.succeeded;
+    return result;
 }
 
 bool calculate(Session &session)

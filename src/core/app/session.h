@@ -28,6 +28,10 @@ struct Session {
     // saved (or as after New): what the modified mark compares. Empty: as a
     // new session (core/project/projectsession.h).
     QStringList savedProjectLines;
+    // The last Calculate on the session failed; New and Open forget it. Only
+    // the words of the stale results' notice and of the print question
+    // depend on it.
+    bool lastCalculateFailed = false;
 };
 
 // Start-up without windows: records the start directory, empties the input
@@ -38,7 +42,8 @@ struct Session {
 // the data editor's error on the lists it left empty follows it no more.
 QStringList startUp(Session &session, const QString &currentDirectory);
 
-// Runs the Calculate command on the session: where it failed, or success.
+// Runs the Calculate command on the session: where it failed, or success,
+// which lastCalculateFailed then tells.
 CalculateResult runCalculate(Session &session);
 
 // The same, telling only whether it succeeded.

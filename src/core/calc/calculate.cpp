@@ -52,6 +52,12 @@ struct CalculateStop {
     throw CalculateStop{{kind, field, text, values}};
 }
 
+// A refusal of a value the checks cannot take.
+[[noreturn]] void refuse(CalculateFailureKind kind, FieldRef field, double value, double limit = 0.0)
+{
+    throw CalculateStop{{kind, field, {}, {}, value, limit}};
+}
+
 // The constants of the formulas as 64-bit-mantissa values.
 constexpr long double fiveOver384 = 5.0L / 384.0L;
 constexpr long double pi = 3.141592653589793238462643383279502884L;
@@ -115,6 +121,8 @@ public:
         s_.size = WindowSize::Expanded;
         readGirderName();
         readInputs();
+        refuseEmptyInputs();
+        refuseImpossibleInputs();
         readCoefficients();
         wheelLoadsMomentAndReaction();
         travelDirection();
@@ -149,6 +157,13 @@ private:
     {
         if (value == 0.0L)
             stop(CalculateFailureKind::noSection, FieldRef::girderList(), {}, symbol);
+    }
+
+    // The reaction factor at the support with one wheel over it: 2 - a / L
+    // while the second wheel stands on the span, else 1. L is not 0 here.
+    static long double reactionFactor(long double L, long double a)
+    {
+        return secondWheelOnSpan(L, a) ? 2.0L - a / L : 1.0L;
     }
 
     double parsedInput(Input field) const
@@ -207,6 +222,96 @@ private:
             dc_[slot] = fieldValue(field);
     }
 
+    // The fields that the checks need, in the order of the window; an empty
+    // one is refused rather than taken as 0. The hoist weight may stay empty
+    // (0), and P is needed only when the table box is ticked. An empty self
+    // weight of a girder or rail that was never picked names its pick list.
+    void refuseEmptyInputs() const
+    {
+        const Input needed[] = {Input::craneWeight,    Input::liftedLoad,    Input::girderSpan,
+                                Input::craneSpan,      Input::wheelBase,     Input::hookApproach,
+                                Input::girderWeight,   Input::railWeight,    Input::seismicCoefficient,
+                                Input::bucklingLength, Input::tableWheelLoad};
+        for (const Input field : needed) {
+            if (!s_.input(field).isEmpty() || (field == Input::tableWheelLoad && !s_.wheelLoadFromTable))
+                continue;
+            if (field == Input::girderWeight && s_.girderPick.index < 0)
+                stop(CalculateFailureKind::notPicked, FieldRef::girderList());
+            if (field == Input::railWeight && s_.railPick.index < 0)
+                stop(CalculateFailureKind::notPicked, FieldRef::railList());
+            stop(CalculateFailureKind::empty, FieldRef::input(field));
+        }
+    }
+
+    // The values that the checks cannot take, in the order of the window:
+    // what would turn a wheel load, a span or a weight into nonsense that
+    // the checks would still judge.
+    void refuseImpossibleInputs() const
+    {
+        const auto notPositive = [this](Input field, Slot slot) {
+            if (!(dc_[slot] > 0.0))
+                refuse(CalculateFailureKind::notPositive, FieldRef::input(field), dc_[slot]);
+        };
+        const auto negative = [this](Input field, Slot slot) {
+            if (dc_[slot] < 0.0)
+                refuse(CalculateFailureKind::negative, FieldRef::input(field), dc_[slot]);
+        };
+        notPositive(Input::craneWeight, Slot::craneWeight);
+        negative(Input::liftedLoad, Slot::liftedLoad);
+        notPositive(Input::girderSpan, Slot::girderSpan);
+        notPositive(Input::craneSpan, Slot::craneSpan);
+        negative(Input::wheelBase, Slot::wheelBase);
+        negative(Input::hookApproach, Slot::hookApproach);
+        // The hook approach is measured from the nearer rail: beyond half the
+        // span Pa would be the lighter wheel.
+        if (v(Slot::hookApproach) > v(Slot::craneSpan) / 2.0L)
+            refuse(CalculateFailureKind::hookBeyondHalfSpan, FieldRef::input(Input::hookApproach),
+                   dc_[Slot::hookApproach], dc_[Slot::craneSpan]);
+        negative(Input::girderWeight, Slot::girderWeight);
+        negative(Input::railWeight, Slot::railWeight);
+        negative(Input::seismicCoefficient, Slot::seismicCoefficient);
+        negative(Input::bucklingLength, Slot::bucklingLength);
+        if (s_.wheelLoadFromTable)
+            refuseTableWheelLoad();
+    }
+
+    // The table's P is the wheel load of the nearer rail: Pb = (G + Q) / 2 - P
+    // must lie between 0 and P.
+    void refuseTableWheelLoad() const
+    {
+        const FieldRef field = FieldRef::input(Input::tableWheelLoad);
+        const double P = dc_[Slot::tableWheelLoad];
+        if (!(P > 0.0))
+            refuse(CalculateFailureKind::notPositive, field, P);
+        // Q as check 1 stores it.
+        const long double Q = stored(v(Slot::hoistWeight) + v(Slot::liftedLoad));
+        const long double total = v(Slot::craneWeight) + Q;
+        if (P > total / 2.0L)
+            refuse(CalculateFailureKind::wheelLoadAboveHalf, field, P, static_cast<double>(total / 2.0L));
+        if (P < total / 4.0L)
+            refuse(CalculateFailureKind::wheelLoadBelowQuarter, field, P, static_cast<double>(total / 4.0L));
+    }
+
+    void refuseImpossibleCoefficients(long double F) const
+    {
+        const auto refused = [](CalculateFailureKind kind, Coefficient line, double value) {
+            refuse(kind, FieldRef::coefficient(line), value);
+        };
+        if (dc_[Slot::impactFactor] < 1.0)
+            refused(CalculateFailureKind::impactBelowOne, Coefficient::impactFactor, dc_[Slot::impactFactor]);
+        if (dc_[Slot::brakingFactor] < 0.0)
+            refused(CalculateFailureKind::negative, Coefficient::brakingFactor, dc_[Slot::brakingFactor]);
+        if (dc_[Slot::lateralFactor] < 0.0)
+            refused(CalculateFailureKind::negative, Coefficient::lateralFactor, dc_[Slot::lateralFactor]);
+        if (!(dc_[Slot::deflectionLimit] > 0.0))
+            refused(CalculateFailureKind::notPositive, Coefficient::deflectionLimit,
+                    dc_[Slot::deflectionLimit]);
+        if (!(F > 0.0L))
+            refused(CalculateFailureKind::notPositive, Coefficient::baseStrength, static_cast<double>(F));
+        if (!(dc_[Slot::youngModulus] > 0.0))
+            refused(CalculateFailureKind::notPositive, Coefficient::youngModulus, dc_[Slot::youngModulus]);
+    }
+
     void readCoefficients()
     {
         dc_[Slot::impactFactor] = coefficientValue(Coefficient::impactFactor);
@@ -216,6 +321,7 @@ private:
         dc_[Slot::youngModulus] = coefficientValue(Coefficient::youngModulus);
         const long double F =
             parsedField(parseNumberExtended, coefficientText(Coefficient::baseStrength), baseStrengthLine);
+        refuseImpossibleCoefficients(F);
         set(Slot::ft, F / 1.5L / 10.0L);
         set(Slot::fs, F / 1.5L / 10.0L / std::sqrt(3.0L));
         round(Slot::ft, 3);
@@ -263,7 +369,7 @@ private:
         roundAndShow(Slot::Mmax);
 
         if (L != 0.0L)
-            set(Slot::Rmax, Pa * i * (2.0L - a / L) + deadLoad / 2.0L);
+            set(Slot::Rmax, Pa * i * reactionFactor(L, a) + deadLoad / 2.0L);
         roundAndShow(Slot::Rmax);
         s_.result(Result::shearQ) = s_.result(Result::Rmax);
     }
@@ -274,7 +380,7 @@ private:
         const long double L = v(Slot::girderSpan);
         const long double a = v(Slot::wheelBase);
         if (L != 0.0L)
-            set(Slot::brakingRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::brakingFactor));
+            set(Slot::brakingRmax, reactionFactor(L, a) * v(Slot::Pa) * v(Slot::brakingFactor));
         roundAndShow(Slot::brakingRmax);
         set(Slot::brakingH, v(Slot::Pa) * v(Slot::brakingFactor));
         roundAndShow(Slot::brakingH);
@@ -303,7 +409,7 @@ private:
         const long double L = v(Slot::girderSpan);
         const long double a = v(Slot::wheelBase);
         if (L != 0.0L)
-            set(Slot::lateralRmax, (2.0L - a / L) * v(Slot::Pa) * v(Slot::lateralFactor));
+            set(Slot::lateralRmax, reactionFactor(L, a) * v(Slot::Pa) * v(Slot::lateralFactor));
         roundAndShow(Slot::lateralRmax);
         set(Slot::lateralH, v(Slot::Pa) * v(Slot::lateralFactor));
         roundAndShow(Slot::lateralH);
@@ -324,8 +430,10 @@ private:
         // One guard for two divisors: with only one of L and l zero the
         // division by it fails the command.
         if (L != 0.0L || l != 0.0L) {
-            set(Slot::seismicRmax, (quotient(quotient(l - b, 2.0L), l, craneSpanField) * g + G / 4.0L) * Ci *
-                                       (2.0L - quotient(a, L, girderSpanField)));
+            const long double factor =
+                secondWheelOnSpan(L, a) ? 2.0L - quotient(a, L, girderSpanField) : 1.0L;
+            set(Slot::seismicRmax,
+                (quotient(quotient(l - b, 2.0L), l, craneSpanField) * g + G / 4.0L) * Ci * factor);
         }
         if (l != 0.0L)
             set(Slot::seismicH, ((l - b) / 2.0L / l * g + G / 4.0L) * Ci);
@@ -501,6 +609,20 @@ QString coefficientLineText(const FieldRef &field)
     return u"係数ファイルの %1 行目"_s.arg(coefficientLine(field.coefficientField()) + 1);
 }
 
+// A field's value as a message gives it: its symbol, "=", the number and its
+// unit ("b=15 m", "Ci=-0.2"), or without a symbol the number and its unit
+// ("-0.5 kN/m", "0.9").
+QString valueText(FieldRef field, double value)
+{
+    const FieldName *name = findFieldName(field);
+    QString text = formatNumber(value);
+    if (name && !name->unit.isEmpty())
+        text += u' ' + name->unit;
+    if (name && !name->symbol.isEmpty())
+        text = name->symbol + u'=' + text;
+    return text;
+}
+
 } // namespace
 
 bool showsJudgements(const MainState &state)
@@ -514,14 +636,36 @@ bool showsJudgements(const MainState &state)
     return true;
 }
 
-QString calculateFailureText(const CalculateFailure &failure)
+QString calculateFailureHeading(const CalculateFailure &failure)
+{
+    switch (failure.kind) {
+    case CalculateFailureKind::notPositive:
+    case CalculateFailureKind::negative:
+    case CalculateFailureKind::hookBeyondHalfSpan:
+    case CalculateFailureKind::wheelLoadAboveHalf:
+    case CalculateFailureKind::wheelLoadBelowQuarter:
+    case CalculateFailureKind::impactBelowOne: return wrongInputHeading;
+    default: return missingInputHeading;
+    }
+}
+
+QString calculateFailureText(const CalculateFailure &failure, const QString &coefficientPlace)
 {
     const QString title = fieldTitle(failure.field);
+    const bool isCoefficient = failure.field.kind() == FieldKind::coefficient;
+    const QString place = !isCoefficient               ? QString()
+                          : coefficientPlace.isEmpty() ? coefficientLineText(failure.field)
+                                                       : coefficientPlace;
+    // The refused value, with the place of a coefficient after it.
+    const auto refused = [&](const QString &reason) {
+        return title + u"："_s + reason + u"（"_s + valueText(failure.field, failure.value) +
+               (place.isEmpty() ? QString() : u"、"_s + place) + u"）"_s;
+    };
     switch (failure.kind) {
     case CalculateFailureKind::notANumber: {
         QString text = title + u"：「"_s + quotedText(failure.text) + u"」は数値ではありません"_s;
-        if (failure.field.kind() == FieldKind::coefficient)
-            text += u"（"_s + coefficientLineText(failure.field) + u"）"_s;
+        if (isCoefficient)
+            text += u"（"_s + place + u"）"_s;
         return text;
     }
     case CalculateFailureKind::girderNameUnread:
@@ -535,8 +679,30 @@ QString calculateFailureText(const CalculateFailure &failure)
             return title + u"：0 では計算できません"_s;
         return u"計算できません：0 で割る式があります"_s;
     case CalculateFailureKind::tooLarge: return u"計算できません：数値が大きすぎます"_s;
+    case CalculateFailureKind::empty: return title + u"：未記入です"_s;
+    case CalculateFailureKind::notPicked: return title + u"："_s + title + u"を一覧から選んでください"_s;
+    case CalculateFailureKind::notPositive: return refused(u"0 より大きくします"_s);
+    case CalculateFailureKind::negative: return refused(u"負の値です"_s);
+    case CalculateFailureKind::impactBelowOne: return refused(u"1 以上にします"_s);
+    case CalculateFailureKind::hookBeyondHalfSpan:
+        return title + u"：クレーンスパン l の半分を超えています（"_s +
+               valueText(failure.field, failure.value) + u"、"_s + valueText(craneSpanField, failure.limit) +
+               u"）"_s;
+    case CalculateFailureKind::wheelLoadAboveHalf:
+        return title + u"：(G+Q)/2 より大きいため Pb が負になります（"_s +
+               valueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
+               u" kN）"_s;
+    case CalculateFailureKind::wheelLoadBelowQuarter:
+        return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
+               valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
+               u" kN）"_s;
     }
     return {};
+}
+
+InputMessage calculateFailureMessage(const CalculateFailure &failure, const QString &coefficientPlace)
+{
+    return {calculateFailureHeading(failure), calculateFailureText(failure, coefficientPlace)};
 }
 
 } // namespace karteno

@@ -26,4 +26,13 @@ inline bool twoLoadsForDeflection(long double L, long double a)
     return 0.65L * L >= a;
 }
 
+// The reactions at a support with one wheel over it: the factor 2 - a / L of
+// the second wheel counts while it stands on the span, a <= L; beyond it
+// (a > L) the one wheel over the support is the whole reaction, factor 1. At
+// a = L both give 1.
+inline bool secondWheelOnSpan(long double L, long double a)
+{
+    return a <= L;
+}
+
 } // namespace karteno

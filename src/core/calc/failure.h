@@ -20,6 +20,28 @@ private:
     QByteArray utf8_;
 };
 
+// The first line of a message about the inputs: a field left empty (and,
+// as the program has always said, any failure of Calculate that is not about
+// a value the calculation cannot take), or a value it cannot take.
+inline const QString missingInputHeading = QStringLiteral("未記入のものがあります");
+inline const QString wrongInputHeading = QStringLiteral("入力に誤りがあります");
+
+// A message about the inputs in its two lines: the heading (one of the two
+// above) and the text that names the field, the reason and the values,
+//   入力に誤りがあります
+//   フックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）
+struct InputMessage {
+    QString heading;
+    QString text;
+
+    // The two lines, as the information box and standard error show them.
+    QString lines() const { return heading + u'\n' + text; }
+    // On one line, as a row of a table shows it: "<heading>（<text>）".
+    QString oneLine() const { return heading + QStringLiteral("（") + text + QStringLiteral("）"); }
+
+    bool operator==(const InputMessage &) const = default;
+};
+
 // The text as it is when it has at most `longest` UTF-16 units, otherwise cut
 // there (a surrogate pair stays whole) and ended with "…".
 QString shortenedText(const QString &text, qsizetype longest);

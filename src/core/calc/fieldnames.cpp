@@ -61,7 +61,7 @@ std::vector<FieldName> resultFields()
 {
     const QString wheelLoad = u"①最大車輪圧"_s;
     const QString moment = u"②2個の等しい大きさの移動荷重"_s;
-    const QString travel = u"③走方向により支持柱に生ずる最大応力"_s;
+    const QString travel = u"③走行方向により支持柱に生ずる最大応力"_s;
     const QString perpendicular = u"④直角方向により支持柱に生ずる最大応力"_s;
     const QString seismic = u"⑤地震力により支持柱に生ずる最大応力"_s;
     const QString deflection = u"⑥たわみ"_s;

@@ -332,6 +332,11 @@ QString trainFailureText(const TrainFailure &failure)
     return {};
 }
 
+InputMessage trainFailureMessage(const TrainFailure &failure)
+{
+    return {trainFailureHeading(failure), trainFailureText(failure)};
+}
+
 TrainParse parseTrainTexts(const TrainTexts &texts)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/designcase.h"
+#include "core/calc/failure.h"
 #include "core/calc/fieldnames.h"
 #include "core/calc/movingloads.h"
 
@@ -118,6 +119,10 @@ QString trainFailureHeading(const TrainFailure &failure);
 //   クレーン2の車輪位置：未記入です（クレーン2は P2、車輪位置、c をそろえて入力します）
 //   最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P=40 kN、(G+Q)/n=36.25 kN、n=4）
 QString trainFailureText(const TrainFailure &failure);
+
+// Both lines, in the one shape of the messages about the inputs that
+// Calculate's failures have too (calculateFailureMessage).
+InputMessage trainFailureMessage(const TrainFailure &failure);
 
 // The outcome of parsing the texts: the input, or the first failure.
 struct TrainParse {

@@ -83,6 +83,7 @@ void startNewProject(Session &session)
     resetInputs(session.main, session.designCase);
     clearResultFields(session.main);
     session.projectFileName.clear();
+    session.lastCalculateFailed = false;
     markProjectUnmodified(session);
 }
 
@@ -90,6 +91,7 @@ void projectOpened(Session &session, const QString &path)
 {
     session.main.girderWebText = webTextOf(session.main.girderPick.text);
     session.projectFileName = path;
+    session.lastCalculateFailed = false;
     markProjectUnmodified(session);
 }
 

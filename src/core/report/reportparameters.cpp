@@ -70,15 +70,19 @@ private:
     QString long_;
 };
 
-// "(2-a/L)", the reaction factor of two wheels with one over the support.
+// "×(2-a/L)", the reaction factor of two wheels with one over the support;
+// nothing when the second wheel stands beyond the span (factor 1).
 struct ReactionFactor {
+    bool secondWheelOnSpan;
     const NumberText &a;
     const NumberText &L;
 };
 
 LineBuffer &operator<<(LineBuffer &line, const ReactionFactor &f)
 {
-    return line << u"(2-" << f.a << u"/" << f.L << u")";
+    if (!f.secondWheelOnSpan)
+        return line;
+    return line << u"×(2-" << f.a << u"/" << f.L << u")";
 }
 
 // "×(L-a/2)^2", the arm of the two-wheel moment.
@@ -134,6 +138,7 @@ public:
         twoWheelsForMoment_ = twoWheelsForMoment(L, a);
         twoWheelsForMy_ = twoWheelsForWeakAxisMoment(L, a);
         twoLoadsForDeflection_ = twoLoadsForDeflection(L, a);
+        secondWheelOnSpan_ = secondWheelOnSpan(L, a);
         buckling_ = dc_[Slot::bucklingLength] > dc_[Slot::maxlb];
         largerBucklingStress_ = dc_[Slot::fba] > dc_[Slot::fbb] ? dc_[Slot::fba] : dc_[Slot::fbb];
     }
@@ -170,7 +175,7 @@ private:
     const QString &coefficient(Coefficient line) const { return editor_.coefficientField(line); }
     const NumberText &L() { return n(Slot::girderSpan); }
     const NumberText &a() { return n(Slot::wheelBase); }
-    ReactionFactor reactionFactor() { return {a(), L()}; }
+    ReactionFactor reactionFactor() { return {secondWheelOnSpan_, a(), L()}; }
     TwoWheelArm twoWheelArm() { return {L(), a()}; }
     QString twoWheelTest() const { return twoWheelsForMoment_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s; }
 
@@ -237,7 +242,7 @@ private:
             p[Sheet::Mmax] = text(u"Mmax=", Pa, u"×", i, u"×", L(), u"/4+", deadLoad, u"×", L(), u"/8=",
                                   result(Result::Mmax), u" kNm");
         }
-        p[Sheet::Rmax] = text(u"Rmax=", Pa, u"×", i, u"×", reactionFactor(), u"+", deadLoad, u"/2=",
+        p[Sheet::Rmax] = text(u"Rmax=", Pa, u"×", i, reactionFactor(), u"+", deadLoad, u"/2=",
                               result(Result::Rmax), u" kN");
     }
 
@@ -246,11 +251,11 @@ private:
         const NumberText &Pa = n(Slot::Pa);
         const NumberText &braking = n(Slot::brakingFactor);
         const NumberText &lateral = n(Slot::lateralFactor);
-        p[Sheet::brakingRmax] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", braking, u"=",
-                                     result(Result::brakingRmax), u" kN");
+        p[Sheet::brakingRmax] =
+            text(u"Rmax=", Pa, reactionFactor(), u"×", braking, u"=", result(Result::brakingRmax), u" kN");
         p[Sheet::brakingH] = text(u"H=", Pa, u"×", braking, u"=", result(Result::brakingH), u" kN");
-        p[Sheet::lateralRmax] = text(u"Rmax=", Pa, u"×", reactionFactor(), u"×", lateral, u"=",
-                                     result(Result::lateralRmax), u" kN");
+        p[Sheet::lateralRmax] =
+            text(u"Rmax=", Pa, reactionFactor(), u"×", lateral, u"=", result(Result::lateralRmax), u" kN");
         p[Sheet::lateralH] = text(u"H=", Pa, u"×", lateral, u"=", result(Result::lateralH), u" kN");
         p[Sheet::lateralMy] = weakAxisMoment(n(Slot::lateralH), result(Result::lateralMy));
     }
@@ -268,7 +273,7 @@ private:
             dc_[Slot::hoistWeight] != 0.0, n(Slot::craneWeight), n(Slot::craneSpan),
             n(Slot::hookApproach),         n(Slot::hoistWeight), n(Slot::seismicCoefficient)};
         p[Sheet::seismicRmax] =
-            text(u"Rmax=", load, u"×", reactionFactor(), u"=", result(Result::seismicRmax), u" kN");
+            text(u"Rmax=", load, reactionFactor(), u"=", result(Result::seismicRmax), u" kN");
         p[Sheet::seismicH] = text(u"H'=", load, u"=", result(Result::seismicH), u" kN");
         p[Sheet::seismicMomentCase] = twoWheelsForMy_ ? u"a≦0.586Lのとき"_s : u"a＞0.586Lのとき"_s;
         p[Sheet::seismicMy] = weakAxisMoment(n(Slot::seismicH), result(Result::seismicMy));
@@ -349,6 +354,7 @@ private:
     bool twoWheelsForMoment_ = false;    // strict: a = 0.586 L takes the one-wheel Mmax
     bool twoWheelsForMy_ = false;        // inclusive: a = 0.586 L takes the two-wheel My
     bool twoLoadsForDeflection_ = false; // inclusive: a = 0.65 L takes the two-load deflection
+    bool secondWheelOnSpan_ = false;     // a <= L: the reactions print the factor (2-a/L)
     bool buckling_ = false;              // lb > maxlb
     double largerBucklingStress_ = 0.0;  // the larger of fba and fbb
 };

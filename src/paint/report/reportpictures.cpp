@@ -1,10 +1,9 @@
 #include "paint/report/reportpictures.h"
 
 #include "paint/app/fonts.h"
+#include "paint/report/sketch.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 
 #include <array>
 
@@ -13,136 +12,28 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-const QColor memberColour(Qt::black);
-const QColor loadColour(0, 150, 0);
-const QColor supportColour(220, 0, 0);
-const QColor dimensionColour(0, 0, 220);
-
-// A painter on a white bitmap with the pens and labels of the pictures.
-class Sketch {
-public:
-    explicit Sketch(QImage &image) : painter_(&image)
+// A painter on a white bitmap, in the pictures' font.
+struct Canvas {
+    explicit Canvas(QImage &image) : painter(&image), sketch(painter)
     {
         image.fill(Qt::white);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
         QFont font = sheetFont(10);
         font.setPixelSize(13);
-        painter_.setFont(font);
+        painter.setFont(font);
     }
 
-    // A member: a girder drawn as a black bar between x1 and x2.
-    void girder(qreal x1, qreal x2, qreal top, qreal depth)
-    {
-        painter_.setPen(QPen(memberColour, 1.2));
-        painter_.setBrush(Qt::white);
-        painter_.drawRect(QRectF(x1, top, x2 - x1, depth));
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    void box(const QRectF &rect)
-    {
-        painter_.setPen(QPen(memberColour, 1.2));
-        painter_.setBrush(Qt::white);
-        painter_.drawRect(rect);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    void line(QPointF from, QPointF to, const QColor &colour = memberColour, qreal width = 1.2)
-    {
-        painter_.setPen(QPen(colour, width));
-        painter_.drawLine(from, to);
-    }
-
-    // A support: a red triangle with its apex at (x, top) and a ground line.
-    void support(qreal x, qreal top)
-    {
-        const QPolygonF triangle{{x, top}, {x - 7, top + 11}, {x + 7, top + 11}};
-        painter_.setPen(QPen(supportColour, 1.2));
-        painter_.setBrush(supportColour.lighter(170));
-        painter_.drawPolygon(triangle);
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawLine(QPointF(x - 10, top + 13), QPointF(x + 10, top + 13));
-    }
-
-    // A green load arrow from `from` to its head at `to`.
-    void arrow(QPointF from, QPointF to)
-    {
-        painter_.setPen(QPen(loadColour, 1.6));
-        painter_.drawLine(from, to);
-        const qreal direction = to.y() > from.y() ? -1.0 : 1.0;
-        const QPolygonF head{to, {to.x() - 4, to.y() + direction * 8}, {to.x() + 4, to.y() + direction * 8}};
-        painter_.setBrush(loadColour);
-        painter_.drawPolygon(head);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-    // A blue dimension line between x1 and x2 at height y, with end ticks,
-    // arrow heads and its label centred above, or left of it when the line is
-    // too short to carry it.
-    enum class LabelPlace { Above, Left };
-    void dimension(qreal x1, qreal x2, qreal y, const QString &text, LabelPlace place = LabelPlace::Above)
-    {
-        painter_.setPen(QPen(dimensionColour, 1.0));
-        painter_.drawLine(QPointF(x1, y), QPointF(x2, y));
-        painter_.drawLine(QPointF(x1, y - 5), QPointF(x1, y + 5));
-        painter_.drawLine(QPointF(x2, y - 5), QPointF(x2, y + 5));
-        painter_.setBrush(dimensionColour);
-        painter_.drawPolygon(QPolygonF{{x1, y}, {x1 + 6, y - 2.5}, {x1 + 6, y + 2.5}});
-        painter_.drawPolygon(QPolygonF{{x2, y}, {x2 - 6, y - 2.5}, {x2 - 6, y + 2.5}});
-        painter_.setBrush(Qt::NoBrush);
-        if (place == LabelPlace::Above) {
-            labelCentred((x1 + x2) / 2, y - 3, text, dimensionColour);
-        } else {
-            labelBefore(x1 - 4, y + 4, text, dimensionColour);
-        }
-    }
-
-    // A blue dash-dot centre line.
-    void centreLine(qreal x, qreal top, qreal bottom)
-    {
-        QPen pen(dimensionColour, 1.0);
-        pen.setStyle(Qt::DashDotLine);
-        painter_.setPen(pen);
-        painter_.drawLine(QPointF(x, top), QPointF(x, bottom));
-    }
-
-    // A label with its baseline at y, starting at x.
-    void label(qreal x, qreal y, const QString &text, const QColor &colour = memberColour)
-    {
-        painter_.setPen(colour);
-        painter_.drawText(QPointF(x, y), text);
-    }
-
-    // A label that ends at x.
-    void labelBefore(qreal x, qreal y, const QString &text, const QColor &colour = memberColour)
-    {
-        label(x - painter_.fontMetrics().horizontalAdvance(text), y, text, colour);
-    }
-
-    void labelCentred(qreal x, qreal y, const QString &text, const QColor &colour = memberColour)
-    {
-        const qreal width = painter_.fontMetrics().horizontalAdvance(text);
-        label(x - width / 2, y, text, colour);
-    }
-
-    void wheel(qreal x, qreal y)
-    {
-        painter_.setPen(QPen(memberColour, 1.0));
-        painter_.setBrush(Qt::white);
-        painter_.drawEllipse(QPointF(x, y), 3, 3);
-        painter_.setBrush(Qt::NoBrush);
-    }
-
-private:
-    QPainter painter_;
+    QPainter painter;
+    Sketch sketch;
 };
 
 // The crane seen along the runway: the crane girder on its end carriages
 // over the two rails A and B, the hoist trolley near A.
 void drawCrane(QImage &image)
 {
-    Sketch s(image);
+    Canvas canvas(image);
+    Sketch &s = canvas.sketch;
     const qreal a = 36;
     const qreal b = 172;
     const qreal trolley = 70;
@@ -177,7 +68,8 @@ void drawRunwayGirder(Sketch &s, qreal left, qreal right, qreal top)
 // the largest moment.
 void drawMaximumMoment(QImage &image)
 {
-    Sketch s(image);
+    Canvas canvas(image);
+    Sketch &s = canvas.sketch;
     const qreal left = 20;
     const qreal right = 180;
     const qreal centre = (left + right) / 2;
@@ -199,7 +91,8 @@ void drawMaximumMoment(QImage &image)
 // reaction Rmax at that support.
 void drawMaximumReaction(QImage &image)
 {
-    Sketch s(image);
+    Canvas canvas(image);
+    Sketch &s = canvas.sketch;
     const qreal left = 20;
     const qreal right = 180;
     const qreal spacing = 72;
@@ -217,7 +110,8 @@ void drawMaximumReaction(QImage &image)
 // One load P at mid-span.
 void drawMidSpanLoad(QImage &image)
 {
-    Sketch s(image);
+    Canvas canvas(image);
+    Sketch &s = canvas.sketch;
     const qreal left = 16;
     const qreal right = 134;
     const qreal centre = (left + right) / 2;

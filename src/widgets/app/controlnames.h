@@ -18,6 +18,7 @@ enum class Control {
     helpMenuButton,         // drops down the help menu
     sectionButton,          // 断面選定
     comparisonButton,       // 規準比較
+    trainButton,            // 移動荷重
     actionList,             // holds the actions
     fileMenu,               //
     helpMenu,               //
@@ -41,6 +42,7 @@ enum class Control {
     sigmaXBar,              // the fraction bar under σx
     sigmaYBar,              // the fraction bar under σy
     staleLine,              // says that the results do not belong to the inputs
+    trainMark,              // 移動荷重：OK or NG, beside 計算結果
     statusBar,              //
     failedFieldFrame,       // around the field that made Calculate fail
     aboutBox,               // バージョン情報

@@ -2,11 +2,11 @@
 
 #include "core/calc/failure.h"
 #include "core/refdata/regularfile.h"
+#include "widgets/common/desktopopener.h"
 #include "widgets/common/messages.h"
 #include "widgets/refdata/referencewindow.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -274,16 +274,15 @@ void HelpWindow::followLink(const QUrl &url)
             openPage(target);
         return;
     }
-    if (!QDesktopServices::openUrl(target))
-        showError(this, linkCannotBeOpenedMessage(target));
+    openOnDesktop(this, target, [this, target] { showError(this, linkCannotBeOpenedMessage(target)); });
 }
 
 void HelpWindow::openInBrowser()
 {
     QUrl page = browser_->source();
     page.setFragment(QString());
-    if (!QDesktopServices::openUrl(page))
-        showError(this, helpCannotBeOpenedMessage(page.toLocalFile()));
+    openOnDesktop(this, page,
+                  [this, page] { showError(this, helpCannotBeOpenedMessage(page.toLocalFile())); });
 }
 
 } // namespace karteno

@@ -56,9 +56,10 @@ private:
 // go to the desktop. A page that cannot be read is not shown: the standard
 // error box says why; a page whose style sheets or pictures cannot all be
 // shown gets one error box naming each of them, and shows them as missing.
-// ブラウザで開く hands the page to the browser for those who want it there;
-// when the desktop cannot open it, the standard error box names the page.
-// Created hidden with the main window, which owns it.
+// ブラウザで開く hands the page to the browser for those who want it there.
+// Neither waits for the desktop: when nothing opened the page or the link
+// (widgets/common/desktopopener.h), the standard error box names it. Created
+// hidden with the main window, which owns it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,12 +1,13 @@
 #include "widgets/app/mainwindow.h"
 
-#include "core/app/sessionmarks.h"
 #include "core/calc/calculate.h"
 #include "core/calc/failure.h"
 #include "core/project/projectsession.h"
 #include "core/project/recentfiles.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/referencelists.h"
+#include "core/report/resultsmatch.h"
+#include "core/report/trainstatus.h"
 #include "paint/app/fonts.h"
 #include "paint/app/inputdiagram.h"
 #include "widgets/app/comparisonwindow.h"
@@ -15,6 +16,7 @@
 #include "widgets/app/mainwindowlayout.h"
 #include "widgets/app/picklistbox.h"
 #include "widgets/app/sectionwindow.h"
+#include "widgets/app/trainwindow.h"
 #include "widgets/common/messages.h"
 #include "widgets/common/textroom.h"
 #include "widgets/project/filecommands.h"
@@ -87,6 +89,7 @@ MainWindow::MainWindow(Session &session, QWidget *parent) : QWidget(parent), ses
     fillRecentFilesMenu();
     createSectionWindow();
     createComparisonWindow();
+    createTrainWindow();
 
     drawInputDiagram(picture_);
     showDiagram();
@@ -100,6 +103,13 @@ void MainWindow::createComparisonWindow()
 {
     comparisonWindow_ = new StandardsComparisonWindow(session_, this);
     comparisonWindow_->hide();
+}
+
+void MainWindow::createTrainWindow()
+{
+    trainWindow_ = new TrainWindow(session_, this);
+    trainWindow_->hide();
+    connect(trainWindow_, &TrainWindow::mainStateChanged, this, &MainWindow::refreshView);
 }
 
 void MainWindow::createSectionWindow()
@@ -257,9 +267,33 @@ void MainWindow::refreshMarks()
     if (!failedField_.isNone() && fieldText(failedField_) != failedFieldText_)
         forgetFailedField();
     setWindowTitle(windowCaption(session_));
-    const bool stale = resultsStale(session_);
+    const ResultsNotice notice = resultsNotice(session_);
+    const bool stale = notice != ResultsNotice::none;
+    if (stale)
+        controls_.staleLine->setText(notice == ResultsNotice::calculateFailed ? failedLineText
+                                                                              : staleLineText);
     controls_.staleLine->setVisible(stale);
     refreshResultColours(stale);
+    refreshTrainMark(stale);
+    // An open 移動荷重 follows the inputs and the calculation.
+    if (trainWindow_ && trainWindow_->isVisible())
+        trainWindow_->refresh();
+}
+
+void MainWindow::refreshTrainMark(bool stale)
+{
+    QLabel *mark = controls_.trainMark;
+    const std::optional<bool> passes = trainMark(session_);
+    mark->setVisible(passes.has_value());
+    if (passes) {
+        mark->setText(trainMarkText(*passes));
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::WindowText, stale ? staleOnWhite : *passes ? QColor(Qt::black) : ngRed);
+        mark->setPalette(palette);
+    }
+    QLabel *line = controls_.staleLine;
+    const int left = passes ? mark->x() + mark->width() + staleLineGap : mark->x();
+    line->setGeometry(left, line->y(), line->x() + line->width() - left, line->height());
 }
 
 void MainWindow::refreshResultColours(bool stale)
@@ -412,15 +446,16 @@ bool MainWindow::calculateAndShow()
         showDiagram();
     } else {
         refreshView();
-        showInformation(this, calculateFailureMessage);
+        showInformation(this, calculateFailureMessage(result.failure).lines());
         pointAtFailedField(result.failure);
     }
     return result.succeeded;
 }
 
 // After the message: the field that caused the failure has the focus and a
-// red frame, and the status line names it with its text. A coefficient line
-// is the data editor's: the status line alone names it.
+// red frame, and the status line names it with its text (the message's
+// second line). A coefficient line is the data editor's: the status line
+// alone names it.
 void MainWindow::pointAtFailedField(const CalculateFailure &failure)
 {
     showStatus(calculateFailureText(failure));
@@ -485,8 +520,8 @@ void MainWindow::applyFieldNames()
 void MainWindow::printSheet()
 {
     runCommand([this] {
-        if (sheetNeedsCalculation(session_)) {
-            if (ask(this, Question::calculateFirst, calculateFirstQuestion()) != Answer::calculate)
+        if (const SheetResults results = sheetResults(session_); results != SheetResults::current) {
+            if (ask(this, Question::calculateFirst, calculateFirstQuestion(results)) != Answer::calculate)
                 return;
             if (!calculateAndShow())
                 return;
@@ -531,6 +566,11 @@ void MainWindow::showStandardsComparison()
         comparisonWindow_->refresh();
         showSecondary(comparisonWindow_);
     });
+}
+
+void MainWindow::showTrainWindow()
+{
+    runGuarded(this, [this] { showSecondary(trainWindow_); });
 }
 
 void MainWindow::clearForm()

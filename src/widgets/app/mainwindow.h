@@ -19,6 +19,7 @@ namespace karteno {
 class HelpWindow;
 class SectionSelectionWindow;
 class StandardsComparisonWindow;
+class TrainWindow;
 
 // The text of the About box: the program's name, version and purpose, the
 // three methods of 断面選定, and the Qt version it runs on; its lines are
@@ -67,7 +68,7 @@ public:
 
     // The status line's text, whole (a long one is shown shortened).
     QString statusText() const;
-    void showStatus(const QString &text);
+    void showStatus(const QString &text) override;
 
     // The help window, created at the first Help.
     HelpWindow *helpWindow();
@@ -107,6 +108,7 @@ public:
     void showAbout();
     void showSectionSelection();    // 断面選定
     void showStandardsComparison(); // 規準比較
+    void showTrainWindow();         // 移動荷重
 
 protected:
     bool event(QEvent *event) override;
@@ -118,6 +120,7 @@ private:
     void connectCommands();
     void createSectionWindow();
     void createComparisonWindow();
+    void createTrainWindow();
     void fillRecentFilesMenu();
 
     QLineEdit *inputEdit(Input field) const { return controls_.edit(field); }
@@ -130,6 +133,9 @@ private:
     // The caption, the stale mark and the judgement colours, from the session.
     void refreshMarks();
     void refreshResultColours(bool stale);
+    // 移動荷重：OK / NG beside 計算結果, greyed with the results; the stale
+    // line starts after it.
+    void refreshTrainMark(bool stale);
     // 計算: true when Calculate succeeded.
     bool calculateAndShow();
     void pointAtFailedField(const CalculateFailure &failure);
@@ -154,6 +160,7 @@ private:
     MainWindowControls controls_;
     SectionSelectionWindow *sectionWindow_ = nullptr;
     StandardsComparisonWindow *comparisonWindow_ = nullptr;
+    TrainWindow *trainWindow_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     // The field that made the last Calculate fail and the text it held then:
     // its frame and the status line go once it holds another text.

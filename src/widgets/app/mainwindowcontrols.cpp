@@ -1,5 +1,6 @@
 #include "widgets/app/mainwindowcontrols.h"
 
+#include "core/report/trainstatus.h"
 #include "paint/app/fonts.h"
 #include "widgets/app/captionlabel.h"
 #include "widgets/app/failedfieldframe.h"
@@ -35,6 +36,14 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     widget->setAutoFillBackground(true);
 }
 
+void describe(QWidget *button, const ButtonDescription &description)
+{
+    if (!description.toolTip.isEmpty())
+        button->setToolTip(description.toolTip);
+    if (!description.accessibleName.isEmpty())
+        button->setAccessibleName(description.accessibleName);
+}
+
 // Builds the window from its layout, area by area, in the order in which the
 // controls have always been made.
 class Builder {
@@ -50,6 +59,7 @@ private:
     void createCaptions(const CaptionArea &area);
     void createResultArea();
     void createStaleLine();
+    void createTrainMark();
     void createStatusBar();
     void stackAndChain();
 
@@ -79,6 +89,7 @@ MainWindowControls Builder::build()
     createResultArea();
     createCaptions(resultCaptions());
     createStaleLine();
+    createTrainMark();
     createStatusBar();
     controls_.failedFieldFrame = new FailedFieldFrame(&window_);
     controls_.failedFieldFrame->setObjectName(controlName(Control::failedFieldFrame));
@@ -137,6 +148,7 @@ void Builder::createTopBand()
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(menuButtonSize);
         button->setMaximumHeight(menuButtonSize.height());
+        describe(button, entry.description);
         toolBar_->addWidget(button);
         controls_.toolButtons[entry.control] = button;
     }
@@ -219,6 +231,7 @@ QWidget *Builder::createInputControl(const InputControl &control)
         button->setObjectName(controlName(control.button));
         button->setGeometry(control.place);
         button->setAutoDefault(false);
+        describe(button, control.description);
         controls_.buttons[control.button] = button;
         return button;
     }
@@ -318,6 +331,24 @@ void Builder::createStaleLine()
     controls_.staleLine = line;
 }
 
+// At the stale line's left end, as wide as the wider of its two texts.
+void Builder::createTrainMark()
+{
+    auto *mark = new QLabel(&window_);
+    mark->setObjectName(controlName(Control::trainMark));
+    setColours(mark, Qt::white, Qt::black);
+    mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mark->setLineWidth(1);
+    mark->setAlignment(Qt::AlignCenter);
+    int width = 0;
+    for (const bool passes : {true, false})
+        width = std::max(width, drawnWidth(mark->font(), trainMarkText(passes)));
+    const QRect strip = controls_.staleLine->geometry();
+    mark->setGeometry(strip.x(), strip.y(), width + 2 * trainMarkIndent, strip.height());
+    mark->hide();
+    controls_.trainMark = mark;
+}
+
 void Builder::createStatusBar()
 {
     controls_.statusBar = new QStatusBar(&window_);
@@ -343,6 +374,7 @@ void Builder::stackAndChain()
     for (QWidget *bar : fractionBars_)
         bar->raise();
     controls_.staleLine->raise();
+    controls_.trainMark->raise();
     controls_.band->raise();
     // Below the client area; in the compact size it covers the hidden
     // result area.

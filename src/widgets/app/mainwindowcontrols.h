@@ -49,6 +49,7 @@ struct MainWindowControls {
     QMenu *fileMenu = nullptr;
     QMenu *recentFilesMenu = nullptr;
     QLabel *staleLine = nullptr;
+    QLabel *trainMark = nullptr; // 移動荷重：OK / NG
     QStatusBar *statusBar = nullptr;
     FailedFieldFrame *failedFieldFrame = nullptr;
 };

@@ -23,9 +23,10 @@ InputControl pickList(FieldRef list, const QRect &place, const PickHandler &hand
     return {Kind::pickList, list, Control::window, place, {}, handler};
 }
 
-InputControl button(Control button, const QRect &place, const QString &caption, const Command &command)
+InputControl button(Control button, const QRect &place, const QString &caption, const Command &command,
+                    const ButtonDescription &description)
 {
-    return {Kind::button, {}, button, place, caption, command};
+    return {Kind::button, {}, button, place, caption, command, description};
 }
 
 // ---- Where the pieces of a caption go, by the fields they stand around.
@@ -111,17 +112,26 @@ const Command &activation()
     return command;
 }
 
-// The handlers of 断面選定 and 規準比較, which the program's first version
-// lacked, are named as they were named here first.
+// The handlers of 断面選定, 規準比較 and 移動荷重, which the program's first
+// version lacked, are named as they were named here first.
 const std::vector<ToolButton> &toolButtons()
 {
     static const std::vector<ToolButton> table{
         {Control::fileMenuButton, u"ファイル(&F)"_s, Control::fileMenu},
         {Control::helpMenuButton, u"ヘルプ(&H)"_s, Control::helpMenu},
-        {Control::sectionButton, u"断面選定(&S)"_s,
-         Command{u"SectionButtonClick"_s, &MainWindow::showSectionSelection}},
-        {Control::comparisonButton, u"規準比較(&K)"_s,
-         Command{u"ComparisonButtonClick"_s, &MainWindow::showStandardsComparison}},
+        {Control::sectionButton,
+         u"断面選定(&S)"_s,
+         Command{u"SectionButtonClick"_s, &MainWindow::showSectionSelection},
+         {u"いまの入力で受梁の一覧のすべての断面を計算し、軽い順に並べます (Alt+S)"_s, u"断面選定"_s}},
+        {Control::comparisonButton,
+         u"規準比較(&K)"_s,
+         Command{u"ComparisonButtonClick"_s, &MainWindow::showStandardsComparison},
+         {u"直前の計算の⑦を、現行規準による横座屈・せん断・幅厚比と比べます (Alt+K)"_s, u"規準比較"_s}},
+        {Control::trainButton,
+         u"移動荷重(&M)"_s,
+         Command{u"MovingLoadsButtonClick"_s, &MainWindow::showTrainWindow},
+         {u"車輪の並び（2 台のクレーン、片側 4 輪のクレーン）を入れて、その移動荷重による受梁と支持柱の最大値を求めます (Alt+M)"_s,
+          u"移動荷重"_s}},
     };
     return table;
 }
@@ -165,7 +175,7 @@ const std::vector<Action> &actions()
          u"終了(&X)"_s,
          Control::fileMenu,
          true,
-         {},
+         {QKeySequence(u"Ctrl+Q"_s)},
          {u"ExitActionExecute"_s, &MainWindow::exitProgram}},
         {Control::helpAction,
          u"ヘルプ(&H)"_s,
@@ -213,18 +223,23 @@ const std::vector<InputControl> &inputControls()
          CheckHandler{u"CheckBox1Click"_s, &MainWindow::takeWheelLoadFromTable}},
         edit(Input::tableWheelLoad, {210, 257, 40, 21}),
         button(Control::calculateButton, {460, 254, 70, 26}, u"計算"_s,
-               {u"Button3Click"_s, &MainWindow::calculate}),
+               {u"Button3Click"_s, &MainWindow::calculate},
+               {u"入力と設計係数から①～⑦を計算します (F9, Ctrl+Enter)"_s, u"計算"_s}),
         button(Control::clearButton, {380, 254, 70, 26}, u"クリア"_s,
-               {u"Button4Click"_s, &MainWindow::clearForm}),
+               {u"Button4Click"_s, &MainWindow::clearForm},
+               {u"入力欄・タイトル・結果欄を空にし、部材の選択を外します"_s, u"クリア"_s}),
         button(Control::dataEditorButton, {466, 38, 65, 26}, u"ﾃﾞｰﾀ編集"_s,
-               {u"Button2Click"_s, &MainWindow::showDataEditor}),
+               {u"Button2Click"_s, &MainWindow::showDataEditor},
+               {u"受梁とレールの表、六つの設計係数を編集します"_s, u"データ編集"_s}),
         button(Control::craneWeightTableButton, {234, 66, 36, 21}, u"表より"_s,
-               {u"Button1Click"_s, &MainWindow::showCraneWeightTable}),
+               {u"Button1Click"_s, &MainWindow::showCraneWeightTable},
+               {u"クレーン自重 G をクレーン自重表から選びます"_s, u"クレーン自重を表より選ぶ"_s}),
         edit(Input::girderWeight, {440, 168, 44, 21}),
         edit(Input::railWeight, {440, 117, 44, 21}),
         {Kind::title, FieldRef::input(Input::title)},
         button(Control::copyButton, {320, 254, 50, 26}, u"コピー"_s,
-               {u"Button5Click"_s, &MainWindow::copyDiagram}),
+               {u"Button5Click"_s, &MainWindow::copyDiagram},
+               {u"入力図を画像としてクリップボードにコピーします"_s, u"入力図をコピー"_s}),
     };
     return table;
 }
@@ -297,7 +312,7 @@ CaptionArea makeResultCaptions()
                           {lead(50, field(Result::Mmax)), unitAfter(field(Result::Mmax)),
                            before(field(Result::Rmax)), unitAfter(field(Result::Rmax))}},
             PiecedCaption{Caption::columnForceHeadings,
-                          u"③走方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"_s,
+                          u"③走行方向により支持柱に生ずる最大応力    ④直角方向により支持柱に生ずる最大応力"_s,
                           415,
                           {{24, 240, Align::Left}, from(246)}},
             PiecedCaption{Caption::brakingForces,

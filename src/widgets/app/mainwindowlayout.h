@@ -88,10 +88,19 @@ inline const QString toolBarStyle =
 inline constexpr QSize menuButtonSize{55, 21};
 inline const MenuButtonColours menuButtonColours{teal, QColor(0, 102, 102), resultFrame};
 
+// What a button of a command says of itself: its tooltip, and the name that
+// a screen reader reads out (the caption alone says too little, or is in
+// half-width kana).
+struct ButtonDescription {
+    QString toolTip;
+    QString accessibleName;
+};
+
 struct ToolButton {
     Control control;
     QString caption;
     std::variant<Control, Command> press; // the menu it drops down, or the command it runs
+    ButtonDescription description = {};   // for a command; none for a menu
 };
 const std::vector<ToolButton> &toolButtons();
 
@@ -144,6 +153,7 @@ struct InputControl {
     QRect place = {};                 // none for the title, which stands in the band
     QString caption = {};
     std::variant<std::monostate, Command, PickHandler, CheckHandler> handler = {};
+    ButtonDescription description = {}; // of a button
 };
 // The input area's controls in their tab order; the title takes its turn in
 // the chain from the band.
@@ -216,10 +226,19 @@ bool isSignField(Result field);
 
 // The stale line, while the results do not belong to the inputs: on a dark
 // strip across the top of the result area, from right of 計算結果 to the
-// frame.
+// frame. It says what happened: the inputs changed, or the last 計算 failed.
 inline const QString staleLineText = QStringLiteral("入力が変わりました。「計算」を押してください。");
+inline const QString failedLineText =
+    QStringLiteral("計算できませんでした。入力を直して「計算」を押してください。");
 inline constexpr int staleLineTop = 305;
 inline constexpr int staleLineGap = 10; // after 計算結果
 inline constexpr int staleLineIndent = 6;
+
+// The mark of the train of moving loads, while one is set and can be worked
+// out on the calculation shown: "移動荷重：OK" or "移動荷重：NG" right of
+// 計算結果, on the stale line's strip, white with a frame as the result
+// fields, with this room on either side of its text; the stale line then
+// starts after it.
+inline constexpr int trainMarkIndent = 6;
 
 } // namespace karteno::mainwindow

@@ -52,13 +52,13 @@ QTableWidgetItem *cell(const QString &text, Column column)
     return item;
 }
 
-// The first failure that is not Calculate's own message, or that message.
-QString failureToShow(const SectionSelection &selection)
+// The first row whose failure is not Calculate's own, or the first row.
+const SectionRow &failureToShow(const SectionSelection &selection)
 {
     for (const SectionRow &row : selection.rows)
-        if (row.failure != calculateFailureMessage)
-            return row.failure;
-    return calculateFailureMessage;
+        if (!row.calculateFailure)
+            return row;
+    return selection.rows.front();
 }
 
 } // namespace
@@ -137,11 +137,11 @@ bool SectionSelectionWindow::recompute()
         return false;
     }
     if (selection.everyEntryFailed()) {
-        const QString why = failureToShow(selection);
-        if (why == calculateFailureMessage)
-            showInformation(parentWidget(), why);
+        const SectionRow &why = failureToShow(selection);
+        if (why.calculateFailure)
+            showInformation(parentWidget(), why.calculateFailure->lines());
         else
-            showError(parentWidget(), why);
+            showError(parentWidget(), why.failure);
         return false;
     }
     selection_ = std::move(selection);

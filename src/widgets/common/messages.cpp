@@ -2,9 +2,13 @@
 
 #include "core/calc/failure.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <exception>
 
 namespace karteno {
@@ -22,6 +26,22 @@ QuestionHandler &currentQuestionHandler()
     return handler;
 }
 
+// A message box wraps its text at a width of its own (about 500 pixels), in
+// the middle of a value ("l=20 | m"): its lines stay whole up to most of the
+// screen's width.
+void keepLinesWhole(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    int longest = 0;
+    for (const QString &line : text.split(u'\n'))
+        longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen *screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : longest;
+    label->setMinimumWidth(std::min(longest + 2, room));
+}
+
 void showBox(QWidget *parent, MessageKind kind, const QString &text)
 {
     if (const MessageHandler &handler = currentHandler()) {
@@ -33,6 +53,7 @@ void showBox(QWidget *parent, MessageKind kind, const QString &text)
                     information ? QStringLiteral("情報") : QStringLiteral("エラー"), text,
                     QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    keepLinesWhole(box, text);
     box.exec();
 }
 
@@ -57,10 +78,18 @@ QString saveChangesQuestion(const QString &projectName)
     return QStringLiteral("%1 への変更を保存しますか？").arg(projectName);
 }
 
-QString calculateFirstQuestion()
+QString calculateFirstQuestion(SheetResults results)
 {
-    return QStringLiteral("入力が変わったため、計算結果が入力と合っていません。\n"
-                          "計算してから出力しますか？");
+    const QString why = results == SheetResults::notCalculated ? QStringLiteral("まだ計算されていません。")
+                        : results == SheetResults::calculateFailed
+                            ? QStringLiteral("計算できなかったため、計算結果が入力と合っていません。")
+                            : QStringLiteral("入力が変わったため、計算結果が入力と合っていません。");
+    return why + QStringLiteral("\n計算してから出力しますか？");
+}
+
+QString replaceFileQuestion(const QString &path)
+{
+    return QStringLiteral("%1 はすでにあります。\n置き換えますか？").arg(QDir::toNativeSeparators(path));
 }
 
 std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, const QString &text)
@@ -79,10 +108,14 @@ std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, con
         box->setDefaultButton(QMessageBox::Save);
         box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box->setIcon(QMessageBox::Question);
-        QPushButton *calculate = box->addButton(QStringLiteral("計算してから出力"), QMessageBox::AcceptRole);
+        // Replacing a file is no default: Enter keeps it.
+        const bool replacing = question == Question::replaceFile;
+        box->setIcon(replacing ? QMessageBox::Warning : QMessageBox::Question);
+        QPushButton *accept =
+            box->addButton(replacing ? QStringLiteral("置き換える") : QStringLiteral("計算してから出力"),
+                           QMessageBox::AcceptRole);
         QPushButton *cancel = box->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        box->setDefaultButton(calculate);
+        box->setDefaultButton(replacing ? cancel : accept);
         box->setEscapeButton(cancel);
     }
     return box;
@@ -94,7 +127,13 @@ Answer answerOf(Question question, const QMessageBox &box)
     if (!clicked)
         return Answer::cancel;
     switch (box.buttonRole(clicked)) {
-    case QMessageBox::AcceptRole: return question == Question::saveChanges ? Answer::save : Answer::calculate;
+    case QMessageBox::AcceptRole:
+        switch (question) {
+        case Question::saveChanges: return Answer::save;
+        case Question::calculateFirst: return Answer::calculate;
+        case Question::replaceFile: return Answer::replace;
+        }
+        return Answer::cancel;
     case QMessageBox::DestructiveRole: return Answer::discard;
     default: return Answer::cancel;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/report/resultsmatch.h"
+
 #include <QString>
 
 #include <functional>
@@ -32,10 +34,12 @@ enum class Question {
     // Unsaved work before New, Open or closing: the standard box with
     // 保存 / 保存しない / キャンセル.
     saveChanges,
-    // 印刷 with stale results: 計算してから出力 / キャンセル.
+    // 印刷 with results that are not current: 計算してから出力 / キャンセル.
     calculateFirst,
+    // The sheet to a file that exists: 置き換える / キャンセル.
+    replaceFile,
 };
-enum class Answer { save, discard, calculate, cancel };
+enum class Answer { save, discard, calculate, replace, cancel };
 
 // Where questions go. The program shows them as modal boxes; tests put an
 // answering function in their place.
@@ -53,9 +57,11 @@ std::unique_ptr<QMessageBox> questionBox(QWidget *parent, Question question, con
 // The answer of the button that closed the box (cancel when none did).
 Answer answerOf(Question question, const QMessageBox &box);
 
-// The texts of the two questions.
+// The texts of the questions; the one before printing says why the sheet's
+// results are not current (never `current`).
 QString saveChangesQuestion(const QString &projectName);
-QString calculateFirstQuestion();
+QString calculateFirstQuestion(SheetResults results);
+QString replaceFileQuestion(const QString &path);
 
 // Runs a handler's body; a Failure (or any other exception) that it does not
 // catch itself is shown in the standard error box and the program goes on.

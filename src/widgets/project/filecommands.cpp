@@ -43,6 +43,7 @@ void writeAndTell(ProjectWindow &window, const QString &path)
     projectSaved(session, path);
     rememberRecentFile(path);
     window.refreshView();
+    window.showStatus(projectSavedMessage(path));
     if (!replaced.isEmpty())
         showInformation(window.dialogParent(), replacedCharactersMessage(replaced));
 }
@@ -65,9 +66,14 @@ void presetProjectFileDialog(QFileDialog &dialog, bool forSaving, const QString 
     // AnyFile: the open dialog takes a name that does not exist too.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(projectFileFilter);
-    dialog.setDefaultSuffix(QString());
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(forSaving ? projectFileSuffix : QString());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !forSaving);
     dialog.selectFile(projectFileNameBox);
+}
+
+QString projectSavedMessage(const QString &path)
+{
+    return QStringLiteral("保存しました：%1").arg(QFileInfo(path).fileName());
 }
 
 std::optional<QString> QtProjectFileDialogs::openFileName(QWidget *parent, const QString &folder)
@@ -112,6 +118,7 @@ void newProject(ProjectWindow &window)
         return;
     window.applyCompactSize();
     startNewProject(window.session());
+    window.showStatus(QString());
 }
 
 void openProject(ProjectWindow &window)
@@ -143,6 +150,8 @@ void openProjectFile(ProjectWindow &window, const QString &path)
     Session &session = window.session();
     // Reading line 4 runs the check box's click handling: turning the box on
     // shows the wheel load table, even when a later line fails.
+    // What the status line said belongs to the work set aside.
+    window.showStatus(QString());
     const bool wasChecked = session.main.wheelLoadFromTable;
     const auto showWheelLoadWindowIfTurnedOn = [&] {
         if (!wasChecked && session.main.wheelLoadFromTable) {

@@ -24,6 +24,8 @@ public:
     // The outer height, frame and caption included (a project file's last line).
     virtual int outerHeight() const = 0;
     virtual void showWheelLoadWindow() = 0;
+    // The status line below the window (empty: nothing).
+    virtual void showStatus(const QString &text) = 0;
 
 protected:
     ~ProjectWindow() = default;
@@ -33,11 +35,13 @@ protected:
 // reach the standard error box (the window's handlers run them guarded).
 //   New: after the question about unsaved work, the compact size and a new
 //     project: empty inputs and result fields, no picks, the check box off,
-//     no project file. The design case stays.
+//     no project file, an empty status line. The design case stays.
 //   Open: after the question, the open dialog, then the file read into the
 //     window, which takes the size its height line asks for; the path
-//     becomes the current file and the first of the recent files.
-//   Save: writes the current file, or runs Save As when there is none. When
+//     becomes the current file and the first of the recent files. The status
+//     line is emptied before the file is read.
+//   Save: writes the current file, or runs Save As when there is none, and
+//     says so in the status line ("保存しました：第1工場.ktn"). When
 //     characters that code page 932 cannot hold were written as "?", an
 //     information box names them.
 //   Save As: no current file, the save dialog, then the chosen path becomes
@@ -71,10 +75,15 @@ void openProjectFile(ProjectWindow &window, const QString &path);
 void openProjectFileAtStartUp(ProjectWindow &window, const QString &path);
 
 // How the file dialogs are preset before each use: the file-name box shows
-// "*.ktn" and the one filter lists project files. No default extension: a
-// name typed without extension is used as typed.
+// "*.ktn" and the one filter lists project files. The save dialog adds
+// ".ktn" to a name typed without an extension and asks before it replaces
+// an existing file; the open dialog takes a name as typed.
 inline const QString projectFileNameBox = QStringLiteral("*.ktn");
 inline const QString projectFileFilter = QStringLiteral("カルテノ (*.ktn)");
+inline const QString projectFileSuffix = QStringLiteral("ktn");
+
+// The status line after a project file was written: "保存しました：第1工場.ktn".
+QString projectSavedMessage(const QString &path);
 
 // Where the file commands get their file names from. The program shows Qt's
 // file dialogs; tests put an answering implementation in their place.
@@ -84,8 +93,8 @@ public:
     // The chosen path, or nothing when the dialog was cancelled; the dialog
     // opens in `folder`. The open dialog accepts a name that does not exist.
     virtual std::optional<QString> openFileName(QWidget *parent, const QString &folder) = 0;
-    // The chosen path, or nothing when cancelled. An existing file is
-    // replaced without a question.
+    // The chosen path, or nothing when cancelled: a name typed without an
+    // extension has ".ktn", and an existing file was confirmed.
     virtual std::optional<QString> saveFileName(QWidget *parent, const QString &folder) = 0;
 };
 

@@ -78,6 +78,13 @@ ReportFileFormat formatOfAnswer(const QString &fileName, const QString &filter)
     return filter.contains(u"*.pdf"_s) ? ReportFileFormat::Pdf : ReportFileFormat::PlainText;
 }
 
+// True when `path` is no existing file, or the user said to replace it.
+bool mayReplace(QWidget *parent, const QString &path)
+{
+    return !QFileInfo(path).isFile() ||
+           ask(parent, Question::replaceFile, replaceFileQuestion(path)) == Answer::replace;
+}
+
 } // namespace
 
 // ---- The output dialog ------------------------------------------------------
@@ -311,15 +318,26 @@ bool TOutputOptionsDialog::chooseFileName()
     if (chosen.isEmpty())
         return false;
     const ReportFileFormat format = formatOfAnswer(chosen, filter);
-    fileName_->setText(withExtension(chosen, format));
+    const QString named = withExtension(chosen, format);
+    // The file dialog asked before it returned an existing name.
+    confirmedReplacement_ = named == chosen ? QFileInfo(chosen).absoluteFilePath() : QString();
+    fileName_->setText(named);
     setChosenFormat(format);
     return true;
 }
 
 void TOutputOptionsDialog::accept()
 {
-    if (fileButton_->isChecked() && fileName_->text().trimmed().isEmpty() && !chooseFileName())
-        return;
+    if (fileButton_->isChecked()) {
+        if (fileName_->text().trimmed().isEmpty() && !chooseFileName())
+            return;
+        const QString path = options().fileName;
+        if (path != confirmedReplacement_ && !mayReplace(this, path)) {
+            fileName_->setFocus();
+            fileName_->selectAll();
+            return;
+        }
+    }
     QDialog::accept();
 }
 
@@ -485,7 +503,12 @@ void TReportPreview::save()
         if (chosen.isEmpty())
             return;
         const ReportFileFormat format = formatOfAnswer(chosen, filter);
-        saveReportFile(withExtension(chosen, format), format, pages_, printer_.docName());
+        const QString path = withExtension(chosen, format);
+        // The file dialog asked about the name it returned, not about the
+        // one with the extension added.
+        if (path != chosen && !mayReplace(this, path))
+            return;
+        saveReportFile(path, format, pages_, printer_.docName());
     });
 }
 

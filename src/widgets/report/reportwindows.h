@@ -21,7 +21,9 @@ namespace karteno {
 // today's checks (off at first; on, the sheet has two pages more), the page
 // range, and for a file its format and name. The format follows the name's
 // extension as it is typed, and the extension follows the format as it is
-// chosen; a name without either extension gets the format's.
+// chosen; a name without either extension gets the format's. OK with the
+// name of an existing file asks 置き換える / キャンセル first (unless the file
+// dialog of 参照... asked already); キャンセル goes back to the name.
 class TOutputOptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -83,6 +85,8 @@ private:
     QComboBox *fileFormat_ = nullptr;
     QLineEdit *fileName_ = nullptr;
     QPushButton *browse_ = nullptr;
+    // The existing file that the file dialog of 参照... was told to replace.
+    QString confirmedReplacement_;
 };
 
 // The status window "レポート": the page being generated or printed, and a

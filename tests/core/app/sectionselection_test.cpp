@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 using namespace karteno;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -159,8 +160,11 @@ TEST_F(SectionSelectionTest, MissingInputFailsEveryEntryWithCalculatesMessage)
     const SectionSelection selection = selectSections(session);
     EXPECT_TRUE(selection.everyEntryFailed());
     EXPECT_EQ(selection.lightest(), nullptr);
-    for (const SectionRow &row : selection.rows)
-        EXPECT_EQ(row.failure, calculateFailureMessage) << row.name.toStdString();
+    const InputMessage refused{missingInputHeading, u"受梁の支持間距離 L：未記入です"_s};
+    for (const SectionRow &row : selection.rows) {
+        EXPECT_EQ(row.calculateFailure, refused) << row.name.toStdString();
+        EXPECT_EQ(row.failure, u"未記入のものがあります（受梁の支持間距離 L：未記入です）"_s);
+    }
 }
 
 // The delivered girders and a made-up one whose web is beyond its

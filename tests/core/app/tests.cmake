@@ -12,6 +12,5 @@ karteno_gtest(app_programarguments_tests ${CMAKE_CURRENT_LIST_DIR}/programargume
 karteno_gtest(section_selection_tests
   ${CMAKE_CURRENT_LIST_DIR}/sectionselection_test.cpp)
 target_compile_definitions(section_selection_tests PRIVATE KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")
-karteno_gtest(app_sessionmarks_tests ${CMAKE_CURRENT_LIST_DIR}/sessionmarks_test.cpp)
 karteno_gtest(app_helppage_tests ${CMAKE_CURRENT_LIST_DIR}/helppage_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/helppage_posix_test.cpp)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace karteno;
 using namespace Qt::StringLiterals;
 
@@ -60,16 +62,16 @@ TEST_F(WorkedExample, GivesEveryResultOfTheSevenChecks)
 TEST_F(WorkedExample, TableWheelLoadIsTakenVerbatimAndUnrounded)
 {
     state.wheelLoadFromTable = true;
-    state.input(Input::tableWheelLoad) = QStringLiteral("12.345");
+    state.input(Input::tableWheelLoad) = QStringLiteral("60.1250");
     ASSERT_TRUE(run());
-    EXPECT_EQ(state.result(Result::Pa), QStringLiteral("12.345"));
-    EXPECT_EQ(dc[Slot::Pa], 12.345);
-    EXPECT_EQ(state.input(Input::tableWheelLoad), QStringLiteral("12.345"));
+    EXPECT_EQ(state.result(Result::Pa), QStringLiteral("60.1250"));
+    EXPECT_EQ(dc[Slot::Pa], 60.125);
+    EXPECT_EQ(state.input(Input::tableWheelLoad), QStringLiteral("60.1250"));
 
     state.wheelLoadFromTable = false;
     ASSERT_TRUE(run());
     EXPECT_EQ(state.input(Input::tableWheelLoad), QString());
-    EXPECT_EQ(dc[Slot::tableWheelLoad], 12.345); // read before the field was emptied
+    EXPECT_EQ(dc[Slot::tableWheelLoad], 60.125); // read before the field was emptied
 }
 
 TEST_F(WorkedExample, NegativeHoistWeightIsStoredAndShownPositive)
@@ -87,75 +89,38 @@ TEST_F(WorkedExample, DimensionTextsAreTheFieldsAsTyped)
     EXPECT_EQ(state.dimensionTexts.back().text, QStringLiteral("6.00m"));
 }
 
-TEST(Calculate, FirstRunWithEverythingEmptyStopsBeforeTheDeflection)
+TEST(Calculate, FirstRunWithEverythingEmptyIsRefusedAtTheCraneWeight)
 {
     MainState state;
     DesignCase dc;
     state.girderPick.text = girderPrompt;
+    const MainState untouched = state;
     const CalculateResult result = runCalculate(state, dc, coefficients);
     ASSERT_FALSE(result.succeeded);
-    EXPECT_EQ(result.failure,
-              (CalculateFailure{CalculateFailureKind::noSection, FieldRef::girderList(), {}, u"Ix"_s}));
+    EXPECT_EQ(result.failure.kind, CalculateFailureKind::empty);
+    EXPECT_EQ(result.failure.field, FieldRef::input(Input::craneWeight));
+    EXPECT_EQ(calculateFailureMessage(result.failure),
+              (InputMessage{u"未記入のものがあります"_s, u"クレーン自重 G：未記入です"_s}));
     EXPECT_EQ(state.input(Input::hoistWeight), QStringLiteral("0"));
-    // Rows 1 to 5 as before: every input 0.
-    using enum Result;
-    for (const Result field : {Pa, Pb, Mmax, Rmax, lateralRmax, lateralH, lateralMy, seismicRmax, seismicH,
-                               seismicMy, shearQ, webThickness, webHeight, brakingRmax, brakingH})
-        EXPECT_EQ(state.result(field), QStringLiteral("0")) << field;
-    EXPECT_EQ(state.result(Result::ft), QStringLiteral("15.667"));
-    EXPECT_EQ(state.result(Result::fs), QStringLiteral("9.045"));
-    EXPECT_EQ(state.result(Result::deflectionLimit), QStringLiteral("1200"));
-    // Rows 6 and 7 keep the texts they had: no judgement without a section.
-    const MainState untouched;
-    for (const Result field :
-         {delta1, delta2, delta, spanRatio, deflectionJudgement, sigmaX, fb, sigmaY, stressRatio, bendingSign,
-          bendingJudgement, deflectionSign, tau, shearSign, shearJudgement})
-        EXPECT_EQ(state.result(field), untouched.result(field)) << field;
-    EXPECT_EQ(state.girderWebText, QString());
+    // The girder name was read (no web without "-"): t and H show 0; no
+    // other result field is written, not even ft, fs and n.
+    for (const Result field : allResults) {
+        if (field == Result::webThickness || field == Result::webHeight)
+            EXPECT_EQ(state.result(field), QStringLiteral("0")) << field;
+        else
+            EXPECT_EQ(state.result(field), untouched.result(field)) << field;
+    }
+    EXPECT_EQ(dc, DesignCase{});
     EXPECT_TRUE(state.dimensionTexts.empty());
-}
-
-TEST(Calculate, GuardedResultsKeepTheirPreviousValues)
-{
-    MainState state;
-    DesignCase dc;
-    // L = 0 and l = 0: every guarded formula of rows 1 to 5 is skipped. With
-    // no section the run then stops before the deflection.
-    const Slot guarded[] = {Slot::Rmax, Slot::brakingRmax, Slot::lateralRmax, Slot::seismicRmax,
-                            Slot::seismicH};
-    const Slot notReached[] = {Slot::delta1, Slot::delta2, Slot::sigmaX, Slot::sigmaY, Slot::tau};
-    for (const Slot slot : guarded)
-        dc[slot] = 7.25;
-    for (const Slot slot : notReached)
-        dc[slot] = 7.25;
-    dc[Slot::Pa] = 3.14159;
-    dc[Slot::lateralMy] = 1.5;
-    dc[Slot::seismicMy] = 2.5;
-    dc[Slot::spanRatio] = 1300;
-    dc[Slot::wheelBase] = 0;
-    state.input(Input::craneWeight) = QStringLiteral("40");
-    ASSERT_FALSE(calculate(state, dc, coefficients));
-    for (const Slot slot : guarded)
-        EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
-    for (const Slot slot : notReached)
-        EXPECT_EQ(dc[slot], 7.25) << static_cast<int>(slot);
-    EXPECT_EQ(dc[Slot::Pa], 3.14); // the previous value, rounded and shown
-    EXPECT_EQ(state.result(Result::Pa), QStringLiteral("3.14"));
-    EXPECT_EQ(dc[Slot::lateralMy], 1.5); // two-wheel side with L = 0
-    EXPECT_EQ(dc[Slot::seismicMy], 2.5);
-    EXPECT_EQ(state.result(Result::seismicRmax), QStringLiteral("7.25"));
-    EXPECT_EQ(dc[Slot::spanRatio], 1300);
-    EXPECT_EQ(dc[Slot::Pb], roundHalfUp(20 - 3.14, 2));
-    EXPECT_EQ(dc[Slot::brakingH], roundHalfUp(3.14 * 0.1, 2));
 }
 
 TEST(Calculate, SpanRatioKeepsItsValueWhenThereIsNoDeflection)
 {
     Example f;
-    // No load at all: Pa and the dead load are 0.
-    for (const Input field :
-         {Input::craneWeight, Input::hoistWeight, Input::liftedLoad, Input::girderWeight, Input::railWeight})
-        f.state.input(field).clear();
+    // Loads so small that Pa and the dead load round to 0.
+    f.state.input(Input::craneWeight) = QStringLiteral("0.0001");
+    for (const Input field : {Input::hoistWeight, Input::liftedLoad, Input::girderWeight, Input::railWeight})
+        f.state.input(field) = QStringLiteral("0");
     f.dc[Slot::spanRatio] = 1300; // from an opened file
     ASSERT_TRUE(f.run());
     EXPECT_EQ(f.dc[Slot::delta], 0);
@@ -192,7 +157,7 @@ TEST_P(CalculateFailure, EndsTheCommandAndKeepsWhatWasWritten)
         f.dc[slot] = -77;
     c.arrange(f);
     f.state.dimensionTexts = {{1, 1, QStringLiteral("earlier")}};
-    EXPECT_FALSE(calculate(f.state, f.dc, coefficients)) << c.name;
+    EXPECT_FALSE(calculate(f.state, f.dc, f.coefficientLines)) << c.name;
     EXPECT_FALSE(f.run()) << c.name; // and again: the state after a failure fails the same way
     for (const Result field : c.writtenResults)
         EXPECT_NE(f.state.result(field), QStringLiteral("old")) << c.name << " " << field;
@@ -215,18 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 {R::Pa, R::deflectionLimit, R::ft, R::fs},
                                 {Slot::liftedLoad},
                                 {Slot::girderSpan, Slot::impactFactor}},
+                    // A refusal writes what reading the inputs writes, and no result.
                     FailureCase{"crane span empty",
                                 [](Example &f) { f.state.input(Input::craneSpan).clear(); },
-                                {R::Pa, R::Pb, R::Mmax, R::Rmax, R::shearQ, R::brakingRmax, R::brakingH, R::lateralRmax, R::lateralH, R::lateralMy},
-                                {R::seismicRmax, R::seismicH, R::seismicMy, R::delta1, R::delta2, R::delta, R::spanRatio, R::deflectionJudgement, R::sigmaX, R::stressRatio, R::tau},
-                                {Slot::lateralMy},
-                                {Slot::seismicRmax, Slot::seismicH, Slot::delta1, Slot::sigmaX}},
-                    FailureCase{"girder span empty",
-                                [](Example &f) { f.state.input(Input::girderSpan).clear(); },
-                                {R::Pa, R::Pb, R::Mmax, R::brakingRmax, R::brakingH, R::lateralRmax, R::lateralH, R::lateralMy},
-                                {R::seismicRmax, R::seismicH, R::seismicMy, R::delta1},
-                                {Slot::brakingH},
-                                {Slot::seismicRmax, Slot::delta1}},
+                                {R::webThickness, R::webHeight},
+                                {R::Pa, R::Pb, R::Mmax, R::Rmax, R::shearQ, R::brakingRmax, R::seismicRmax, R::delta1, R::deflectionLimit, R::ft, R::fs, R::tau, R::shearJudgement},
+                                {Slot::liftedLoad, Slot::bucklingLength},
+                                {Slot::hoistLoad, Slot::deadLoad, Slot::Pa, Slot::impactFactor, Slot::ft}},
+                    FailureCase{"table's P above (G+Q)/2",
+                                [](Example &f) {
+                                    f.state.wheelLoadFromTable = true;
+                                    f.state.input(Input::tableWheelLoad) = QStringLiteral("80");
+                                },
+                                {R::webThickness, R::webHeight},
+                                {R::Pa, R::Pb, R::Mmax, R::deflectionLimit, R::ft},
+                                {Slot::tableWheelLoad},
+                                {Slot::hoistLoad, Slot::Pa, Slot::impactFactor}},
+                    FailureCase{"impact factor below 1",
+                                [](Example &f) { f.coefficientLines[0] = QStringLiteral("0.9"); },
+                                {R::webThickness, R::webHeight},
+                                {R::Pa, R::deflectionLimit, R::ft, R::fs},
+                                {Slot::impactFactor, Slot::youngModulus},
+                                {Slot::ft, Slot::fs, Slot::hoistLoad}},
                     FailureCase{"one × only",
                                 [](Example &f) { f.state.girderPick.text = QStringLiteral("H-600×200"); },
                                 {},
@@ -284,15 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {R::Pa, R::Pb},
                                 {Slot::liftedLoad},
                                 {Slot::hoistLoad, Slot::Pa}},
-                    FailureCase{"two-wheel moment with L = 0 and a < 0",
-                                [](Example &f) {
-                                    f.state.input(Input::girderSpan) = QStringLiteral("0");
-                                    f.state.input(Input::wheelBase) = QStringLiteral("-1");
-                                },
-                                {R::Pa, R::Pb},
-                                {R::Mmax, R::Rmax},
-                                {Slot::Pb},
-                                {Slot::Mmax}}),
+                    FailureCase{"ft that rounds to 0 under lateral buckling",
+                                [](Example &f) { f.coefficientLines[4] = QStringLiteral("0.001"); },
+                                {R::Pa, R::seismicMy, R::delta1, R::spanRatio, R::ft},
+                                {R::sigmaX, R::fb, R::stressRatio, R::bendingJudgement},
+                                {Slot::lambdaBa, Slot::ft},
+                                {Slot::LambdaSq, Slot::fba, Slot::fb}}),
     karteno::casenames::CaseName());
 
 // A failing run names the field that caused it and makes the status line's
@@ -362,31 +334,22 @@ INSTANTIATE_TEST_SUITE_P(
         NamedFailureCase{"letters in the impact factor", coefficient(Coefficient::impactFactor, "1.2x"),
                          Kind::notANumber, FieldRef::coefficient(Coefficient::impactFactor),
                          "衝撃係数：「1.2x」は数値ではありません（係数ファイルの 1 行目）"},
-        NamedFailureCase{"crane span empty", edit(Input::craneSpan, ""), Kind::divisionByZero,
-                         FieldRef::input(Input::craneSpan), "クレーンスパン l：0 では計算できません"},
-        NamedFailureCase{"girder span empty", edit(Input::girderSpan, ""), Kind::divisionByZero,
-                         FieldRef::input(Input::girderSpan), "受梁の支持間距離 L：0 では計算できません"},
-        NamedFailureCase{"two-wheel moment with L = 0 and a < 0",
-                         [](Example &f) {
-                             f.state.input(Input::girderSpan) = QStringLiteral("0");
-                             f.state.input(Input::wheelBase) = QStringLiteral("-1");
-                         },
-                         Kind::divisionByZero, FieldRef::input(Input::girderSpan),
-                         "受梁の支持間距離 L：0 では計算できません"},
-        NamedFailureCase{"E = 0", coefficient(Coefficient::youngModulus, "0"), Kind::divisionByZero,
-                         FieldRef::coefficient(Coefficient::youngModulus),
-                         "ヤング係数 E：0 では計算できません"},
-        NamedFailureCase{"F = 0 under lateral buckling", coefficient(Coefficient::baseStrength, "0"),
-                         Kind::divisionByZero, FieldRef::coefficient(Coefficient::baseStrength),
+        NamedFailureCase{"ft rounded to 0 under lateral buckling",
+                         coefficient(Coefficient::baseStrength, "0.001"), Kind::divisionByZero,
+                         FieldRef::coefficient(Coefficient::baseStrength),
                          "基準強度 F：0 では計算できません"},
-        NamedFailureCase{"F = 0 without lateral buckling",
+        NamedFailureCase{"ft rounded to 0 without lateral buckling",
                          [](Example &f) {
                              f.coefficientLines[coefficientLine(Coefficient::baseStrength)] =
-                                 QStringLiteral("0");
+                                 QStringLiteral("0.001");
                              f.state.input(Input::bucklingLength) = QStringLiteral("2");
                          },
                          Kind::divisionByZero, FieldRef::coefficient(Coefficient::baseStrength),
                          "基準強度 F：0 では計算できません"},
+        NamedFailureCase{"Λ² rounded to 0 under lateral buckling",
+                         coefficient(Coefficient::youngModulus, "1e-9"), Kind::divisionByZero,
+                         FieldRef::coefficient(Coefficient::youngModulus),
+                         "ヤング係数 E：0 では計算できません"},
         NamedFailureCase{"no Ix", section(Slot::Ix), Kind::noSection, FieldRef::girderList(),
                          "梁材：断面の値 Ix がありません。梁材を一覧から選んでください"},
         NamedFailureCase{"no ib under lateral buckling", section(Slot::ib), Kind::noSection,
@@ -415,6 +378,169 @@ INSTANTIATE_TEST_SUITE_P(
                          Kind::tooLarge, FieldRef{}, "計算できません：数値が大きすぎます"}),
     karteno::casenames::CaseName());
 
+// ---- Empty and impossible inputs ----------------------------------------
+
+// The number next to x toward `toward`, as a text that parses back to it.
+QString nextTo(double x, double toward)
+{
+    return QString::number(std::nextafter(x, toward), 'g', 17);
+}
+
+// An input or coefficient at one side of the rule that refuses it; the worked
+// example otherwise (G 40, Q = g + W = 105: (G+Q)/2 = 72.5, (G+Q)/4 = 36.25).
+struct RefusalCase {
+    const char *name;
+    std::function<void(Example &)> arrange;
+    bool refused;
+    FieldRef field = {};           // the field named when refused
+    const char *message = nullptr; // both lines when refused; nullptr: not compared
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateRefuses : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CalculateRefuses, AtTheBoundaryOfEachRule)
+{
+    const RefusalCase &c = GetParam();
+    Example f;
+    c.arrange(f);
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_EQ(!result.succeeded, c.refused) << calculateFailureText(result.failure).toStdString();
+    if (!c.refused)
+        return;
+    EXPECT_EQ(result.failure.field, c.field);
+    if (c.message) {
+        EXPECT_EQ(calculateFailureMessage(result.failure).lines(), QString::fromUtf8(c.message));
+    }
+}
+
+const auto table = [](const char *P) {
+    return [=](Example &f) {
+        f.state.wheelLoadFromTable = true;
+        f.state.input(Input::tableWheelLoad) = QString::fromUtf8(P);
+    };
+};
+const auto both = [](std::function<void(Example &)> first, std::function<void(Example &)> second) {
+    return [=](Example &f) {
+        first(f);
+        second(f);
+    };
+};
+const auto input = [](Input field) { return FieldRef::input(field); };
+const auto line = [](Coefficient coefficient) { return FieldRef::coefficient(coefficient); };
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CalculateRefuses,
+    testing::Values(
+        // Empty fields, each named.
+        RefusalCase{"G empty",            edit(Input::craneWeight, ""),        true, input(Input::craneWeight),        "未記入のものがあります\nクレーン自重 G：未記入です"},
+        RefusalCase{"W empty",            edit(Input::liftedLoad, ""),         true, input(Input::liftedLoad),         "未記入のものがあります\n吊荷荷重 W：未記入です"},
+        RefusalCase{"L empty",            edit(Input::girderSpan, ""),         true, input(Input::girderSpan),         "未記入のものがあります\n受梁の支持間距離 L：未記入です"},
+        RefusalCase{"l empty",            edit(Input::craneSpan, ""),          true, input(Input::craneSpan),          "未記入のものがあります\nクレーンスパン l：未記入です"},
+        RefusalCase{"a empty",            edit(Input::wheelBase, ""),          true, input(Input::wheelBase),          "未記入のものがあります\nサドルのホイルベース a：未記入です"},
+        RefusalCase{"b empty",            edit(Input::hookApproach, ""),       true, input(Input::hookApproach),       "未記入のものがあります\nフックの寄り b：未記入です"},
+        RefusalCase{"girder weight empty, girder picked", both(edit(Input::girderWeight, ""), [](Example &f) { f.state.girderPick.index = 0; }),
+                                                                               true, input(Input::girderWeight),       "未記入のものがあります\n受梁の自重：未記入です"},
+        RefusalCase{"girder weight empty, nothing picked", edit(Input::girderWeight, ""), true, FieldRef::girderList(), "未記入のものがあります\n梁材：梁材を一覧から選んでください"},
+        RefusalCase{"rail weight empty, nothing picked",   edit(Input::railWeight, ""),   true, FieldRef::railList(),   "未記入のものがあります\nレール材：レール材を一覧から選んでください"},
+        RefusalCase{"Ci empty",           edit(Input::seismicCoefficient, ""), true, input(Input::seismicCoefficient), "未記入のものがあります\n地震層せん断力係数 Ci：未記入です"},
+        RefusalCase{"lb empty",           edit(Input::bucklingLength, ""),     true, input(Input::bucklingLength),     "未記入のものがあります\n横座屈長さ lb：未記入です"},
+        RefusalCase{"P empty with the table", table(""),                      true, input(Input::tableWheelLoad),     "未記入のものがあります\n最大車輪圧 P：未記入です"},
+        RefusalCase{"P empty without the table", edit(Input::tableWheelLoad, ""), false},
+        RefusalCase{"g empty",            edit(Input::hoistWeight, ""),        false},
+        // The order: a text that is no number, then the empty fields, then the values.
+        RefusalCase{"no number before an empty field", both(edit(Input::craneWeight, ""), edit(Input::bucklingLength, "x")), true, input(Input::bucklingLength)},
+        RefusalCase{"empty fields in their order",     both(edit(Input::craneWeight, ""), edit(Input::liftedLoad, "")),      true, input(Input::craneWeight)},
+        RefusalCase{"an empty field before a value",   both(edit(Input::craneWeight, "-40"), edit(Input::bucklingLength, "")), true, input(Input::bucklingLength)},
+        RefusalCase{"values in their order",           both(edit(Input::hookApproach, "15"), edit(Input::craneWeight, "0")),  true, input(Input::craneWeight)},
+        RefusalCase{"inputs before coefficients",      both(coefficient(Coefficient::impactFactor, "0.9"), edit(Input::seismicCoefficient, "-0.2")), true, input(Input::seismicCoefficient)},
+        RefusalCase{"coefficients in their order",     both(coefficient(Coefficient::youngModulus, "0"), coefficient(Coefficient::baseStrength, "0")), true, line(Coefficient::baseStrength)},
+        // Each value at its boundary, both sides.
+        RefusalCase{"G = 0",              edit(Input::craneWeight, "0"),       true, input(Input::craneWeight),        "入力に誤りがあります\nクレーン自重 G：0 より大きくします（G=0 kN）"},
+        RefusalCase{"G = -40",            edit(Input::craneWeight, "-40"),     true, input(Input::craneWeight),        "入力に誤りがあります\nクレーン自重 G：0 より大きくします（G=-40 kN）"},
+        RefusalCase{"G just above 0",     edit(Input::craneWeight, "5e-324"),  false},
+        RefusalCase{"W = 0",              edit(Input::liftedLoad, "0"),        false},
+        RefusalCase{"W just below 0",     edit(Input::liftedLoad, "-5e-324"),  true, input(Input::liftedLoad)},
+        RefusalCase{"W = -5",             edit(Input::liftedLoad, "-5"),       true, input(Input::liftedLoad),         "入力に誤りがあります\n吊荷荷重 W：負の値です（W=-5 kN）"},
+        RefusalCase{"L = 0",              edit(Input::girderSpan, "0"),        true, input(Input::girderSpan),         "入力に誤りがあります\n受梁の支持間距離 L：0 より大きくします（L=0 m）"},
+        RefusalCase{"L = 0.5",            edit(Input::girderSpan, "0.5"),      false},
+        RefusalCase{"l = 0",              both(edit(Input::craneSpan, "0"), edit(Input::hookApproach, "0")), true, input(Input::craneSpan), "入力に誤りがあります\nクレーンスパン l：0 より大きくします（l=0 m）"},
+        RefusalCase{"a = 0",              edit(Input::wheelBase, "0"),         false},
+        RefusalCase{"a just below 0",     edit(Input::wheelBase, "-5e-324"),   true, input(Input::wheelBase)},
+        RefusalCase{"b = 0",              edit(Input::hookApproach, "0"),      false},
+        RefusalCase{"b = -1",             edit(Input::hookApproach, "-1"),     true, input(Input::hookApproach),       "入力に誤りがあります\nフックの寄り b：負の値です（b=-1 m）"},
+        RefusalCase{"b = l/2",            edit(Input::hookApproach, "10"),     false},
+        RefusalCase{"b just above l/2",   [](Example &f) { f.state.input(Input::hookApproach) = nextTo(10, 11); }, true, input(Input::hookApproach)},
+        RefusalCase{"b = 15 with l = 20", edit(Input::hookApproach, "15"),     true, input(Input::hookApproach),       "入力に誤りがあります\nフックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）"},
+        RefusalCase{"girder weight 0",    edit(Input::girderWeight, "0"),      false},
+        RefusalCase{"girder weight -0.5", edit(Input::girderWeight, "-0.5"),   true, input(Input::girderWeight),       "入力に誤りがあります\n受梁の自重：負の値です（-0.5 kN/m）"},
+        RefusalCase{"rail weight -0.49",  edit(Input::railWeight, "-0.49"),    true, input(Input::railWeight),         "入力に誤りがあります\nレールの自重：負の値です（-0.49 kN/m）"},
+        RefusalCase{"Ci = 0",             edit(Input::seismicCoefficient, "0"),   false},
+        RefusalCase{"Ci = -0.2",          edit(Input::seismicCoefficient, "-0.2"), true, input(Input::seismicCoefficient), "入力に誤りがあります\n地震層せん断力係数 Ci：負の値です（Ci=-0.2）"},
+        RefusalCase{"lb = 0",             edit(Input::bucklingLength, "0"),    false},
+        RefusalCase{"lb = -1",            edit(Input::bucklingLength, "-1"),   true, input(Input::bucklingLength),     "入力に誤りがあります\n横座屈長さ lb：負の値です（lb=-1 m）"},
+        RefusalCase{"P = 0",              table("0"),                          true, input(Input::tableWheelLoad),     "入力に誤りがあります\n最大車輪圧 P：0 より大きくします（P=0 kN）"},
+        RefusalCase{"P = (G+Q)/2",        table("72.5"),                       false},
+        RefusalCase{"P just above (G+Q)/2", [](Example &f) { table("")(f); f.state.input(Input::tableWheelLoad) = nextTo(72.5, 73); }, true, input(Input::tableWheelLoad)},
+        RefusalCase{"P = 80",             table("80"),                         true, input(Input::tableWheelLoad),     "入力に誤りがあります\n最大車輪圧 P：(G+Q)/2 より大きいため Pb が負になります（P=80 kN、(G+Q)/2=72.5 kN）"},
+        RefusalCase{"P = (G+Q)/4",        table("36.25"),                      false},
+        RefusalCase{"P just below (G+Q)/4", [](Example &f) { table("")(f); f.state.input(Input::tableWheelLoad) = nextTo(36.25, 36); }, true, input(Input::tableWheelLoad)},
+        RefusalCase{"P = 30",             table("30"),                         true, input(Input::tableWheelLoad),     "入力に誤りがあります\n最大車輪圧 P：(G+Q)/4 より小さいため Pb が P を超えます（P=30 kN、(G+Q)/4=36.25 kN）"},
+        // The coefficients, named with their line.
+        RefusalCase{"i = 1",              coefficient(Coefficient::impactFactor, "1"),    false},
+        RefusalCase{"i just below 1",     [](Example &f) { f.coefficientLines[0] = nextTo(1, 0); }, true, line(Coefficient::impactFactor)},
+        RefusalCase{"i = 0.9",            coefficient(Coefficient::impactFactor, "0.9"),  true, line(Coefficient::impactFactor),  "入力に誤りがあります\n衝撃係数：1 以上にします（0.9、係数ファイルの 1 行目）"},
+        RefusalCase{"braking factor 0",   coefficient(Coefficient::brakingFactor, "0"),   false},
+        RefusalCase{"braking factor -0.1", coefficient(Coefficient::brakingFactor, "-0.1"), true, line(Coefficient::brakingFactor), "入力に誤りがあります\n制動力係数：負の値です（-0.1、係数ファイルの 2 行目）"},
+        RefusalCase{"lateral factor 0",   coefficient(Coefficient::lateralFactor, "0"),   false},
+        RefusalCase{"lateral factor -0.15", coefficient(Coefficient::lateralFactor, "-0.15"), true, line(Coefficient::lateralFactor), "入力に誤りがあります\n直角水平力係数：負の値です（-0.15、係数ファイルの 3 行目）"},
+        RefusalCase{"n = 0",              coefficient(Coefficient::deflectionLimit, "0"), true, line(Coefficient::deflectionLimit), "入力に誤りがあります\nたわみの制限 n：0 より大きくします（n=0、係数ファイルの 4 行目）"},
+        RefusalCase{"F = 0",              coefficient(Coefficient::baseStrength, "0"),    true, line(Coefficient::baseStrength),  "入力に誤りがあります\n基準強度 F：0 より大きくします（F=0 N/mm2、係数ファイルの 5 行目）"},
+        RefusalCase{"F = -235",           coefficient(Coefficient::baseStrength, "-235"), true, line(Coefficient::baseStrength)},
+        RefusalCase{"E = 0",              coefficient(Coefficient::youngModulus, "0"),    true, line(Coefficient::youngModulus),  "入力に誤りがあります\nヤング係数 E：0 より大きくします（E=0 kN/cm2、係数ファイルの 6 行目）"}),
+    karteno::casenames::CaseName());
+// clang-format on
+
+// What the boundaries calculate: the table's P = (G+Q)/2 leaves the far rail
+// nothing, P = (G+Q)/4 as much as the near one; b = l/2 puts the hook midway.
+TEST(CalculateRefuses, NothingAtTheBoundariesThemselves)
+{
+    {
+        Example f;
+        table("72.5")(f);
+        ASSERT_TRUE(f.run());
+        EXPECT_EQ(f.state.result(Result::Pb), u"0"_s);
+    }
+    {
+        Example f;
+        table("36.25")(f);
+        ASSERT_TRUE(f.run());
+        EXPECT_EQ(f.state.result(Result::Pb), u"36.25"_s);
+    }
+    {
+        Example f;
+        f.state.input(Input::hookApproach) = u"10"_s;
+        ASSERT_TRUE(f.run());
+        EXPECT_EQ(f.state.result(Result::Pa), f.state.result(Result::Pb)); // 36.25 each
+    }
+}
+
+// The place of a coefficient given elsewhere than in the file.
+TEST(CalculateRefuses, NamesTheCoefficientsPlaceWhenGiven)
+{
+    Example f;
+    f.coefficientLines[0] = u"0.9"_s;
+    const CalculateResult result = runCalculate(f.state, f.dc, f.coefficientLines);
+    ASSERT_FALSE(result.succeeded);
+    EXPECT_EQ(calculateFailureMessage(result.failure, u"impact_factor 列"_s).oneLine(),
+              u"入力に誤りがあります（衝撃係数：1 以上にします（0.9、impact_factor 列））"_s);
+}
+
 TEST(CalculateNamesTheFailedField, SucceedsWithoutAFailureAndQuotesALongTextCut)
 {
     Example f;
@@ -442,16 +568,15 @@ TEST(CalculateFailures, IbAndEtaAreNotNeededWithoutLateralBuckling)
 
 TEST(CalculateFailures, ShortCoefficientListStoresTheLinesBeforeTheMissingOne)
 {
-    MainState state;
-    DesignCase dc;
-    state.result(Result::deflectionLimit) = QStringLiteral("old");
-    EXPECT_FALSE(calculate(state, dc, coefficients.mid(0, 3)));
-    EXPECT_EQ(dc[Slot::lateralFactor], 0.15);
-    EXPECT_EQ(dc[Slot::deflectionLimit], 0);
-    EXPECT_EQ(state.result(Result::deflectionLimit), QStringLiteral("old"));
-    EXPECT_FALSE(calculate(state, dc, coefficients.mid(0, 5))); // line 5, E, is read before F
-    EXPECT_EQ(dc[Slot::deflectionLimit], 1200);
-    EXPECT_EQ(dc[Slot::ft], 0);
+    Example f;
+    f.state.result(Result::deflectionLimit) = QStringLiteral("old");
+    EXPECT_FALSE(calculate(f.state, f.dc, coefficients.mid(0, 3)));
+    EXPECT_EQ(f.dc[Slot::lateralFactor], 0.15);
+    EXPECT_EQ(f.dc[Slot::deflectionLimit], 0);
+    EXPECT_EQ(f.state.result(Result::deflectionLimit), QStringLiteral("old"));
+    EXPECT_FALSE(calculate(f.state, f.dc, coefficients.mid(0, 5))); // line 5, E, is read before F
+    EXPECT_EQ(f.dc[Slot::deflectionLimit], 1200);
+    EXPECT_EQ(f.dc[Slot::ft], 0);
 }
 
 TEST(CalculateFailures, DivisionsThatNoGuardProtects)
@@ -459,30 +584,21 @@ TEST(CalculateFailures, DivisionsThatNoGuardProtects)
     using Run = Example;
     const testsupport::ResultTexts &example =
         testsupport::workedExampleResults(); // rows done before the failure
+    // F so small that ft rounds to 0 (F itself is above 0, which Calculate
+    // asks of it).
+    QStringList tinyF = coefficients;
+    tinyF[4] = QStringLiteral("0.001");
     {
-        Run f; // E = 0 with a section: the wheel-load deflection divides by E
-        QStringList zeroE = coefficients;
-        zeroE[5] = QStringLiteral("0");
-        f.state.result(Result::delta1) = QStringLiteral("old");
-        EXPECT_FALSE(calculate(f.state, f.dc, zeroE));
-        EXPECT_EQ(f.state.result(Result::seismicMy), example.at(Result::seismicMy));
-        EXPECT_EQ(f.state.result(Result::delta1), QStringLiteral("old"));
-    }
-    {
-        Run f; // F = 0 under lateral buckling: Λ² divides by ft
-        QStringList zeroF = coefficients;
-        zeroF[4] = QStringLiteral("0");
-        EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
+        Run f; // under lateral buckling: Λ² divides by ft
+        EXPECT_FALSE(calculate(f.state, f.dc, tinyF));
         EXPECT_EQ(f.state.result(Result::spanRatio), example.at(Result::spanRatio));
         EXPECT_EQ(f.dc[Slot::lambdaBa], 120);
     }
     {
-        Run f; // F = 0 without buckling: the stress ratio divides by ft
-        QStringList zeroF = coefficients;
-        zeroF[4] = QStringLiteral("0");
+        Run f; // without buckling: the stress ratio divides by ft
         f.state.input(Input::bucklingLength) = QStringLiteral("2");
         f.state.result(Result::stressRatio) = QStringLiteral("old");
-        EXPECT_FALSE(calculate(f.state, f.dc, zeroF));
+        EXPECT_FALSE(calculate(f.state, f.dc, tinyF));
         EXPECT_EQ(f.state.result(Result::sigmaY), example.at(Result::sigmaY));
         EXPECT_EQ(f.state.result(Result::stressRatio), QStringLiteral("old"));
     }
@@ -540,6 +656,37 @@ TEST(CalculateBoundaries, WheelBaseAtPoint65SpanUsesTwoLoadsInTheDeflection)
     const long double twoLoads =
         (3.0L * L * L - gap * gap) * (f.dc[Slot::Pa] / 48.0L / 20500.0L / 20000.0L * gap) * 1e6L;
     EXPECT_EQ(f.dc[Slot::delta1], roundHalfUp(static_cast<double>(twoLoads), 3));
+}
+
+// A wheel base longer than the span (a short span under a large crane): one
+// wheel over the support, the other beyond the span, so the reactions of
+// checks 2 to 5 are one wheel's; at a = L the factor 2 - a/L is 1 as well.
+TEST(CalculateBoundaries, WheelBaseBeyondTheSpanTakesOneWheelInTheReactions)
+{
+    struct Span {
+        const char *L;
+        const char *a;
+        const char *Rmax, *brakingRmax, *lateralRmax, *seismicRmax;
+    };
+    // Pa 59.88, i 1.2, braking 0.1, lateral 0.15, dead load 1.5 × L;
+    // seismic (19/2/20 × 5 + 40/4) × 0.3 = 3.7125.
+    const Span spans[] = {
+        {"3", "4", "74.11", "5.99", "8.98", "3.71"},   // 59.88 × 1.2 + 4.5/2
+        {"4", "4", "74.86", "5.99", "8.98", "3.71"},   // 59.88 × 1.2 × (2 - 4/4) + 6/2
+        {"6", "4", "100.31", "7.98", "11.98", "4.95"}, // two wheels: 2 - 4/6 = 4/3
+    };
+    for (const Span &span : spans) {
+        Example f;
+        f.state.input(Input::girderSpan) = QString::fromLatin1(span.L);
+        f.state.input(Input::wheelBase) = QString::fromLatin1(span.a);
+        ASSERT_TRUE(f.run()) << span.L;
+        EXPECT_EQ(f.state.result(Result::Pa), u"59.88"_s);
+        EXPECT_EQ(f.state.result(Result::Rmax), QString::fromLatin1(span.Rmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::shearQ), QString::fromLatin1(span.Rmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::brakingRmax), QString::fromLatin1(span.brakingRmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::lateralRmax), QString::fromLatin1(span.lateralRmax)) << span.L;
+        EXPECT_EQ(f.state.result(Result::seismicRmax), QString::fromLatin1(span.seismicRmax)) << span.L;
+    }
 }
 
 TEST(CalculateBoundaries, BucklingLengthEqualToMaxlbTakesNoReduction)

@@ -124,15 +124,17 @@ TEST(Train, WheelLoadIsTwoPaSharedByTheWheelsOrTheTablesP)
         EXPECT_EQ(outcome.results.P1, P1) << offsets;
     }
 
+    // The table's P, unrounded; Calculate takes it from (G+Q)/4 = 36.25 on,
+    // the train of four wheels up to (G+Q)/4.
     f.state.wheelLoadFromTable = true;
-    f.state.input(Input::tableWheelLoad) = u"12.345"_s;
+    f.state.input(Input::tableWheelLoad) = u"36.25"_s;
     f.calculate();
     for (const char *offsets : {"", "0 0.8 3.8 4.6"}) {
         const TrainOutcome outcome =
             calculateTrain(parsed({QString::fromUtf8(offsets), {}, {}, {}}), f.dc, true);
         ASSERT_TRUE(outcome.succeeded) << offsets;
-        EXPECT_EQ(outcome.results.P1, 12.345) << offsets;
-        EXPECT_EQ(outcome.results.train.front().load, static_cast<long double>(12.345));
+        EXPECT_EQ(outcome.results.P1, 36.25) << offsets;
+        EXPECT_EQ(outcome.results.train.front().load, static_cast<long double>(36.25));
     }
 }
 
@@ -356,7 +358,8 @@ TEST_P(TrainOnTheDesignCase, TakesOrRefusesIt)
     EXPECT_EQ(outcome.failure.kind, c.kind);
     EXPECT_EQ(outcome.failure.field, c.field);
     EXPECT_EQ(trainFailureText(outcome.failure), QString::fromUtf8(c.message));
-    EXPECT_EQ(trainFailureHeading(outcome.failure), u"入力に誤りがあります"_s);
+    EXPECT_EQ(trainFailureMessage(outcome.failure).lines(),
+              u"入力に誤りがあります\n"_s + QString::fromUtf8(c.message));
 }
 
 std::function<void(Calculated &)> tablesP(const char *P)
@@ -387,7 +390,9 @@ const DesignCaseRefusal designCaseCases[] = {
     {"table's P at (G+Q)/n", {u"0 1 2 3"_s, {}, {}, {}}, tablesP("36.25"), true, true},
     {"table's P above (G+Q)/n", {u"0 1 2 3"_s, {}, {}, {}}, tablesP("36.26"), true, false, wheelLoadAboveShare,
      Field::wheelLoad, "最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P=36.26 kN、(G+Q)/n=36.25 kN、n=4）"},
-    {"table's P above (G+Q)/2", {}, tablesP("72.51"), true, false, wheelLoadAboveShare, Field::wheelLoad,
+    // Calculate refuses such a P itself; a design case of an earlier version may hold it.
+    {"table's P above (G+Q)/2", {}, [](Calculated &f) { tablesP("72.5")(f); f.dc[Slot::Pa] = 72.51; },
+     true, false, wheelLoadAboveShare, Field::wheelLoad,
      "最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P=72.51 kN、(G+Q)/n=72.5 kN、n=2）"},
     {"a computed wheel load is not held to (G+Q)/n", {u"0 1 2 3"_s, {}, {}, {}}, tablesP("99"), false, true},
     {"span 0", {}, calculatedThen([](DesignCase &dc) { dc[Slot::girderSpan] = 0; }), false, false,

@@ -1,6 +1,7 @@
 #include "core/app/sessionmarks.h"
 #include "core/calc/mainstate.h"
 #include "core/project/projectsession.h"
+#include "core/report/resultsmatch.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 
@@ -17,11 +18,18 @@ TEST(ProjectSession, OpenedResultsAreCurrentOnlyWhenTheInputsGiveThem)
 {
     Session session = testsupport::calculatedWorkedExample();
     projectOpened(session, u"/projects/第1工場.ktn"_s);
-    EXPECT_FALSE(resultsStale(session));
+    EXPECT_EQ(resultsNotice(session), ResultsNotice::none);
     // A file saved after an input changed: its results are not those of its inputs.
     session.main.input(Input::craneWeight) = u"45"_s;
     projectOpened(session, u"/projects/第1工場.ktn"_s);
-    EXPECT_TRUE(resultsStale(session));
+    EXPECT_EQ(resultsNotice(session), ResultsNotice::inputsChanged);
+    // A failed Calculate before the file was opened again is not the file's.
+    session.main.input(Input::craneWeight) = u"abc"_s;
+    EXPECT_FALSE(calculate(session));
+    EXPECT_EQ(resultsNotice(session), ResultsNotice::calculateFailed);
+    session.main.input(Input::craneWeight) = u"45"_s;
+    projectOpened(session, u"/projects/第1工場.ktn"_s);
+    EXPECT_EQ(resultsNotice(session), ResultsNotice::inputsChanged);
 }
 
 TEST(ProjectSession, ANewSessionIsUnmodifiedAndCaptionedWithTheProgramAlone)

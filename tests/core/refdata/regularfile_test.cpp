@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindLimit{"ProjectFile", projectFileLimit,
                                 u"ファイルが上限の 1 MB (1048576 バイト) を超えています。"},
                       KindLimit{"HelpPage", helpPageLimit,
-                                u"ファイルが上限の 4 MB (4194304 バイト) を超えています。"},
+                                u"ファイルが上限の 128 KB (131072 バイト) を超えています。"},
                       KindLimit{"HelpPicture", helpPictureLimit,
                                 u"ファイルが上限の 8 MB (8388608 バイト) を超えています。"}),
     [](const ::testing::TestParamInfo<KindLimit> &info) { return std::string(info.param.name); });

@@ -62,7 +62,7 @@ TEST(ReportLayout, Report2LeavesOutTheTravelDirectionSection)
     EXPECT_EQ(first.count(Sheet::brakingH), 0u);
     EXPECT_EQ(first.at(Sheet::momentCase), 2);
     EXPECT_FALSE(findText(layout.pages[0], u"走行方向力により支持柱に生ずる最大反力"_s));
-    EXPECT_FALSE(findText(layout.pages[0], u"クレーン受梁の受ける走方向力（1車輪当り）"_s));
+    EXPECT_FALSE(findText(layout.pages[0], u"クレーン受梁の受ける走行方向力（1車輪当り）"_s));
     for (const QString &heading : {u"4.直角方向による水平方向曲げモーメント及び反力"_s,
                                    u"5.地震力による水平方向曲げモーメント及び反力"_s})
         EXPECT_TRUE(findText(layout.pages[0], heading)) << heading.toStdString();
@@ -73,8 +73,9 @@ TEST(ReportLayout, Report2LeavesOutTheTravelDirectionSection)
     EXPECT_FALSE(reportLayout(LayoutChoice::report1).asksForPageSize);
 }
 
-// The headings of the force sections: the travel direction (走行方向), and
-// the seismic force per wheel (1車輪当り) as the other two sections say it.
+// The headings of the force sections: the travel direction (走行方向) in
+// every heading, and the seismic force per wheel (1車輪当り) as the other two
+// sections say it.
 TEST(ReportLayout, ForceHeadingsNameTheTravelDirectionAndOneWheel)
 {
     const LayoutPage &report1 = reportLayout(LayoutChoice::report1).pages[0];
@@ -82,6 +83,12 @@ TEST(ReportLayout, ForceHeadingsNameTheTravelDirectionAndOneWheel)
     ASSERT_NE(travel, nullptr);
     EXPECT_EQ(travel->top, 167);
     EXPECT_EQ(travel->left, 30);
+    for (const auto &[text, top] : {std::pair{u"4.走行方向による水平方向曲げモーメント及び反力"_s, 162},
+                                    {u"クレーン受梁の受ける走行方向力（1車輪当り）"_s, 180}}) {
+        const LayoutItem *heading = findText(report1, text);
+        ASSERT_NE(heading, nullptr) << text.toStdString();
+        EXPECT_EQ(heading->top, top);
+    }
     for (const auto &[choice, top] : {std::pair{LayoutChoice::report1, 263}, {LayoutChoice::report2, 252}}) {
         const LayoutPage &page = reportLayout(choice).pages[0];
         const LayoutItem *seismic = findText(page, u"クレーン受梁の受ける地震力（1車輪当り）"_s);
@@ -89,7 +96,7 @@ TEST(ReportLayout, ForceHeadingsNameTheTravelDirectionAndOneWheel)
         EXPECT_EQ(seismic->top, top);
         for (const LayoutPage &each : reportLayout(choice).pages)
             for (const LayoutItem &item : each.items)
-                for (const QString &wrong : {u"走角"_s, u"輪車当り"_s})
+                for (const QString &wrong : {u"走角"_s, u"走方向"_s, u"輪車当り"_s})
                     EXPECT_FALSE(item.text.contains(wrong)) << itemName(item);
     }
 }

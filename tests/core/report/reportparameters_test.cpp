@@ -153,6 +153,29 @@ const Branch branches[] = {
      Sheet::seismicRmax, u"Rmax=40/4×0.3×(2-3/6)=R kN"_s},
     {"seismic force without hoist", [](Session &s) { s.designCase[Slot::hoistWeight] = 0; }, Sheet::seismicH,
      u"H'=40/4×0.3=H' kN"_s},
+    // With a > L one wheel stands over the support and the other beyond the
+    // span: the reactions print without the factor (2-a/L); at a = L with it.
+    {"reaction, a beyond L", [](Session &s) { setSpan(s, 3, 4); }, Sheet::Rmax, u"Rmax=59.88×1.2+9/2= kN"_s},
+    {"reaction, a at L", [](Session &s) { setSpan(s, 4, 4); }, Sheet::Rmax,
+     u"Rmax=59.88×1.2×(2-4/4)+9/2= kN"_s},
+    {"braking reaction, a beyond L", [](Session &s) { setSpan(s, 3, 4); }, Sheet::brakingRmax,
+     u"Rmax=59.88×0= kN"_s},
+    {"braking reaction, a at L", [](Session &s) { setSpan(s, 4, 4); }, Sheet::brakingRmax,
+     u"Rmax=59.88×(2-4/4)×0= kN"_s},
+    {"perpendicular reaction, a beyond L",
+     [](Session &s) {
+         setSpan(s, 3, 4);
+         s.designCase[Slot::lateralFactor] = 0.15;
+     },
+     Sheet::lateralRmax, u"Rmax=59.88×0.15= kN"_s},
+    {"seismic reaction with hoist, a beyond L", [](Session &s) { setSpan(s, 3, 4); }, Sheet::seismicRmax,
+     u"Rmax={40/4+(20-1)/2/20×5}×0.3=R kN"_s},
+    {"seismic reaction without hoist, a beyond L",
+     [](Session &s) {
+         setSpan(s, 3, 4);
+         s.designCase[Slot::hoistWeight] = 0;
+     },
+     Sheet::seismicRmax, u"Rmax=40/4×0.3=R kN"_s},
     {"PA from the table",
      [](Session &s) {
          s.main.wheelLoadFromTable = true;

@@ -1,16 +1,19 @@
 // Help in the program's own window: the page under the start folder in a
 // text browser, its anchors, pages and pictures, with no browser needed;
-// ブラウザで開く hands it to the desktop, and every failure names the page.
+// ブラウザで開く hands it to the desktop's opener, which is watched without
+// blocking the window, and every failure names the page. The opener is a
+// fake one, a shell script: no test starts the desktop's own.
 
 #include "core/app/session.h"
 #include "core/refdata/regularfile.h"
 #include "support/specialfiles.h"
 #include "widgets/app/helpwindow.h"
 #include "widgets/app/mainwindow.h"
+#include "widgets/common/desktopopener.h"
 #include "widgets/common/messages.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -29,14 +32,12 @@ namespace {
 
 const QColor pictureGreen(0, 200, 0);
 
-// Records the URLs handed to the desktop instead of opening them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+// An opener that runs `script` with the address as $1, and counts as
+// having opened it after `graceMilliseconds`.
+DesktopOpener fakeOpener(const QString &script, int graceMilliseconds = 3000)
+{
+    return {u"/bin/sh"_s, {u"-c"_s, script, u"opener"_s}, graceMilliseconds};
+}
 
 void writeText(const QString &path, const QString &text)
 {
@@ -119,9 +120,23 @@ private:
     std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> form;
     QStringList errors;
-    UrlRecorder recorder;
+    DesktopOpener desktops;
 
     QString page() const { return QDir(start.path()).filePath(u"help/help.htm"_s); }
+    QString openedLog() const { return QDir(start.path()).filePath(u"opened.txt"_s); }
+    // The addresses the recording opener was given, one a line.
+    QStringList opened() const
+    {
+        QFile log(openedLog());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    void useRecordingOpener()
+    {
+        setDesktopOpener(fakeOpener(u"printf '%s\\n' \"$1\" >> '"_s + openedLog() + u"'"_s));
+    }
+    void pressOpenInBrowser() { help()->findChild<QPushButton *>(u"OpenInBrowserButton"_s)->click(); }
     HelpWindow *help() const { return form->findChild<HelpWindow *>(u"HelpWindow"_s); }
 
 private slots:
@@ -137,13 +152,13 @@ private slots:
         session = std::make_unique<Session>();
         session->startDirectory = start.path();
         form = std::make_unique<MainWindow>(*session);
-        recorder.opened.clear();
+        QFile::remove(openedLog());
+        desktops = setDesktopOpener(fakeOpener(u"exit 0"_s));
     }
 
     void cleanup()
     {
-        QDesktopServices::unsetUrlHandler(u"file"_s);
-        QDesktopServices::unsetUrlHandler(u"https"_s);
+        setDesktopOpener(desktops);
         form.reset();
         session.reset();
         setMessageHandler({});
@@ -151,13 +166,14 @@ private slots:
 
     void helpOpensThePageInItsOwnWindowWithoutABrowser()
     {
-        QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
+        useRecordingOpener();
         form->showHelp();
         QVERIFY(help());
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->browser()->source(), QUrl::fromLocalFile(page()));
         QCOMPARE(help()->browser()->documentTitle(), u"カルテノ ヘルプ"_s);
-        QVERIFY(recorder.opened.isEmpty()); // nothing went to the desktop
+        QTest::qWait(200);
+        QVERIFY(opened().isEmpty()); // nothing went to the desktop
         QCOMPARE(errors, QStringList());
         QVERIFY(QTest::qWaitForWindowExposed(help()));
         QVERIFY2(showsColour(help()->browser()->viewport(), pictureGreen),
@@ -166,7 +182,7 @@ private slots:
 
     void anchorsAndPagesOpenInTheWindowOtherLinksOnTheDesktop()
     {
-        QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
+        useRecordingOpener();
         form->showHelp();
         QTextBrowser *browser = help()->browser();
         emit browser->anchorClicked(QUrl(u"#far"_s));
@@ -177,27 +193,68 @@ private slots:
         help()->findChild<QPushButton *>(u"BackButton"_s)->click();
         QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(page()));
         emit browser->anchorClicked(QUrl(u"https://example.org/"_s));
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(u"https://example.org/"_s)});
+        QTRY_COMPARE(opened(), QStringList{u"https://example.org/"_s});
         QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(page()));
         QCOMPARE(errors, QStringList());
     }
 
     void openInBrowserHandsThePageToTheDesktop()
     {
-        QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
+        useRecordingOpener();
         form->showHelp();
-        help()->findChild<QPushButton *>(u"OpenInBrowserButton"_s)->click();
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(page())});
+        pressOpenInBrowser();
+        QTRY_COMPARE(opened(), QStringList{QUrl::fromLocalFile(page()).toString(QUrl::FullyEncoded)});
+        QTest::qWait(200);
         QCOMPARE(errors, QStringList());
     }
 
-    void aBrowserThatCannotBeStartedNamesThePage()
+    // The opener started but found no browser (xdg-open ends with 3 then),
+    // or could not be started at all: the box names the page. The window
+    // does not wait for the opener: the box comes when it has ended.
+    void anOpenerThatFailsNamesThePage_data()
     {
-        // Offscreen there is no desktop that could open a page.
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("script");
+        QTest::addRow("no browser") << u"/bin/sh"_s << u"exit 3"_s;
+        QTest::addRow("ends late without a browser") << u"/bin/sh"_s << u"sleep 1; exit 4"_s;
+        QTest::addRow("killed") << u"/bin/sh"_s << u"kill -9 $$"_s;
+        QTest::addRow("no opener") << u"/nonexistent/xdg-open"_s << QString();
+    }
+
+    void anOpenerThatFailsNamesThePage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, script);
+        DesktopOpener opener = fakeOpener(script);
+        opener.program = program;
+        setDesktopOpener(opener);
         form->showHelp();
-        help()->findChild<QPushButton *>(u"OpenInBrowserButton"_s)->click();
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.at(0).contains(QDir::toNativeSeparators(page())), qPrintable(errors.at(0)));
+        QElapsedTimer clock;
+        clock.start();
+        pressOpenInBrowser();
+        QVERIFY2(clock.elapsed() < 500, "the window waited for the opener");
+        if (script.startsWith(u"sleep"_s))
+            QCOMPARE(errors, QStringList()); // not yet
+        QTRY_COMPARE_WITH_TIMEOUT(errors, QStringList{helpCannotBeOpenedMessage(page())}, 5000);
+    }
+
+    // An opener that shows the page itself keeps running: past the grace
+    // period it has opened it, whatever it does later.
+    void anOpenerStillRunningAfterTheGracePeriodOpenedThePage()
+    {
+        setDesktopOpener(fakeOpener(u"sleep 1; exit 1"_s, 300));
+        form->showHelp();
+        pressOpenInBrowser();
+        QTest::qWait(1500);
+        QCOMPARE(errors, QStringList());
+    }
+
+    void aLinkThatCannotBeOpenedIsNamed()
+    {
+        setDesktopOpener(fakeOpener(u"exit 3"_s));
+        form->showHelp();
+        emit help()->browser()->anchorClicked(QUrl(u"https://example.org/"_s));
+        QTRY_COMPARE(errors, QStringList{linkCannotBeOpenedMessage(QUrl(u"https://example.org/"_s))});
     }
 
     void aMissingPageIsAnErrorThatNamesItsPath()

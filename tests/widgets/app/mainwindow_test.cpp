@@ -217,19 +217,20 @@ private slots:
         QCOMPARE(edit(Input::craneWeight)->geometry(), QRect(178, 66, 40, 21));
         QCOMPARE(edit(Input::title)->parentWidget()->objectName(), controlName(Control::band));
         // The title field keeps its designed right edge; it gives up width on
-        // its left so that the toolbar, its caption and it never overlap.
+        // its left so that the toolbar, its caption and it never overlap,
+        // keeping room for a title of about nine full-width characters.
         const QRect title = edit(Input::title)->geometry();
         QCOMPARE(title.right(), 534);
         QCOMPARE(title.top(), 4);
         QCOMPARE(title.height(), 21);
         QVERIFY(title.left() >= 335);
-        QVERIFY(title.width() >= 160);
+        QVERIFY(title.width() >= 100);
         const QWidget *titleCaption = caption(Caption::title);
         const QWidget *toolBar = control<QToolBar>(Control::toolBar);
         QVERIFY(titleCaption->geometry().right() < title.left());
         QVERIFY(toolBar->geometry().right() < titleCaption->x());
         for (const Control name : {Control::fileMenuButton, Control::helpMenuButton, Control::sectionButton,
-                                   Control::comparisonButton}) {
+                                   Control::comparisonButton, Control::trainButton}) {
             const QWidget *button = control<QToolButton>(name);
             QVERIFY2(toolBar->geometry().contains(QRect(button->mapTo(form.get(), QPoint()), button->size())),
                      qPrintable(controlName(name)));
@@ -405,7 +406,7 @@ private slots:
         QCOMPARE(form->frameGeometry().topLeft(), QPoint(free.left() + 20, free.top() + 5));
     }
 
-    void failingCalculateShowsTheOneMessageAndKeepsEarlierRows()
+    void failingCalculateShowsItsMessageAndKeepsEarlierRows()
     {
         enterWorkedExample();
         clickCalculate();
@@ -416,7 +417,8 @@ private slots:
 
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).kind, MessageKind::Information);
-        QCOMPARE(messages.at(0).text, QStringLiteral("未記入のものがあります"));
+        QCOMPARE(messages.at(0).text,
+                 QStringLiteral("未記入のものがあります\n受梁の支持間距離 L：「abc」は数値ではありません"));
         const testsupport::ResultTexts &results = testsupport::workedExamplePickedResults();
         QCOMPARE(panel(Result::Pa)->text(), results.at(Result::Pa));
         QCOMPARE(panel(Result::tau)->text(), results.at(Result::tau));

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,10 +71,11 @@ private slots:
                 seen.insert(each);
             }
         };
-        check({Control::band, Control::diagram, Control::staleLine}, static_cast<QLabel *>(nullptr));
+        check({Control::band, Control::diagram, Control::staleLine, Control::trainMark},
+              static_cast<QLabel *>(nullptr));
         check({Control::toolBar}, static_cast<QToolBar *>(nullptr));
         check({Control::fileMenuButton, Control::helpMenuButton, Control::sectionButton,
-               Control::comparisonButton},
+               Control::comparisonButton, Control::trainButton},
               static_cast<QToolButton *>(nullptr));
         check({Control::fileMenu, Control::helpMenu, Control::recentFilesMenu},
               static_cast<QMenu *>(nullptr));
@@ -156,6 +158,40 @@ private slots:
         }
     }
 
+    // Row ③ of the result area and the names of its fields say 走行方向, as
+    // the sheet does; no caption of the window says 走方向.
+    void theTravelDirectionReadsInFull()
+    {
+        const QString travel = u"③走行方向により支持柱に生ずる最大応力"_s;
+        QVERIFY(control<QLabel>(controlName(Caption::columnForceHeadings))->text().startsWith(travel));
+        for (const Result field : {Result::brakingRmax, Result::brakingH})
+            QCOMPARE(findFieldName(FieldRef::result(field))->group, travel);
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(u"走方向"_s), qPrintable(label->objectName()));
+        for (const FieldName &field : fieldNames())
+            QVERIFY2(!field.group.contains(u"走方向"_s), qPrintable(field.objectName));
+    }
+
+    // The buttons of commands tell what they do in a tooltip and name
+    // themselves for a screen reader in words it can read (no half-width kana).
+    void commandButtonsDescribeThemselves()
+    {
+        for (const Control each : {Control::craneWeightTableButton, Control::copyButton, Control::clearButton,
+                                   Control::calculateButton, Control::dataEditorButton,
+                                   Control::sectionButton, Control::comparisonButton, Control::trainButton}) {
+            const auto *button = control<QAbstractButton>(controlName(each));
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(controlName(each)));
+            const QString name = button->accessibleName();
+            QVERIFY2(!name.isEmpty(), qPrintable(controlName(each)));
+            QVERIFY2(std::none_of(name.begin(), name.end(),
+                                  [](QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }),
+                     qPrintable(name));
+        }
+        QCOMPARE(control<QPushButton>(controlName(Control::dataEditorButton))->accessibleName(),
+                 u"データ編集"_s);
+        QVERIFY(control<QPushButton>(controlName(Control::calculateButton))->toolTip().contains(u"F9"_s));
+    }
+
     void toolButtonsAndActionsCarryTheirCaptionsMenusAndKeys()
     {
         for (const layout::ToolButton &entry : layout::toolButtons()) {
@@ -209,15 +245,16 @@ private slots:
         }
         // Added here: named as they were named here first.
         const std::map<Control, QString> added{{Control::sectionButton, u"SectionButtonClick"_s},
-                                               {Control::comparisonButton, u"ComparisonButtonClick"_s}};
+                                               {Control::comparisonButton, u"ComparisonButtonClick"_s},
+                                               {Control::trainButton, u"MovingLoadsButtonClick"_s}};
         for (const layout::ToolButton &entry : layout::toolButtons()) {
             if (const auto *command = std::get_if<layout::Command>(&entry.press)) {
                 expect(*command, added.at(entry.control));
                 commanded.insert(entry.control);
             }
         }
-        QCOMPARE(commanded.size(), std::size_t(16)); // five buttons, nine actions, two tool buttons
-        QCOMPARE(originals.size(), std::size_t(20)); // and the pick lists, the check box, the activation
+        QCOMPARE(commanded.size(), std::size_t(17)); // five buttons, nine actions, three tool buttons
+        QCOMPARE(originals.size(), std::size_t(21)); // and the pick lists, the check box, the activation
     }
 };
 

@@ -274,12 +274,59 @@ private slots:
         QCOMPARE(messages, QStringList());
     }
 
-    void aFailedCalculateLeavesTheMark()
+    // The notice says that the calculation failed, until one succeeds; an
+    // input typed since does not change what happened.
+    void aFailedCalculateLeavesTheMarkAndSaysSo()
     {
         type(edit(Input::girderSpan), u"abc"_s);
+        QCOMPARE(staleLine()->text(), u"入力が変わりました。「計算」を押してください。"_s);
         button(Control::calculateButton)->click();
-        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(messages,
+                 QStringList{u"未記入のものがあります\n受梁の支持間距離 L：「abc」は数値ではありません"_s});
         verifyStale(true);
+        QCOMPARE(staleLine()->text(), u"計算できませんでした。入力を直して「計算」を押してください。"_s);
+        type(edit(Input::girderSpan), u"7"_s);
+        verifyStale(true);
+        QCOMPARE(staleLine()->text(), u"計算できませんでした。入力を直して「計算」を押してください。"_s);
+        button(Control::calculateButton)->click();
+        verifyStale(false);
+        type(edit(Input::girderSpan), u"6"_s);
+        QCOMPARE(staleLine()->text(), u"入力が変わりました。「計算」を押してください。"_s);
+    }
+
+    // A value the checks cannot take: the box in two lines, the field
+    // pointed at, no result written.
+    void anImpossibleValueIsRefusedWithTheFieldNamed()
+    {
+        const QString Pa = panel(Result::Pa)->text();
+        type(edit(Input::hookApproach), u"15"_s);
+        button(Control::calculateButton)->click();
+        QCOMPARE(
+            messages,
+            QStringList{
+                u"入力に誤りがあります\nフックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）"_s});
+        QCOMPARE(QApplication::focusWidget(), edit(Input::hookApproach));
+        QVERIFY(control<QWidget>(form.get(), controlName(Control::failedFieldFrame))->isVisible());
+        QCOMPARE(form->statusText(),
+                 u"フックの寄り b：クレーンスパン l の半分を超えています（b=15 m、l=20 m）"_s);
+        QCOMPARE(panel(Result::Pa)->text(), Pa);
+        verifyStale(true);
+    }
+
+    // Unticking the table box leaves the table's P in the design case after
+    // the next 計算: neither shown nor printed, it leaves no mark.
+    void oneCalculateAfterTheTableBoxWasUntickedClearsTheMark()
+    {
+        auto *box = control<QCheckBox>(form.get(), controlName(FieldRef::tableBox()));
+        box->click();
+        type(edit(Input::tableWheelLoad), u"59.88"_s);
+        QTest::keyClick(edit(Input::tableWheelLoad), Qt::Key_F9);
+        verifyStale(false);
+        box->click();
+        verifyStale(true);
+        QTest::keyClick(edit(Input::liftedLoad), Qt::Key_F9);
+        QCOMPARE(messages, QStringList());
+        verifyStale(false);
     }
 
     void ngIsRedAndOkIsInTheNormalColour()
@@ -322,7 +369,27 @@ private slots:
         answers = {Answer::calculate};
         action(Control::reportAction)->trigger();
         QCOMPARE(questions.size(), 1);
-        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(messages,
+                 QStringList{u"未記入のものがあります\n受梁の支持間距離 L：「abc」は数値ではありません"_s});
+        QCOMPARE(output.asked, 0);
+        // Asked again, the question says that the calculation failed.
+        action(Control::reportAction)->trigger();
+        QCOMPARE(questions.value(1),
+                 u"計算できなかったため、計算結果が入力と合っていません。\n計算してから出力しますか？"_s);
+    }
+
+    // The question says why: inputs changed, or nothing calculated yet (a
+    // new project, a file saved before 計算).
+    void thePrintQuestionSaysWhy()
+    {
+        type(edit(Input::liftedLoad), u"120"_s);
+        action(Control::reportAction)->trigger();
+        QCOMPARE(questions.value(0),
+                 u"入力が変わったため、計算結果が入力と合っていません。\n計算してから出力しますか？"_s);
+        answers = {Answer::discard}; // unsaved work
+        action(Control::newAction)->trigger();
+        action(Control::reportAction)->trigger();
+        QCOMPARE(questions.last(), u"まだ計算されていません。\n計算してから出力しますか？"_s);
         QCOMPARE(output.asked, 0);
     }
 
@@ -429,7 +496,7 @@ private slots:
     {
         type(edit(Input::liftedLoad), u"abc"_s);
         button(Control::calculateButton)->click();
-        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(messages, QStringList{u"未記入のものがあります\n吊荷荷重 W：「abc」は数値ではありません"_s});
         QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
         auto *frame = control<QWidget>(form.get(), controlName(Control::failedFieldFrame));
         QVERIFY(frame->isVisible());
@@ -447,7 +514,8 @@ private slots:
         session->main.input(Input::liftedLoad) = u"４０"_s;
         form->refreshView();
         button(Control::calculateButton)->click();
-        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(messages,
+                 QStringList{u"未記入のものがあります\n吊荷荷重 W：「４０」は数値ではありません"_s});
         QCOMPARE(form->statusText(), u"吊荷荷重 W：「４０」は数値ではありません"_s);
         QCOMPARE(QApplication::focusWidget(), edit(Input::liftedLoad));
     }
@@ -457,11 +525,12 @@ private slots:
         button(Control::clearButton)->click(); // クリア: no girder picked
         using enum Input;
         const std::pair<Input, const char *> inputs[] = {
-            {craneWeight, "40"}, {liftedLoad, "100"}, {girderSpan, "6"}, {craneSpan, "20"}, {wheelBase, "3"}};
+            {craneWeight, "40"}, {liftedLoad, "100"}, {girderSpan, "6"},           {craneSpan, "20"},
+            {wheelBase, "3"},    {hookApproach, "1"}, {seismicCoefficient, "0.3"}, {bucklingLength, "6"}};
         for (const auto &[field, text] : inputs)
             type(edit(field), QString::fromLatin1(text));
         button(Control::calculateButton)->click();
-        QCOMPARE(messages, QStringList{u"未記入のものがあります"_s});
+        QCOMPARE(messages, QStringList{u"未記入のものがあります\n梁材：梁材を一覧から選んでください"_s});
         auto *girders = control<QComboBox>(form.get(), controlName(FieldRef::girderList()));
         QVERIFY(girders->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == girders);
         QVERIFY(control<QWidget>(form.get(), controlName(Control::failedFieldFrame))

@@ -5,8 +5,14 @@
 // windows are shown beside it, and with "fallback-font" every window uses
 // the font it has where the system has no Tahoma. With "stale" an input is
 // changed after the calculation, with "failed" W holds a text that is no
-// number when 計算 is pressed again, with "help" the help window and with
-// "output" the output dialog are shown beside it, with "about" the About box. With picture=<file> the
+// number when 計算 is pressed again, with "refused" the hook approach is
+// beyond half the crane span when 計算 is pressed again and its message box
+// is shown, with "ask-print" レポート is chosen before any 計算 and its question
+// is shown, with "help" the help window (with help-anchor=<name> scrolled to
+// that anchor) and with "output" the output dialog are shown beside it, with
+// "about" the About box, with "train" the window 移動荷重 beside it with two
+// cranes applied (crane 1 on two bogies, crane 2 of two wheels). With
+// picture=<file> the
 // input diagram as Copy puts it on the clipboard is written to that PNG file
 // too.
 #include "core/app/session.h"
@@ -26,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -85,6 +92,25 @@ void showOtherWindows()
     }
 }
 
+// The window 移動荷重 with two cranes typed and applied, beside the main
+// window, which then shows the train's mark.
+void showTrainWindow(MainWindow &form)
+{
+    QTest::mouseClick(form.findChild<QToolButton *>(controlName(Control::trainButton)), Qt::LeftButton);
+    QWidget *window = form.findChild<QWidget *>(QStringLiteral("TrainWindow"));
+    const std::pair<const char *, const char *> texts[] = {{"Crane1WheelsEdit", "0 0.8 3.8 4.6"},
+                                                           {"Crane2LoadEdit", "42"},
+                                                           {"Crane2WheelsEdit", "0 1.1"},
+                                                           {"CraneGapEdit", "0.9"}};
+    for (const auto &[name, text] : texts) {
+        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+        edit->setText(QString::fromUtf8(text));
+        emit edit->textEdited(edit->text());
+    }
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ApplyButton")), Qt::LeftButton);
+    window->move(560, 0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,11 +143,26 @@ int main(int argc, char *argv[])
         mainWindow.refreshView();
         mainWindow.calculate();
     }
+    if (application.arguments().contains(QStringLiteral("refused"))) {
+        auto *edit = mainWindow.findChild<QLineEdit *>(controlName(Input::hookApproach));
+        edit->setText(QStringLiteral("15"));
+        emit edit->textEdited(edit->text());
+        QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.calculate(); });
+    }
+    if (application.arguments().contains(QStringLiteral("ask-print")))
+        QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.printSheet(); });
     if (application.arguments().contains(QStringLiteral("help"))) {
         mainWindow.showHelp();
         QWidget *help = mainWindow.helpWindow();
         const int screenWidth = help->screen()->availableGeometry().width();
         help->move(std::max(0, std::min(560, screenWidth - help->frameGeometry().width())), 0);
+        for (const QString &argument : application.arguments()) {
+            if (argument.startsWith(QStringLiteral("help-anchor="))) {
+                help->resize(help->width(), 1000);
+                QTest::qWait(300);
+                mainWindow.helpWindow()->browser()->scrollToAnchor(argument.mid(12));
+            }
+        }
     }
     if (application.arguments().contains(QStringLiteral("about")))
         QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.showAbout(); });
@@ -150,6 +191,8 @@ int main(int argc, char *argv[])
             if (window->objectName() == QLatin1String("SectionWindow"))
                 window->move(560, 0);
     }
+    if (application.arguments().contains(QStringLiteral("train")))
+        showTrainWindow(mainWindow);
     for (const QString &argument : application.arguments()) {
         if (argument.startsWith(QStringLiteral("picture=")))
             mainWindow.diagramPicture().save(argument.mid(8));

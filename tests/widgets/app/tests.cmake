@@ -4,6 +4,7 @@ target_link_libraries(app_control_names_tests PRIVATE karteno_widgets)
 karteno_qttest(app_window_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp)
 karteno_qttest(app_window_layout_tests ${CMAKE_CURRENT_LIST_DIR}/mainwindowlayout_test.cpp)
 karteno_qttest(app_tool_window_tests ${CMAKE_CURRENT_LIST_DIR}/toolwindows_test.cpp)
+karteno_qttest(app_train_window_tests ${CMAKE_CURRENT_LIST_DIR}/trainwindow_test.cpp)
 karteno_qttest(app_help_window_tests ${CMAKE_CURRENT_LIST_DIR}/helpwindow_test.cpp)
 karteno_qttest(app_result_marks_tests ${CMAKE_CURRENT_LIST_DIR}/resultmarks_test.cpp)
 karteno_qttest(app_startupopen_tests ${CMAKE_CURRENT_LIST_DIR}/startupopen_test.cpp)
@@ -36,3 +37,16 @@ set_tests_properties(app_textfit_tests app_textfit_tests_fallback_font PROPERTIE
 # The program's start-up with the hidden windows after the first paint.
 karteno_qttest(app_programstart_tests ${CMAKE_CURRENT_LIST_DIR}/programstart_test.cpp)
 target_compile_definitions(app_programstart_tests PRIVATE KARTENO_DELIVERED_DATA="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}/data")
+
+# The help page's pictures that the build made, and made again by the test.
+if(TARGET karteno-help-pictures)
+  karteno_qttest(app_help_pictures_tests ${CMAKE_CURRENT_LIST_DIR}/helppictures_test.cpp)
+  list(JOIN KARTENO_HELP_PICTURES "," help_pictures)
+  target_compile_definitions(app_help_pictures_tests PRIVATE
+    KARTENO_HELP_PICTURES_PROGRAM="$<TARGET_FILE:karteno-help-pictures>"
+    KARTENO_HELP_PICTURES_DIR="${KARTENO_HELP_PICTURES_DIR}"
+    KARTENO_HELP_PICTURES="${help_pictures}"
+    KARTENO_PROGRAM_DIR="$<TARGET_FILE_DIR:karteno>"
+    KARTENO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(app_help_pictures_tests karteno)
+endif()

@@ -123,6 +123,14 @@ private:
                     problem(label, label->text(), u"a piece lies outside the window"_s);
             return; // each piece is laid out at its own width
         }
+        if (label->wordWrap()) {
+            // Broken into lines at the label's width, all of them within its height.
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                problem(label, label->text(),
+                        u"wrapped %1 px high in %2 px"_s.arg(needed).arg(label->height()));
+            return;
+        }
         // A label's text is cut where its ink leaves the label.
         const int indent = label->indent() > 0 ? label->indent() : 0;
         const int room = label->contentsRect().width() - 2 * label->margin() - indent;
@@ -310,7 +318,8 @@ private slots:
 
     void mainWindowTextsFit() { checkAndReport(controlName(Control::window)); }
 
-    // The line over stale results, and a status line naming a deep path.
+    // The line over stale results (both of its texts), and a status line
+    // naming a deep path.
     void mainWindowMarksFit()
     {
         session.main.input(Input::liftedLoad) = u"120"_s;
@@ -324,8 +333,56 @@ private slots:
         QVERIFY2(status->fontMetrics().horizontalAdvance(status->currentMessage()) <= status->width() - 18,
                  qPrintable(status->currentMessage()));
         QVERIFY(status->currentMessage().endsWith(u"に書き出しました。"_s));
-        session.main.input(Input::liftedLoad) = u"100"_s;
+        // The longer line after a 計算 that failed.
+        session.main.input(Input::liftedLoad) = u"abc"_s;
+        mainWindow->refreshView();
         mainWindow->calculate();
+        const auto *staleLine = mainWindow->findChild<QLabel *>(controlName(Control::staleLine));
+        QVERIFY(staleLine->isVisible());
+        QVERIFY(staleLine->text().startsWith(u"計算できませんでした。"_s));
+        checkAndReport(controlName(Control::window));
+        session.main.input(Input::liftedLoad) = u"100"_s;
+        mainWindow->refreshView();
+        mainWindow->calculate();
+    }
+
+    // 移動荷重 with two cranes, the reason it gives for a field it cannot
+    // read, and the main window with the train's mark, current and stale.
+    void trainWindowTextsFit()
+    {
+        QTest::mouseClick(mainWindow->findChild<QToolButton *>(controlName(Control::trainButton)),
+                          Qt::LeftButton);
+        QWidget *train = window(u"TrainWindow"_s);
+        const std::pair<QString, QString> texts[] = {{u"Crane1WheelsEdit"_s, u"0 0.8 3.8 4.6"_s},
+                                                     {u"Crane2LoadEdit"_s, u"42"_s},
+                                                     {u"Crane2WheelsEdit"_s, u"0 1.1"_s},
+                                                     {u"CraneGapEdit"_s, u"0.9"_s}};
+        for (const auto &[name, text] : texts) {
+            auto *edit = train->findChild<QLineEdit *>(name);
+            edit->setText(text);
+            emit edit->textEdited(text);
+        }
+        train->findChild<QPushButton *>(u"ApplyButton"_s)->click();
+        QVERIFY(session.main.train.isSet());
+        checkAndReport(u"TrainWindow"_s);
+        const auto *mark = mainWindow->findChild<QLabel *>(controlName(Control::trainMark));
+        QVERIFY(mark->isVisible());
+        checkAndReport(controlName(Control::window));
+        session.main.input(Input::liftedLoad) = u"120"_s;
+        mainWindow->refreshView();
+        QVERIFY(mainWindow->findChild<QLabel *>(controlName(Control::staleLine))->isVisible());
+        checkAndReport(controlName(Control::window));
+        checkAndReport(u"TrainWindow"_s);
+
+        auto *crane1 = train->findChild<QLineEdit *>(u"Crane1WheelsEdit"_s);
+        crane1->setText(u"0 0,8"_s);
+        emit crane1->textEdited(crane1->text());
+        checkAndReport(u"TrainWindow"_s);
+
+        session.main.input(Input::liftedLoad) = u"100"_s;
+        session.main.train = {};
+        mainWindow->calculate();
+        train->hide();
     }
 
     void helpWindowTextsFit()

@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!program.window()->isVisible());
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].kind, MessageKind::Information);
-        QCOMPARE(messages[0].text, calculateFailureMessage);
+        QCOMPARE(messages[0].text, QStringLiteral("未記入のものがあります\n受梁の支持間距離 L：未記入です"));
     }
 
     void reopeningRecomputesFromTheInputs()

@@ -1,5 +1,6 @@
 // New, Open, Save and Save As on the main window, through the actions of the
-// file menu, with the file dialogs answered by the test.
+// file menu, with the file dialogs answered by the test (Qt's own save dialog
+// in savedialog_test.cpp).
 
 #include "core/app/session.h"
 #include "core/calc/numbers.h"
@@ -143,7 +144,7 @@ private slots:
     void openOfABadFileKeepsWhatWasReadBeforeTheBadLine();
     void openOfAMissingFileChangesNothing();
     void cancelledOpenChangesNothing();
-    void saveAsReplacesAnExistingFileAndUsesTheNameAsTyped();
+    void statusLineAfterNewOpenAndSave();
     void failedSaveKeepsTheOldFile();
     void sizeLimitIsAWriteErrorWithTheSystemsReason();
     void saveNamesTheCharactersWrittenAsQuestionMarks();
@@ -152,6 +153,7 @@ private slots:
 
 private:
     void trigger(Control action);
+    bool quitByKey();
     QString path(const QString &name) const { return folder->filePath(name); }
     QString copyOfFixture(const QString &name);
     QLineEdit *edit(Input field) const { return form->findChild<QLineEdit *>(controlName(field)); }
@@ -219,6 +221,16 @@ void FileCommandsTest::cleanup()
     wheelLoadWindow.reset();
     session.reset();
     folder.reset();
+}
+
+// Ctrl+Q (終了) on the shown window; true when the window closed.
+bool FileCommandsTest::quitByKey()
+{
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    return !form->isVisible();
 }
 
 void FileCommandsTest::trigger(Control action)
@@ -342,7 +354,7 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<Answer>("answer");
-    for (const char *command : {"New", "Open", "close"}) {
+    for (const char *command : {"New", "Open", "close", "Ctrl+Q"}) {
         QTest::addRow("%s, save", command) << QString::fromLatin1(command) << Answer::save;
         QTest::addRow("%s, discard", command) << QString::fromLatin1(command) << Answer::discard;
         QTest::addRow("%s, cancel", command) << QString::fromLatin1(command) << Answer::cancel;
@@ -370,8 +382,10 @@ void FileCommandsTest::setAsideAsksAboutUnsavedWork()
         trigger(Control::newAction);
     else if (command == QStringLiteral("Open"))
         trigger(Control::openAction);
-    else
+    else if (command == QStringLiteral("close"))
         closed = form->close();
+    else
+        closed = quitByKey();
 
     QCOMPARE(questions, QStringList{QStringLiteral("case.ktn への変更を保存しますか？")});
     QCOMPARE(messages, QStringList());
@@ -612,18 +626,35 @@ void FileCommandsTest::cancelledOpenChangesNothing()
     QCOMPARE(messages, QStringList());
 }
 
-void FileCommandsTest::saveAsReplacesAnExistingFileAndUsesTheNameAsTyped()
+// New and Open leave nothing in the status line of the work set aside (a
+// cancelled Open changes nothing); Save names the file it wrote.
+void FileCommandsTest::statusLineAfterNewOpenAndSave()
 {
-    const QString existing = copyOfFixture("case.ktn");
-    session->main.input(Input::title) = QStringLiteral("replaced");
-    form->refreshView();
-    dialogs->answers = {existing, path("abc")};
+    const QString file = copyOfFixture("case.ktn");
+    const QString written = QStringLiteral("計算書を /tmp/sheet.pdf に書き出しました。");
+    form->showStatus(written);
+    dialogs->answers = {QString()};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), written);
+
+    dialogs->answers = {file};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), QString());
+
+    trigger(Control::saveAction);
+    QCOMPARE(form->statusText(), QStringLiteral("保存しました：case.ktn"));
+
+    dialogs->answers = {path("第1工場.ktn")};
     trigger(Control::saveAsAction);
-    QVERIFY(fileLines(existing).at(0).endsWith(QStringLiteral(",replaced")));
-    trigger(Control::saveAsAction);
-    QVERIFY(QFile::exists(path("abc")));
-    QVERIFY(!QFile::exists(path("abc.ktn")));
-    QCOMPARE(session->projectFileName, path("abc"));
+    QCOMPARE(form->statusText(), QStringLiteral("保存しました：第1工場.ktn"));
+
+    trigger(Control::newAction);
+    QCOMPARE(form->statusText(), QString());
+
+    form->showStatus(written);
+    dialogs->answers = {copyOfFixture("beyond.ktn")};
+    trigger(Control::openAction);
+    QCOMPARE(form->statusText(), QString());
     QCOMPARE(messages, QStringList());
 }
 
@@ -716,8 +747,8 @@ void FileCommandsTest::dialogsArePresetForProjectFiles()
     presetProjectFileDialog(save, true);
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save.nameFilters(), QStringList{QStringLiteral("カルテノ (*.ktn)")});
-    QCOMPARE(save.defaultSuffix(), QString());
-    QVERIFY(save.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(save.defaultSuffix(), QStringLiteral("ktn"));
+    QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace karteno

@@ -228,8 +228,17 @@ private slots:
     {
         record = Record{};
         setReportWindows(std::make_unique<RecordingWindows>(record));
+        // The tests write their sheets into one folder: a file of an earlier
+        // one is replaced.
+        setQuestionHandler([](QWidget *, Question question, const QString &) {
+            return question == Question::replaceFile ? Answer::replace : Answer::cancel;
+        });
     }
-    void cleanup() { setReportWindows(nullptr); }
+    void cleanup()
+    {
+        setReportWindows(nullptr);
+        setQuestionHandler({});
+    }
 
     // The sheet was laid out in Arial: its font must have Arial's widths, or
     // the long formula lines run further than the layout allows for.
@@ -428,6 +437,47 @@ private slots:
         QCOMPARE(options.fileName, folder.filePath(u"sheet.pdf"_s));
         QCOMPARE(options.fromPage, 2);
         QCOMPARE(options.toPage, 2);
+    }
+
+    // OK with the name of a file that exists asks first: キャンセル goes back
+    // to the dialog with the name selected, 置き換える goes on. A new name
+    // goes on without a question.
+    void outputDialogAsksBeforeReplacingAFile()
+    {
+        const QString existing = folder.filePath(u"old.pdf"_s);
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QStringList questions;
+        QList<Answer> answers{Answer::cancel, Answer::replace};
+        setQuestionHandler([&](QWidget *, Question question, const QString &text) {
+            questions << text;
+            return question == Question::replaceFile && !answers.isEmpty() ? answers.takeFirst()
+                                                                           : Answer::cancel;
+        });
+        QPrinter printer;
+        TOutputOptionsDialog dialog(printer, 2);
+        dialog.findChild<QRadioButton *>(u"fileButton"_s)->setChecked(true);
+        dialog.findChild<QComboBox *>(u"fileFormat"_s)->setCurrentIndex(1);
+        auto *name = dialog.findChild<QLineEdit *>(u"fileName"_s);
+        name->setText(folder.filePath(u"old"_s)); // old.pdf once the format's extension is added
+        dialog.show();
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(questions, QStringList{replaceFileQuestion(existing)});
+        QCOMPARE(name->selectedText(), name->text());
+        dialog.accept();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(questions.size(), 2);
+
+        name->setText(folder.filePath(u"new.pdf"_s));
+        dialog.show();
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(questions.size(), 2);
     }
 
     // The format follows the extension as it is typed, the extension follows

@@ -1,0 +1,79 @@
+#include "core/report/resultsmatch.h"
+
+#include "core/app/sessionmarks.h"
+#include "core/calc/calculate.h"
+#include "core/report/reportparameters.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace karteno {
+namespace {
+
+// What the sheet prints of a session, at one fixed clock: the date line is
+// no result.
+struct PrintedSheet {
+    LayoutChoice layout;
+    ReportParameters parameters;
+
+    bool operator==(const PrintedSheet &) const = default;
+};
+
+PrintedSheet printedSheet(const Session &session)
+{
+    static const QDateTime fixedClock(QDate(2000, 1, 1), QTime(0, 0));
+    static const QLocale fixedLocale = QLocale::c();
+    return {chooseLayout(session.designCase), buildReportParameters(session, fixedClock, fixedLocale)};
+}
+
+// The window shows the state of the main window but for its size and the
+// texts drawn onto the diagram.
+bool showsTheSame(const MainState &calculated, const MainState &shown)
+{
+    MainState compared = calculated;
+    compared.size = shown.size;
+    compared.dimensionTexts = shown.dimensionTexts;
+    return compared == shown;
+}
+
+enum class Compared { sheet, windowAndSheet };
+
+bool matchesInputs(const Session &session, Compared compared)
+{
+    Session calculated = session;
+    if (!calculate(calculated.main, calculated.designCase, calculated.lists.coefficientList))
+        return false;
+    if (compared == Compared::windowAndSheet && !showsTheSame(calculated.main, session.main))
+        return false;
+    return printedSheet(calculated) == printedSheet(session);
+}
+
+} // namespace
+
+bool sheetMatchesInputs(const Session &session)
+{
+    return matchesInputs(session, Compared::sheet);
+}
+
+bool resultsMatchInputs(const Session &session)
+{
+    return matchesInputs(session, Compared::windowAndSheet);
+}
+
+ResultsNotice resultsNotice(const Session &session)
+{
+    if (!showsResults(session.main) || resultsMatchInputs(session))
+        return ResultsNotice::none;
+    return session.lastCalculateFailed ? ResultsNotice::calculateFailed : ResultsNotice::inputsChanged;
+}
+
+SheetResults sheetResults(const Session &session)
+{
+    if (sheetMatchesInputs(session))
+        return SheetResults::current;
+    if (!showsResults(session.main))
+        return SheetResults::notCalculated;
+    return session.lastCalculateFailed ? SheetResults::calculateFailed : SheetResults::inputsChanged;
+}
+
+} // namespace karteno

@@ -1,0 +1,469 @@
+#include "widgets/app/trainwindow.h"
+
+#include "core/calc/numbers.h"
+#include "paint/app/fonts.h"
+#include "paint/app/inputdiagram.h"
+#include "paint/report/trainpicture.h"
+#include "widgets/app/failedfieldframe.h"
+#include "widgets/common/messages.h"
+#include "widgets/refdata/referencewindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace karteno {
+
+// The picture of the train at the place of its largest moment, on white.
+class TrainPictureView : public QWidget {
+public:
+    explicit TrainPictureView(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(u"TrainPicture"_s);
+        setFixedSize(pictureWidth, static_cast<int>(trainPictureHeight(QFontMetricsF(font()))) + 2 * margin);
+    }
+
+    void setTrain(const TrainResults &results, double girderSpan)
+    {
+        results_ = results;
+        girderSpan_ = girderSpan;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (!results_)
+            return;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        drawTrainPicture(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *results_,
+                         girderSpan_);
+    }
+
+private:
+    static constexpr int pictureWidth = 560;
+    static constexpr int margin = 6;
+    std::optional<TrainResults> results_;
+    double girderSpan_ = 0.0;
+};
+
+namespace {
+
+struct FieldRow {
+    TrainField field;
+    QString objectName;
+    QString unit;
+    int width;
+};
+
+const std::vector<FieldRow> &fieldRows()
+{
+    static const std::vector<FieldRow> rows{
+        {TrainField::crane1Offsets, u"Crane1WheelsEdit"_s, u"m"_s, 200},
+        {TrainField::crane2Load, u"Crane2LoadEdit"_s, u"kN"_s, 70},
+        {TrainField::crane2Offsets, u"Crane2WheelsEdit"_s, u"m"_s, 200},
+        {TrainField::craneGap, u"CraneGapEdit"_s, u"m"_s, 70},
+    };
+    return rows;
+}
+
+// What a field takes, in its tooltip.
+QString fieldExplanation(TrainField field)
+{
+    switch (field) {
+    case TrainField::crane1Offsets:
+        return u"最初の車輪からの各車輪の距離を空白で区切って入力します（例 0 0.8 3.8 4.6）。"
+               u"空欄は a だけ離れた 2 輪です。"_s;
+    case TrainField::crane2Load: return u"1 輪当りの最大車輪圧、衝撃を含まない値（メーカーの資料による）"_s;
+    case TrainField::crane2Offsets:
+        return u"最初の車輪からの各車輪の距離を空白で区切って入力します（例 0 3）。"_s;
+    case TrainField::craneGap:
+        return u"緩衝器が接したときの、クレーン1の最後の車輪からクレーン2の最初の車輪までの距離"_s;
+    default: return {};
+    }
+}
+
+// The same, short, beside the field.
+QString fieldHint(TrainField field)
+{
+    switch (field) {
+    case TrainField::crane1Offsets: return u"空欄：a だけ離れた 2 輪"_s;
+    case TrainField::crane2Load: return u"1 輪当り、衝撃を含まない"_s;
+    case TrainField::crane2Offsets: return u"例 0 3"_s;
+    case TrainField::craneGap: return u"緩衝器が接したときの車輪の間隔"_s;
+    default: return {};
+    }
+}
+
+const QString trainNote =
+    u"②～⑦ はクレーン1 だけの 2 "
+    u"輪の検討です。移動荷重を設定したときは、ここに示す移動荷重の結果が優先します。"
+    u"衝撃係数・制動力係数・直角水平力係数は、両クレーンのすべての車輪に同時に掛けます（安全側）。"
+    u"⑤ の地震力はクレーン1 だけのものです。たわみはスパン中央のたわみです（対称でない列車では、"
+    u"ほかの位置の最大たわみが 3 % ほど大きいことがあります）。"_s;
+
+// The train the results are of: "クレーン1：4 輪、P1 = 29.94 kN　クレーン2：2 輪、P2 = 42 kN".
+QString trainLine(const TrainResults &results, const TrainInput &input)
+{
+    QString line = u"クレーン1：%1 輪、P1 = %2 kN"_s.arg(results.crane1Wheels).arg(formatNumber(results.P1));
+    if (input.hasCrane2)
+        line += u"　クレーン2：%1 輪、P2 = %2 kN、c = %3 m"_s.arg(results.crane2Wheels)
+                    .arg(formatNumber(results.P2), formatNumber(input.craneGap));
+    if (!input.isSet())
+        line += u"（移動荷重は未設定：a だけ離れた 2 輪）"_s;
+    return line;
+}
+
+// Where the largest moment acts: "Mmax はクレーン2の 1 番目の車輪の下、A から x = 2.75 m".
+QString positionLine(const TrainResults &results)
+{
+    const TrainMaximum &moment = results.moment;
+    if (moment.momentWheel < 0)
+        return {};
+    const PlacedWheel &under = moment.wheels.at(static_cast<std::size_t>(moment.momentWheel));
+    const bool crane1 = under.wheel < results.crane1Wheels;
+    const int number = crane1 ? under.wheel + 1 : under.wheel - results.crane1Wheels + 1;
+    return u"Mmax はクレーン%1の %2 番目の車輪の下、A から x = %3 m（寸法の単位は m）"_s.arg(crane1 ? 1 : 2)
+        .arg(number)
+        .arg(formatNumber(roundHalfUp(static_cast<double>(under.place), 3)));
+}
+
+void clearGrid(QGridLayout *grid)
+{
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+// One line of the results: what it is, its symbol, its value and unit, and
+// for a judgement the comparison and OK/NG. The value's label is named as
+// the command line names the result ("train_Mmax"), the judgement's as its
+// judgement ("train_bending_judgement").
+struct ResultLine {
+    QString name;
+    QString heading;
+    QString symbol;
+    QString value;
+    QString unit = {};
+    QString comparison = {};
+    std::optional<bool> passes = {};
+    QString judgementName = {};
+};
+
+std::vector<ResultLine> resultLines(const TrainResults &r, const DesignCase &dc)
+{
+    const auto f = [](double value) { return formatNumber(value); };
+    const auto sign = [](bool passes) { return passes ? u"≦ "_s : u"＞ "_s; };
+    return {
+        {u"train_Mmax"_s, u"受梁の最大曲げモーメント"_s, u"Mmax"_s, f(r.Mmax), u"kNm"_s},
+        {u"train_Rmax"_s, u"受梁の最大反力"_s, u"Rmax"_s, f(r.Rmax), u"kN"_s},
+        {u"train_column_R"_s, u"支持柱の最大反力"_s, u"R"_s, f(r.columnR), u"kN"_s},
+        {u"train_travel_R"_s, u"③ 走行方向（支持柱）"_s, u"Rmax"_s, f(r.travelR), u"kN"_s},
+        {u"train_lateral_R"_s, u"④ 直角方向（支持柱）"_s, u"Rmax"_s, f(r.lateralR), u"kN"_s},
+        {u"train_lateral_My"_s, u"④ 直角方向（受梁）"_s, u"My"_s, f(r.lateralMy), u"kNm"_s},
+        {u"train_delta1"_s, u"⑥ たわみ"_s, u"δ1"_s, f(r.delta1), u"cm"_s},
+        {u"train_delta"_s, QString(), u"δ = δ1 + δ2"_s,
+         f(r.delta1) + u" + "_s + f(dc[Slot::delta2]) + u" = "_s + f(r.delta), u"cm"_s},
+        {u"train_L_over_delta"_s, QString(), u"L / δ"_s, u"1 / "_s + f(r.LOverDelta), QString(),
+         sign(r.deflectionPasses) + u"1 / "_s + f(dc[Slot::deflectionLimit]), r.deflectionPasses,
+         u"train_deflection_judgement"_s},
+        {u"train_sigma_x"_s, u"⑦ 断面算定"_s, u"σx"_s, f(r.sigmaX), u"kN/cm2"_s},
+        {u"train_sigma_y"_s, QString(), u"σy"_s, f(r.sigmaY), u"kN/cm2"_s},
+        {u"train_ratio"_s, QString(), u"σx / fb + σy / ft"_s,
+         f(r.sigmaX) + u" / "_s + f(r.f1) + u" + "_s + f(r.sigmaY) + u" / "_s + f(dc[Slot::ft]) + u" = "_s +
+             f(r.ratio),
+         QString(), sign(r.bendingPasses) + u"1"_s, r.bendingPasses, u"train_bending_judgement"_s},
+        {u"train_tau"_s, QString(), u"τ = Rmax / (t × H)"_s,
+         f(r.Rmax) + u" / ("_s + f(dc[Slot::webThickness]) + u" × "_s + f(dc[Slot::webHeight]) + u") = "_s +
+             f(r.tau),
+         u"kN/cm2"_s, sign(r.shearPasses) + u"fs = "_s + f(dc[Slot::fs]), r.shearPasses,
+         u"train_shear_judgement"_s},
+    };
+}
+
+// A label at least as wide as its text's ink (a grid gives it its advance).
+QLabel *fitted(QLabel *label)
+{
+    label->setMinimumWidth(drawnWidth(label->font(), label->text()) + 1);
+    return label;
+}
+
+QLabel *gridLabel(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(text); // owned by the grid's widget once added
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+TrainWindow::TrainWindow(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
+{
+    setObjectName(u"TrainWindow"_s);
+    setWindowTitle(u"移動荷重"_s);
+    applyDesignFont(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *inputs = new QWidget(this);
+    auto *inputGrid = new QGridLayout(inputs);
+    inputGrid->setContentsMargins(0, 0, 0, 0);
+    inputGrid->setHorizontalSpacing(6);
+    createFields(inputGrid);
+    failedFieldFrame_ = new FailedFieldFrame(inputs);
+    failedFieldFrame_->setObjectName(u"FailedFieldFrame"_s);
+    layout->addWidget(inputs);
+    layout->addSpacing(6);
+
+    pages_ = new QStackedWidget(this);
+    statusLabel_ = new QLabel(pages_);
+    statusLabel_->setObjectName(u"StatusLabel"_s);
+    statusLabel_->setWordWrap(true);
+    statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLabel_->setTextFormat(Qt::PlainText);
+    auto *results = new QWidget(pages_);
+    auto *resultsLayout = new QVBoxLayout(results);
+    resultsLayout->setContentsMargins(0, 0, 0, 0);
+    trainLabel_ = new QLabel(results);
+    trainLabel_->setObjectName(u"TrainLabel"_s);
+    positionLabel_ = new QLabel(results);
+    positionLabel_->setObjectName(u"PositionLabel"_s);
+    picture_ = new TrainPictureView(results);
+    auto *grid = new QWidget(results);
+    grid->setObjectName(u"ResultGrid"_s);
+    resultGrid_ = new QGridLayout(grid);
+    resultGrid_->setContentsMargins(0, 0, 0, 0);
+    resultGrid_->setHorizontalSpacing(10);
+    resultGrid_->setVerticalSpacing(2);
+    resultsLayout->addWidget(trainLabel_);
+    resultsLayout->addWidget(positionLabel_);
+    resultsLayout->addWidget(picture_);
+    resultsLayout->addSpacing(4);
+    resultsLayout->addWidget(grid);
+    resultsLayout->addStretch();
+    pages_->addWidget(results);
+    pages_->addWidget(statusLabel_);
+    layout->addWidget(pages_);
+
+    auto *note = new QLabel(trainNote, this);
+    note->setObjectName(u"NoteLabel"_s);
+    note->setWordWrap(true);
+    note->setFixedWidth(picture_->width());
+    layout->addSpacing(6);
+    layout->addWidget(note);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const QRect buttonPlace{0, 0, 75, 24};
+    QPushButton *ok = addButton(this, u"OkButton"_s, u"ＯＫ"_s, buttonPlace);
+    QPushButton *applyButton = addButton(this, u"ApplyButton"_s, u"適用"_s, buttonPlace);
+    QPushButton *cancel = addButton(this, u"CancelButton"_s, u"キャンセル"_s, buttonPlace);
+    for (QPushButton *button : {ok, applyButton, cancel}) {
+        button->setFixedSize(buttonPlace.size());
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    ok->setDefault(true);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &TrainWindow::applyAndHide);
+    connect(applyButton, &QPushButton::clicked, this, [this] { apply(); });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    fillFields();
+}
+
+void TrainWindow::createFields(QGridLayout *grid)
+{
+    int row = 0;
+    for (const FieldRow &entry : fieldRows()) {
+        auto *caption = new QLabel(trainFieldTitle(entry.field), grid->parentWidget());
+        auto *edit = new QLineEdit(grid->parentWidget());
+        edit->setObjectName(entry.objectName);
+        edit->setFixedWidth(entry.width);
+        const QString label = trainFieldTitle(entry.field) + u" ["_s + entry.unit + u"]"_s;
+        edit->setToolTip(label + u"\n"_s + fieldExplanation(entry.field));
+        edit->setAccessibleName(label);
+        // Offsets are numbers with blanks between them.
+        const bool offsets =
+            entry.field == TrainField::crane1Offsets || entry.field == TrainField::crane2Offsets;
+        edit->setInputMethodHints(offsets ? Qt::ImhPreferNumbers : Qt::ImhFormattedNumbersOnly);
+        caption->setBuddy(edit);
+        auto *unit = new QLabel(entry.unit, grid->parentWidget());
+        auto *hint = new QLabel(fieldHint(entry.field), grid->parentWidget());
+        QPalette palette = hint->palette();
+        palette.setColor(QPalette::WindowText, QColor(90, 90, 90));
+        hint->setPalette(palette);
+        grid->addWidget(fitted(caption), row, 0);
+        grid->addWidget(edit, row, 1, Qt::AlignLeft);
+        grid->addWidget(fitted(unit), row, 2);
+        grid->addWidget(fitted(hint), row, 3);
+        fields_[entry.field] = edit;
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, which = entry.field](const QString &typed) { fieldTyped(which, typed); });
+        ++row;
+    }
+    grid->setColumnStretch(3, 1);
+}
+
+TrainTexts TrainWindow::texts() const
+{
+    return {fields_.at(TrainField::crane1Offsets)->text(), fields_.at(TrainField::crane2Load)->text(),
+            fields_.at(TrainField::crane2Offsets)->text(), fields_.at(TrainField::craneGap)->text()};
+}
+
+void TrainWindow::fillFields()
+{
+    filledFrom_ = session_.main.train;
+    const TrainTexts shown = trainTexts(filledFrom_);
+    fields_.at(TrainField::crane1Offsets)->setText(shown.crane1Offsets);
+    fields_.at(TrainField::crane2Load)->setText(shown.crane2Load);
+    fields_.at(TrainField::crane2Offsets)->setText(shown.crane2Offsets);
+    fields_.at(TrainField::craneGap)->setText(shown.craneGap);
+    forgetFailedField();
+}
+
+void TrainWindow::refresh()
+{
+    if (session_.main.train != filledFrom_)
+        fillFields();
+    showResults();
+}
+
+// Shown again (not restored from the task bar), the window starts from the
+// main window's train: what was typed and not applied is gone.
+void TrainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        fillFields();
+    showResults();
+}
+
+void TrainWindow::fieldTyped(TrainField which, const QString &typed)
+{
+    halfWidthTyped(fields_.at(which), typed);
+    if (which == failedField_)
+        forgetFailedField();
+    showResults();
+}
+
+// The results of the train in the fields, or why there are none.
+void TrainWindow::showResults()
+{
+    const TrainParse parse = parseTrainTexts(texts());
+    if (!parse) {
+        showStatus(trainFailureText(parse.failure));
+        return;
+    }
+    const TrainStatus status = trainStatus(session_, parse.input);
+    if (status.state != TrainStatus::State::shown) {
+        showStatus(trainStatusText(status));
+        return;
+    }
+    const TrainResults &results = status.outcome.results;
+    trainLabel_->setText(trainLine(results, parse.input));
+    fitted(trainLabel_);
+    positionLabel_->setText(positionLine(results));
+    fitted(positionLabel_);
+    picture_->setTrain(results, session_.designCase[Slot::girderSpan]);
+    fillResultGrid(results);
+    pages_->setCurrentIndex(0);
+}
+
+void TrainWindow::showStatus(const QString &why)
+{
+    statusLabel_->setText(why);
+    pages_->setCurrentIndex(1);
+}
+
+void TrainWindow::fillResultGrid(const TrainResults &results)
+{
+    clearGrid(resultGrid_);
+    // A label joins the grid hidden; it shows at once, not at the next turn
+    // of the event loop.
+    const auto place = [this](QLabel *label, int row, int column) {
+        resultGrid_->addWidget(label, row, column);
+        label->show();
+        return fitted(label);
+    };
+    int row = 0;
+    for (const ResultLine &line : resultLines(results, session_.designCase)) {
+        place(gridLabel(line.heading), row, 0);
+        place(gridLabel(line.symbol), row, 1);
+        place(gridLabel(u"="_s), row, 2);
+        place(gridLabel(line.value), row, 3)->setObjectName(line.name);
+        place(gridLabel(line.unit), row, 4);
+        place(gridLabel(line.comparison), row, 5);
+        if (line.passes) {
+            QLabel *judgement = place(gridLabel(*line.passes ? u"OK"_s : u"NG"_s, Qt::AlignCenter), row, 6);
+            judgement->setObjectName(line.judgementName);
+            if (!*line.passes) {
+                QPalette palette = judgement->palette();
+                palette.setColor(QPalette::WindowText, ngRed);
+                judgement->setPalette(palette);
+            }
+        }
+        ++row;
+    }
+}
+
+bool TrainWindow::apply()
+{
+    forgetFailedField();
+    const TrainParse parse = parseTrainTexts(texts());
+    if (!parse) {
+        showInformation(this, trainFailureHeading(parse.failure) + u"\n"_s + trainFailureText(parse.failure));
+        pointAtField(parse.failure.field);
+        return false;
+    }
+    session_.main.train = parse.input;
+    fillFields();
+    showResults();
+    emit mainStateChanged();
+    return true;
+}
+
+void TrainWindow::applyAndHide()
+{
+    if (apply())
+        hide();
+}
+
+void TrainWindow::pointAtField(TrainField which)
+{
+    const auto found = fields_.find(which);
+    if (found == fields_.end())
+        return;
+    failedField_ = which;
+    failedFieldFrame_->surround(found->second);
+    found->second->setFocus(Qt::OtherFocusReason);
+    found->second->selectAll();
+}
+
+void TrainWindow::forgetFailedField()
+{
+    failedField_ = TrainField::none;
+    failedFieldFrame_->hide();
+}
+
+} // namespace karteno
