@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort(); // a regular page within the limit (the fuzzer's inputs are far smaller)
     decodeHelpPage(*bytes);
 
-    for (const QByteArrayView line : QByteArray(names).split('\n')) {
+    for (const QByteArray &line : names.toByteArray().split('\n')) {
         if (line.isEmpty())
             continue;
         const HelpResource kind = kindOf(line[0]);
