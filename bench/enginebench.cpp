@@ -234,10 +234,12 @@ int writeLimitFolder(const QString &startDirectory, const QString &folder)
     if (writeWorkedProject(startDirectory, project) != 0)
         return 1;
     Session s;
+    startUp(s, folder);
     readProjectFile(project, s.main, s.designCase);
-    const qint64 room = projectFileLimit - QFileInfo(project).size();
+    const int height = headlessOuterHeight(WindowSize::Expanded);
+    const qint64 room = projectFileLimit - encodeLines(projectFileLines(s.main, s.designCase, height)).size();
     s.main.input(Input::title) += QString(room, u'T');
-    writeProjectFile(project, s.main, s.designCase, headlessOuterHeight(WindowSize::Expanded));
+    writeProjectFile(project, s.main, s.designCase, height);
     return QFileInfo(project).size() == projectFileLimit ? 0 : 1;
 }
 
