@@ -1,11 +1,12 @@
 // Opening a file for reading on Windows. The names of devices (NUL, CON,
 // COM1…, \\.\ paths) are refused by their name alone, since opening one may
 // wait or connect to it; a named pipe (\\.\pipe\…) is the FIFO of Windows.
-// Every other path is opened, after its symbolic links, without waiting, and
-// the open handle is looked at: only a file on a disk that is no folder is
-// read.
+// Every other path is opened in its long form (longpath.h), after its
+// symbolic links, without waiting, and the open handle is looked at: only a
+// file on a disk that is no folder is read.
 
 #include "core/refdata/filekind.h"
+#include "core/refdata/longpath.h"
 #include "core/refdata/regularfileopen.h"
 #include "core/refdata/systemreason.h"
 
@@ -107,7 +108,7 @@ std::variant<OpenedFile, OpenProblem> openRegularFile(const QString &path, qint6
         return notRegular(NotRegularKind::Device);
     // Others may write, rename or delete the file meanwhile, as on POSIX; a
     // folder opens only with backup semantics, so that it can be told.
-    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const std::wstring name = longPathName(path);
     HandleGuard handle(CreateFileW(name.c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -4,6 +4,7 @@
 // the system in its long form (\\?\C:\…), so that a name near the limits
 // still works.
 
+#include "core/refdata/longpath.h"
 #include "core/refdata/replacementfile.h"
 #include "core/refdata/systemreason.h"
 
@@ -23,21 +24,6 @@ namespace {
 // path in its long form.
 constexpr qsizetype nameLimit = 255;
 constexpr qsizetype longPathLimit = 32767;
-
-QString longPath(const QString &path)
-{
-    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (native.startsWith(QStringLiteral("\\\\?\\")))
-        return native;
-    if (native.startsWith(QStringLiteral("\\\\")))
-        return QStringLiteral("\\\\?\\UNC\\") + native.sliced(2);
-    return QStringLiteral("\\\\?\\") + native;
-}
-
-std::wstring wide(const QString &path)
-{
-    return longPath(path).toStdWString();
-}
 
 HANDLE handleOf(std::intptr_t handle)
 {
@@ -68,20 +54,21 @@ bool ReplacementFile::create(QString &reason)
         reason = windowsReason(ERROR_DIRECTORY);
         return false;
     }
-    const DWORD attributes = GetFileAttributesW(wide(target_).c_str());
+    const DWORD attributes = GetFileAttributesW(longPathName(target_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         reason = windowsReason(ERROR_ACCESS_DENIED);
         return false;
     }
     const QString folder = target.absolutePath();
-    const qsizetype room = std::min(nameLimit, longPathLimit - 1 - longPath(folder).size() - 1);
+    const qsizetype room =
+        std::min(nameLimit, longPathLimit - 1 - static_cast<qsizetype>(longPathName(folder).size()) - 1);
     const QString name = temporaryFileName(target.fileName(), room, NameUnits::utf16Units);
     if (name.isEmpty()) {
         reason = windowsReason(ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
     temporary_ = QDir(folder).filePath(name);
-    const std::wstring temporaryName = wide(temporary_);
+    const std::wstring temporaryName = longPathName(temporary_);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const HANDLE file = CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -135,10 +122,10 @@ bool ReplacementFile::commit(QString &reason)
         return false;
     }
     close();
-    if (!MoveFileExW(wide(temporary_).c_str(), wide(target_).c_str(),
+    if (!MoveFileExW(longPathName(temporary_).c_str(), longPathName(target_).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         reason = windowsReason(GetLastError());
-        DeleteFileW(wide(temporary_).c_str());
+        DeleteFileW(longPathName(temporary_).c_str());
         temporary_.clear();
         return false;
     }
@@ -151,7 +138,7 @@ void ReplacementFile::discard()
     const bool ours = isOpen(handle_);
     close();
     if (ours && !temporary_.isEmpty())
-        DeleteFileW(wide(temporary_).c_str());
+        DeleteFileW(longPathName(temporary_).c_str());
     temporary_.clear();
 }
 
