@@ -10,7 +10,7 @@
 
 namespace karteno {
 
-// The absolute path, cleaned, with backslashes and the prefix \\?\ (\\?\UNC\
+// The absolute path, cleaned, with backslashes and the prefix "\\?\" ("\\?\UNC\"
 // for a server's share): "C:\Users\…" becomes "\\?\C:\Users\…".
 std::wstring longPathName(const QString &path);
 

@@ -33,13 +33,16 @@ inline constexpr NameUnits systemNameUnits = NameUnits::utf16Units;
 inline constexpr NameUnits systemNameUnits = NameUnits::utf8Bytes;
 #endif
 
-// A project file's name of 255 units of this system: 工 (3 bytes of UTF-8,
-// one UTF-16 unit) as many as fit, "a" for the rest, then the extension.
+// A project file's name of 255 units of this system: on Linux 工 (3 bytes of
+// UTF-8) as many as fit, "a" for the rest, then the extension; on Windows
+// 255 UTF-16 units of ASCII, since under Wine a name is kept on the host's
+// file system, whose limit is 255 bytes.
 inline QString longestName()
 {
-    const qsizetype unit = systemNameUnits == NameUnits::utf8Bytes ? 3 : 1;
+    if (systemNameUnits == NameUnits::utf16Units)
+        return QString(255 - 4, u'a') + QStringLiteral(".ktn");
     const qsizetype room = 255 - 4;
-    return QString(room / unit, QChar(0x5DE5)) + QString(room % unit, u'a') + QStringLiteral(".ktn");
+    return QString(room / 3, QChar(0x5DE5)) + QString(room % 3, u'a') + QStringLiteral(".ktn");
 }
 
 class SafeWriterTest : public ::testing::Test {
