@@ -11,6 +11,9 @@
 //   karteno_enginebench START_DIR --write-project OUT.ktn
 //   karteno_enginebench START_DIR --write-batch OUT.csv
 //     the same cases as a case table for karteno-cli batch
+//   karteno_enginebench START_DIR --write-limits FOLDER
+//     a start folder with reference files and a project file at the limits
+//     that the programs read
 
 #include "formulas.h"
 
@@ -21,12 +24,16 @@
 #include "core/calc/train.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
+#include "core/refdata/referencelists.h"
+#include "core/refdata/regularfile.h"
 #include "core/refdata/safefile.h"
 #include "core/refdata/textfile.h"
 #include "core/report/reportparameters.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -189,6 +196,53 @@ int writeBatchTable(const QString &startDirectory, const QString &path)
     return 0;
 }
 
+// The worked project and reference files at the limits that the programs
+// read (core/refdata/regularfile.h), in FOLDER: data/cg.txt of the delivered
+// girder lines repeated up to 1 MB, data/rr.txt of 20 000 rail lines, the
+// delivered te.txt and help/, and limit.ktn, the worked project whose title
+// makes it 1 MB.
+int writeLimitFolder(const QString &startDirectory, const QString &folder)
+{
+    const QDir start(startDirectory);
+    const QDir limits(folder);
+    if (!limits.mkpath(u"data"_s) || !limits.mkpath(u"help"_s))
+        return 1;
+    const auto repeatedUpTo = [](const QStringList &lines, qint64 bytes, qsizetype count) {
+        QStringList repeated;
+        qint64 size = 0;
+        for (qsizetype k = 0; repeated.size() < count; ++k) {
+            const QString &line = lines.at(k % lines.size());
+            size += encodeLines({line}).size();
+            if (size > bytes)
+                break;
+            repeated.append(line);
+        }
+        return repeated;
+    };
+    const QStringList girders = readTextFileLines(start.filePath(cgfile), cgfile);
+    const QStringList rails = readTextFileLines(start.filePath(rrfile), rrfile);
+    writeTextFileLines(limits.filePath(cgfile), cgfile,
+                       repeatedUpTo(girders, referenceFileLimit, referenceLineLimit));
+    writeTextFileLines(limits.filePath(rrfile), rrfile,
+                       repeatedUpTo(rails, referenceFileLimit, referenceLineLimit));
+    writeFileBytes(limits.filePath(tefile), tefile,
+                   encodeLines(readTextFileLines(start.filePath(tefile), tefile)));
+    for (const QString &name : QDir(start.filePath(u"help"_s)).entryList(QDir::Files))
+        QFile::copy(start.filePath(u"help/"_s + name), limits.filePath(u"help/"_s + name));
+
+    const QString project = limits.filePath(u"limit.ktn"_s);
+    if (writeWorkedProject(startDirectory, project) != 0)
+        return 1;
+    Session s;
+    startUp(s, folder);
+    readProjectFile(project, s.main, s.designCase);
+    const int height = headlessOuterHeight(WindowSize::Expanded);
+    const qint64 room = projectFileLimit - encodeLines(projectFileLines(s.main, s.designCase, height)).size();
+    s.main.input(Input::title) += QString(room, u'T');
+    writeProjectFile(project, s.main, s.designCase, height);
+    return QFileInfo(project).size() == projectFileLimit ? 0 : 1;
+}
+
 int run(const QString &startDirectory, const QString &workDirectory, int rounds)
 {
     Session probe;
@@ -321,10 +375,13 @@ int main(int argc, char *argv[])
         return karteno::bench::writeWorkedProject(args[1], args[3]);
     if (args.size() == 4 && args[2] == u"--write-batch")
         return karteno::bench::writeBatchTable(args[1], args[3]);
+    if (args.size() == 4 && args[2] == u"--write-limits")
+        return karteno::bench::writeLimitFolder(args[1], args[3]);
     if (args.size() < 3 || args.size() > 4) {
         std::fprintf(stderr, "usage: karteno_enginebench START_DIR WORK_DIR [ROUNDS]\n"
                              "       karteno_enginebench START_DIR --write-project OUT.ktn\n"
-                             "       karteno_enginebench START_DIR --write-batch OUT.csv\n");
+                             "       karteno_enginebench START_DIR --write-batch OUT.csv\n"
+                             "       karteno_enginebench START_DIR --write-limits FOLDER\n");
         return 2;
     }
     const int rounds = args.size() == 4 ? args[3].toInt() : 31;

@@ -9,11 +9,13 @@
 // TARGET: the largest ratio of the first program to the last one that the
 // benchmark aims at, printed beside the figures (0 for none); with "ms" after
 // the number, the largest median of the first program in milliseconds.
+// Beside each median, the largest peak resident memory of its runs.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,11 +37,12 @@ struct Program {
     std::string label;
     std::vector<std::string> argv;
     std::vector<double> ms;
+    long peakKilobytes = 0; // the largest ru_maxrss of its runs
     int failures = 0;
 };
 
 // One run; the time in ms, or a negative value when the program failed.
-double timeRun(const Program &program, bool untilShown)
+double timeRun(Program &program, bool untilShown)
 {
     std::vector<char *> argv;
     for (const std::string &a : program.argv)
@@ -83,7 +86,9 @@ double timeRun(const Program &program, bool untilShown)
         close(fds[0]);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    program.peakKilobytes = std::max(program.peakKilobytes, usage.ru_maxrss);
     if (!untilShown && WIFEXITED(status) && WEXITSTATUS(status) == 0)
         ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return ms;
@@ -136,7 +141,7 @@ int main(int argc, char *argv[])
 
     const bool untilShown = mode == "shown";
     for (int warm = 0; warm < 3; ++warm)
-        for (const Program &p : programs)
+        for (Program &p : programs)
             timeRun(p, untilShown);
     for (int run = 0; run < runs; ++run) {
         for (std::size_t j = 0; j < programs.size(); ++j) {
@@ -157,7 +162,7 @@ int main(int argc, char *argv[])
             std::printf("  %-44s no run succeeded\n", p.label.c_str());
             continue;
         }
-        std::printf("  %-44s %7.2f ms", p.label.c_str(), m);
+        std::printf("  %-44s %7.2f ms  %4ld MB", p.label.c_str(), m, (p.peakKilobytes + 512) / 1024);
         if (programs.size() > 1)
             std::printf("  %5.2f x", base > 0 ? m / base : 0.0);
         if (j == 0 && target > 0 && targetInMs)

@@ -1,3 +1,4 @@
+#include "core/app/argumentnames.h"
 #include "core/app/programarguments.h"
 #include "core/app/standardstreams.h"
 #include "core/app/startfolder.h"
@@ -12,12 +13,14 @@ int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
     useBinaryStandardStreams();
+    const std::vector<InvalidNameArgument> invalidNames = invalidNameArguments(argc, argv);
     if (const std::optional<int> status = answerHelpOrVersion(argc, argv))
         return *status;
     QApplication application(argc, argv);
     identifyProgram();
 
-    const ProgramArguments arguments = parseProgramArguments(QApplication::arguments());
+    ProgramArguments arguments = parseProgramArguments(QApplication::arguments());
+    refuseInvalidProjectFileName(arguments, invalidNames);
     if (const std::optional<int> status = answerWithoutWindow(arguments))
         return *status;
     return runProgram(arguments);

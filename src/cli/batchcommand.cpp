@@ -376,8 +376,8 @@ void runCase(const QStringList &given, Session &session)
                                   FieldRef::railList());
     const int girder = pickPosition(session.main.girderPick.items, given.at(inputIndex(InputKind::girder)),
                                     FieldRef::girderList());
-    pickRail(session.startDirectory, session.lists, session.main, session.designCase, rail);
-    pickGirder(session.startDirectory, session.lists, session.main, session.designCase, girder);
+    pickRailFromList(session.lists, session.main, session.designCase, rail);
+    pickGirderFromList(session.lists, session.main, session.designCase, girder);
     if (const CalculateResult result = runCalculate(session); !result)
         throw Failure(
             calculateFailureMessage(result.failure, coefficientPlace(result.failure, given)).oneLine());
@@ -553,9 +553,11 @@ int runBatch(const QStringList &arguments)
         reportError(cannotOpenFile(QDir::toNativeSeparators(path), table.problem()->reason).message());
         return exitError;
     }
+    // Every pass reads the table as it was when it was opened.
+    OpenedBytes bytes(table);
     bool anyError = false;
     try {
-        const std::optional<QStringList> header = readHeader(table.file(), path);
+        const std::optional<QStringList> header = readHeader(bytes, path);
         if (!header)
             return exitError;
         const HeaderMap map = mapHeader(*header);
@@ -564,14 +566,14 @@ int runBatch(const QStringList &arguments)
                                              "（karteno-cli batch --help が列を示します）"_s));
             return exitError;
         }
-        if (!isWholeTable(table.file(), path))
+        if (!isWholeTable(bytes, path))
             return exitError;
         Session started;
         const StartFolder start = startFolderOfThisRun();
         for (const QString &message : start.messages + startUp(started, start.path))
             reportError(message);
         writeOutput(options->outputPath, [&](const ByteSink &sink) {
-            anyError = writeCases(table.file(), path, map, header->size(), started, sink);
+            anyError = writeCases(bytes, path, map, header->size(), started, sink);
         });
     } catch (const Failure &failure) {
         reportError(failure.message());

@@ -1,11 +1,15 @@
 // karteno-cli check: today's checks beside check 7 (the notification's and
 // AIJ 2005's lateral buckling, the shear on the clear web, the width-thickness
-// ratios) as name=value lines.
+// ratios) as name=value lines; where they cannot be made, what can be worked
+// out and the reason as error=.
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
+#include "core/calc/calculate.h"
 #include "core/calc/currentchecks.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +52,8 @@ private:
     QByteArray bytes_;
 };
 
-// Units: cm, cm2, cm4, cm6, kN, kN·cm, kN/cm2.
-QByteArray checkLines(const CurrentChecks &c)
+void addSection(Lines &out, const CheckedSection &s)
 {
-    Lines out;
-    const CheckedSection &s = c.section;
     out.add(u"girder"_s, s.name);
     out.add(u"H"_s, s.H);
     out.add(u"B"_s, s.B);
@@ -60,6 +61,13 @@ QByteArray checkLines(const CurrentChecks &c)
     out.add(u"tf"_s, s.tf);
     out.add(u"r"_s, s.r);
     out.add(u"r_listed"_s, s.filletRadiusListed ? u"yes"_s : u"no"_s);
+}
+
+// Units: cm, cm2, cm4, cm6, kN, kN·cm, kN/cm2.
+QByteArray checkLines(const CurrentChecks &c)
+{
+    Lines out;
+    addSection(out, c.section);
 
     const CheckInputs &in = c.inputs;
     out.add(u"lb"_s, in.lb);
@@ -113,16 +121,54 @@ QByteArray checkLines(const CurrentChecks &c)
     return out.bytes();
 }
 
+// What can be worked out when the checks cannot all be made: the section
+// when the girder name gives one, then the reason as the line error=.
+QByteArray partialLines(const std::optional<CheckedSection> &section, const QString &reason)
+{
+    Lines out;
+    if (section)
+        addSection(out, *section);
+    out.add(u"error"_s, reason);
+    return out.bytes();
+}
+
+// Why a Calculate that was asked for failed, as batch names it; nothing when
+// it was not asked for or succeeded. Calculate fails the same way on the same
+// inputs: run again on a copy of the session, it names the failure that the
+// run has reported.
+std::optional<QString> calculateFailure(const Session &session, const SessionOptions &options)
+{
+    if (!options.calculate)
+        return std::nullopt;
+    Session again = session;
+    const CalculateResult result = runCalculate(again);
+    if (result)
+        return std::nullopt;
+    return calculateFailureMessage(result.failure).oneLine();
+}
+
+// Every check, or what can be worked out with the reason for the rest: after
+// a failed Calculate its failure (the design case then holds values of no
+// whole case, such as an lb never stored), without a Calculate why the
+// file's values give no checks.
+int writeChecks(const Session &session, const SessionOptions &options)
+{
+    const ChecksAsFarAsPossible checked =
+        currentChecksAsFarAsPossible(session.main, session.designCase, session.lists.coefficientList);
+    if (checked.checks) {
+        writeOutputBytes(checkLines(*checked.checks), QString());
+        return exitSuccess;
+    }
+    const std::optional<QString> failed = calculateFailure(session, options);
+    writeOutputBytes(partialLines(checked.section, failed.value_or(checked.failure)), QString());
+    return exitSuccess;
+}
+
 int runCheck(const QStringList &arguments)
 {
     SessionCommand check;
     check.parse = commonOptionsParser(OptionRules{.calculateOnRequest = true});
-    check.write = [](const Session &session, const SessionOptions &) {
-        const CurrentChecks checks =
-            currentChecks(session.main, session.designCase, session.lists.coefficientList);
-        writeOutputBytes(checkLines(checks), QString());
-        return exitSuccess;
-    };
+    check.write = writeChecks;
     return runSessionCommand(checkSubcommand(), check, arguments);
 }
 

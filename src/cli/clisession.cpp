@@ -8,6 +8,7 @@
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
+#include "core/refdata/systemreason.h"
 #include "core/refdata/textfile.h"
 #include "core/report/resultsmatch.h"
 
@@ -15,7 +16,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace karteno::cli {
 
@@ -51,10 +51,9 @@ int prepareSession(const SessionOptions &options, Session &session)
         readProjectFile(options.projectPath, session.main, session.designCase);
         session.projectFileName = options.projectPath;
         if (options.rail)
-            pickRail(session.startDirectory, session.lists, session.main, session.designCase, *options.rail);
+            pickRailFromList(session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)
-            pickGirder(session.startDirectory, session.lists, session.main, session.designCase,
-                       *options.girder);
+            pickGirderFromList(session.lists, session.main, session.designCase, *options.girder);
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;
@@ -82,7 +81,7 @@ namespace {
 Failure standardOutputFailure(int error)
 {
     return Failure(QStringLiteral("標準出力に書き込めません。") +
-                   (error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString()));
+                   (error != 0 ? systemReason(error) : QString()));
 }
 
 void writeToStandardOutput(QByteArrayView bytes)
@@ -126,10 +125,12 @@ void writeProjectOutput(const Session &session, const QString &outputPath)
 {
     const int height = headlessOuterHeight(WindowSize::Expanded);
     const QStringList lines = projectFileLines(session.main, session.designCase, height);
-    QList<char32_t> replaced;
-    writeOutput(outputPath, [&](const ByteSink &sink) { replaced = encodeCp932Lines(lines, sink); });
-    if (!replaced.isEmpty())
-        reportError(replacedCharactersMessage(replaced));
+    const QString shown =
+        outputPath.isEmpty() ? QStringLiteral("標準出力") : QDir::toNativeSeparators(outputPath);
+    const Cp932Bytes encoded = encodeWithinLimits(lines, projectFileLimits, shown);
+    writeOutputBytes(encoded.bytes, outputPath);
+    if (!encoded.replaced.isEmpty())
+        reportError(replacedCharactersMessage(encoded.replaced));
 }
 
 SessionOptionsParser commonOptionsParser(const OptionRules &rules)

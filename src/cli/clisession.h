@@ -70,7 +70,8 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 //    copy and load failures are reported on standard error and the run goes
 //    on with the lists that loaded;
 // 2. Open of the project file;
-// 3. the rail pick, then the girder pick, when asked for;
+// 3. the rail pick, then the girder pick, when asked for, from the lists that
+//    start-up read (the run reads each reference file once);
 // 4. Calculate, when asked for.
 // Returns exitSuccess, exitCalculateFailed (its message and the failed field,
 // as the window's status line names it, already reported) or
@@ -140,7 +141,8 @@ int runSessionCommand(const Subcommand &subcommand, const SessionCommand &comman
 
 // Writes the session's project file as Save does, with the expanded outer
 // height, to `outputPath` or, when it is empty, to standard output; the
-// characters written as "?" are named on standard error. Throws Failure.
+// characters written as "?" are named on standard error. Throws Failure, also
+// for a file larger than the program reads (projectFileLimit, regularfile.h).
 void writeProjectOutput(const Session &session, const QString &outputPath);
 
 // Writes what `produce` hands to its sink to `outputPath` through a safe

@@ -4,6 +4,7 @@
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
+#include "core/app/argumentnames.h"
 #include "core/app/standardstreams.h"
 #include "core/app/startfolder.h"
 #include "core/refdata/safefile.h"
@@ -123,6 +124,13 @@ int main(int argc, char *argv[])
 {
     karteno::ignoreFileSizeSignal();
     karteno::useBinaryStandardStreams();
+    // A name that no file of this system can have is refused before it is
+    // turned into another name.
+    if (const std::vector<karteno::InvalidNameArgument> invalid = karteno::invalidNameArguments(argc, argv);
+        !invalid.empty()) {
+        karteno::cli::reportError(QStringLiteral("karteno-cli: ") + invalid.front().message);
+        return karteno::cli::exitError;
+    }
     const std::unique_ptr<QCoreApplication> application = karteno::cli::createApplication(argc, argv);
     karteno::identifyProgram();
     return karteno::cli::runCommandLine(QCoreApplication::arguments().mid(1));

@@ -1,6 +1,7 @@
 #include "cli/pdfhandover.h"
 
 #include "core/calc/failure.h"
+#include "core/refdata/systemreason.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace karteno::cli {
@@ -25,8 +25,8 @@ int handOverToProgram(const QString &path, const QStringList &arguments)
     argv.push_back(nullptr);
     std::fflush(stdout);
     execv(argv.front(), argv.data());
-    throw Failure(QStringLiteral("%1 を起動できません。%2")
-                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+    throw Failure(
+        QStringLiteral("%1 を起動できません。%2").arg(QDir::toNativeSeparators(path), systemReason(errno)));
 }
 
 } // namespace karteno::cli

@@ -4,6 +4,7 @@
 
 #include "clitest.h"
 #include "core/calc/failure.h"
+#include "core/refdata/systemreason.h"
 
 #include "support/clirun.h"
 
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <cstring>
-#include <locale.h>
 #include <vector>
 
 namespace karteno {
@@ -72,26 +71,6 @@ void limitFileSizeOf(QProcess &process, rlim_t bytes)
     });
 }
 
-// The system's reason as the program gives it: in the language of the
-// environment's locale, which the program takes at its start (the test
-// itself runs in the "C" locale).
-QString systemText(int error)
-{
-    const locale_t environment = newlocale(LC_ALL_MASK, "", locale_t(nullptr));
-    const QString text =
-        QString::fromLocal8Bit(strerror_l(error, environment ? environment : LC_GLOBAL_LOCALE));
-    if (environment)
-        freelocale(environment);
-    return text;
-}
-
-// Qt's own text of the few errors that it names itself, such as ENOSPC: the
-// program states it so in every locale.
-QString qtText(int error)
-{
-    return qt_error_string(error);
-}
-
 TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
 {
     const QByteArray old = fileBytes(QDir(fixtures).filePath("case.ktn"));
@@ -100,7 +79,7 @@ TEST_F(CalcCommandTest, ASizeLimitIsAnErrorWithItsReasonAndKeepsTheOldFile)
                               [](QProcess &process) { limitFileSizeOf(process, 100); });
     EXPECT_EQ(run.exitCode, 2); // -1: ended by the signal
     EXPECT_EQ(run.err.trimmed(), QStringLiteral("ファイル \"%1\" を作成できません。%2")
-                                     .arg(QDir::toNativeSeparators(outPath()), systemText(EFBIG)));
+                                     .arg(QDir::toNativeSeparators(outPath()), systemReason(EFBIG)));
     EXPECT_EQ(fileBytes(outPath()), old);
 }
 
@@ -112,7 +91,51 @@ TEST_F(CalcCommandTest, ASizeLimitOnStandardOutputNamesTheReason)
             limitFileSizeOf(process, 100);
         });
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemText(EFBIG));
+    EXPECT_EQ(run.err.trimmed(), QStringLiteral("標準出力に書き込めません。") + systemReason(EFBIG));
+}
+
+// karteno-cli started by a shell with arguments whose bytes are not UTF-8
+// (printf makes the byte 0xFF, which QProcess could not pass).
+CliRun runWithRawBytes(const QString &command, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(fixtures);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), testsupport::cliDataHome());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(KARTENO_CLI), folder});
+    CliRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// An output or input name that no file can have here is refused with the
+// name shown, exit 2, and nothing is written, under that name or another.
+TEST_F(CalcCommandTest, ANameWhoseBytesAreNotUtf8IsRefused)
+{
+    QTemporaryDir folder;
+    const CliRun output = runWithRawBytes(
+        QStringLiteral("exec \"$0\" calc case.ktn -o \"$1/out$(printf '\\377').ktn\""), folder.path());
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_EQ(output.err.trimmed(),
+              QStringLiteral("karteno-cli: 引数 %1/out\\xFF.ktn には UTF-8 として正しくないバイトがあるため、"
+                             "ファイル名として使えません。")
+                  .arg(folder.path()));
+    EXPECT_TRUE(output.out.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+
+    const CliRun input =
+        runWithRawBytes(QStringLiteral("exec \"$0\" check \"case$(printf '\\377').ktn\""), folder.path());
+    EXPECT_EQ(input.exitCode, 2);
+    EXPECT_TRUE(input.err.startsWith(QStringLiteral("karteno-cli: 引数 case\\xFF.ktn には")))
+        << input.err.toStdString();
+    EXPECT_TRUE(input.out.isEmpty());
 }
 
 TEST_F(CalcCommandTest, OutputIntoAFifoReachesItsReader)
@@ -135,22 +158,20 @@ TEST_F(CalcCommandTest, OutputOntoADeviceWritesIntoItAndLeavesItADevice)
     EXPECT_EQ(intoNull.exitCode, 0) << intoNull.err.toStdString();
     const CliRun intoFull = runCli({"calc", "case.ktn", "-o", full});
     EXPECT_EQ(intoFull.exitCode, 2);
-    EXPECT_TRUE(intoFull.err.contains(qtText(ENOSPC))) << intoFull.err.toStdString();
+    EXPECT_TRUE(intoFull.err.contains(systemReason(ENOSPC))) << intoFull.err.toStdString();
     EXPECT_EQ(testing::fileType(null), S_IFCHR);
     EXPECT_EQ(testing::fileType(full), S_IFCHR);
 }
 
 // Every case that the folder's instances leave out (cli_test.cpp): the
-// kinds of POSIX alone, and the girder file or the per-user folder, where
-// start-up turns to the folder that XDG_DATA_HOME moves.
+// kinds of POSIX alone, and the per-user folder, which XDG_DATA_HOME moves.
 std::vector<ReferenceCase> posixReferenceCases()
 {
     std::vector<ReferenceCase> cases;
     for (const testing::NotRegular kind : testing::everyNotRegular)
         for (const QString &file : {cgfile, rrfile, tefile})
             for (const StartIn startIn : {StartIn::CurrentFolder, StartIn::PerUserFolder})
-                if (kind != testing::NotRegular::Folder || file == cgfile ||
-                    startIn == StartIn::PerUserFolder)
+                if (kind != testing::NotRegular::Folder || startIn == StartIn::PerUserFolder)
                     cases.emplace_back(kind, file, startIn);
     return cases;
 }

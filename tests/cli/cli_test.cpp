@@ -281,15 +281,21 @@ TEST_F(CalcCommandTest, ALongBadValueIsQuotedShort)
               u'\'' + QString(200, u'x') + QStringLiteral("…' は浮動小数点数ではありません"));
 }
 
-// Input far larger than what is used, 10 MB of it: the program gets by with
-// four times the input and 20 MB, under a limit on the memory of its data.
-enum class Grown { ProjectLineOne, ValueLine, Title, GirderFile };
+// Input at the limits of its kind, the most that the program reads: a
+// project file of 1 MB, a reference file of 1 MB or of 20 000 lines. The run
+// stays under 150 MB of data (a limit on the memory of its data, setrlimit
+// RLIMIT_DATA; not under the address sanitizer, which reserves memory of its
+// own, nor on Windows, which has no such limit: there the input is only
+// read). One byte or one line more is refused at once, with the limit named.
+enum class Grown { ProjectLineOne, ValueLine, Title, GirderLine, GirderLines, RailLines };
 
 struct LargeInput {
     const char *name;
     Grown grown;
+    qint64 over;         // bytes or lines beyond the limit
     const char *command; // "calc" or "report"
     int exitCode;
+    const char16_t *reason = nullptr; // of the refused file
 };
 
 void PrintTo(const LargeInput &input, std::ostream *out)
@@ -299,15 +305,22 @@ void PrintTo(const LargeInput &input, std::ostream *out)
 
 class LargeInputTest : public ::testing::TestWithParam<LargeInput> {};
 
-constexpr qsizetype tenMegabytes = 10'000'000;
+constexpr testing::rlim_t dataLimitAtTheLimits = 150'000'000;
 
-// Five million items after the first ones.
-QString tenMegabytesOfItems()
+// Bytes of a line's items (",1" each) that bring the lines to `size` bytes.
+QString itemsToFill(const QStringList &lines, qint64 size)
 {
-    return QStringLiteral(",1").repeated(tenMegabytes / 2);
+    const qint64 missing = size - encodeLines(lines).size();
+    return QStringLiteral(",1").repeated(missing / 2) + (missing % 2 ? QStringLiteral("1") : QString());
 }
 
-TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
+// The delivered-looking girder or rail line, `count` times.
+QByteArray referenceLines(const QString &line, qsizetype count)
+{
+    return encodeLines({line}).repeated(count);
+}
+
+TEST_P(LargeInputTest, RunsWithinItsMemoryAtTheLimitAndIsRefusedBeyondIt)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves its own memory";
@@ -318,55 +331,83 @@ TEST_P(LargeInputTest, RunsWithinFourTimesTheInputAndTwentyMegabytes)
     for (const char *name : {"data/cg.txt", "data/rr.txt", "data/te.txt"})
         ASSERT_TRUE(QFile::copy(QDir(fixtures).filePath(name), folder.filePath(name)));
     QStringList project = lines(fileBytes(QDir(fixtures).filePath("case.ktn")));
+    const qint64 projectSize = projectFileLimit + input.over;
+    const auto putReferenceFile = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
     switch (input.grown) {
-    case Grown::ProjectLineOne: project[0] += tenMegabytesOfItems(); break;
-    case Grown::ValueLine: project[7] += tenMegabytesOfItems(); break;
-    case Grown::Title: project[0] += QString(tenMegabytes, u'T'); break;
-    case Grown::GirderFile: {
-        QFile girders(folder.filePath("data/cg.txt"));
-        ASSERT_TRUE(girders.open(QIODevice::Append));
-        girders.write(encodeLines({QStringLiteral("H-1") + tenMegabytesOfItems()}));
+    case Grown::ProjectLineOne: project[0] += itemsToFill(project, projectSize); break;
+    case Grown::ValueLine: project[7] += QString(projectSize - encodeLines(project).size(), u'x'); break;
+    case Grown::Title: project[0] += QString(projectSize - encodeLines(project).size(), u'T'); break;
+    case Grown::GirderLine: {
+        QStringList girders = lines(fileBytes(folder.filePath("data/cg.txt")));
+        girders.append(QStringLiteral("H-1"));
+        girders.last() += itemsToFill(girders, referenceFileLimit + input.over);
+        putReferenceFile("data/cg.txt", encodeLines(girders));
         break;
     }
+    case Grown::GirderLines:
+        putReferenceFile("data/cg.txt",
+                         referenceLines(QStringLiteral("H-600×200×11×17,94.6,75600,2520,227,5"),
+                                        referenceLineLimit + input.over));
+        break;
+    case Grown::RailLines:
+        putReferenceFile("data/rr.txt", referenceLines(QStringLiteral("50kgN,50.4,153,127,65"),
+                                                       referenceLineLimit + input.over));
+        break;
     }
     QFile projectFile(folder.filePath("large.ktn"));
     ASSERT_TRUE(projectFile.open(QIODevice::WriteOnly));
     projectFile.write(encodeLines(project));
     projectFile.close();
 
-    // Windows has no limit on a process's data: there the input is only read.
-    constexpr testing::rlim_t limit = 4 * tenMegabytes + 20'000'000;
     const QString out = folder.filePath("out");
     const QStringList arguments = QString::fromLatin1(input.command) == u"calc"
                                       ? QStringList{"calc", "large.ktn", "-o", out}
                                       : QStringList{"report", "large.ktn", "--calc", "--txt", out};
-    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(),
-                              [](QProcess &process) { testing::limitDataSizeOfChild(process, limit); });
+    const CliRun run = runCli(arguments, folder.path(), testsupport::cliDataHome(), [](QProcess &process) {
+        testing::limitDataSizeOfChild(process, dataLimitAtTheLimits);
+    });
     EXPECT_EQ(run.exitCode, input.exitCode) << run.err.toStdString(); // -1: ended by a failed allocation
-    if (input.exitCode == 0) {
+    if (input.reason) {
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("ファイル ")) &&
+                    run.err.contains(QStringLiteral("は開けません。 ") + QString::fromUtf16(input.reason)))
+            << run.err.toStdString();
+        EXPECT_LT(run.err.size(), 400) << "no further message";
+    } else if (input.exitCode == 0) {
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? tenMegabytes : 0);
+        EXPECT_GT(fileBytes(out).size(), input.grown == Grown::Title ? projectSize - 2000 : 0);
     } else {
         EXPECT_LT(run.err.size(), 300) << "the bad value is quoted short";
     }
 }
 
+const char16_t *const oneMegabyte = u"ファイルが上限の 1 MB (1048576 バイト) を超えています。";
+const char16_t *const lineLimit = u"ファイルの行数が上限の 20000 行を超えています。";
+
 INSTANTIATE_TEST_SUITE_P(
-    TenMegabytes, LargeInputTest,
-    ::testing::Values(LargeInput{"ProjectLineOneOfFiveMillionItems", Grown::ProjectLineOne, "calc", 0},
-                      LargeInput{"BadValue", Grown::ValueLine, "calc", 2},
-                      LargeInput{"GirderLineOfFiveMillionItemsAtStartUp", Grown::GirderFile, "calc", 0},
-                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, "report", 0},
-                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, "report", 0}),
+    AtTheLimits, LargeInputTest,
+    ::testing::Values(LargeInput{"ProjectLineOneOfOneMegabyte", Grown::ProjectLineOne, 0, "calc", 0},
+                      LargeInput{"ProjectFileOneByteOver", Grown::ProjectLineOne, 1, "calc", 2, oneMegabyte},
+                      LargeInput{"BadValue", Grown::ValueLine, 0, "calc", 2},
+                      LargeInput{"GirderLineOfOneMegabyte", Grown::GirderLine, 0, "calc", 0},
+                      LargeInput{"GirderFileOneByteOver", Grown::GirderLine, 1, "calc", 1, oneMegabyte},
+                      LargeInput{"GirderFileOf20000Lines", Grown::GirderLines, 0, "calc", 0},
+                      LargeInput{"GirderFileOneLineOver", Grown::GirderLines, 1, "calc", 1, lineLimit},
+                      LargeInput{"RailFileOf20000Lines", Grown::RailLines, 0, "calc", 0},
+                      LargeInput{"ProjectLineOneBeforeTheSheet", Grown::ProjectLineOne, 0, "report", 0},
+                      LargeInput{"TitleOnThePlainTextSheet", Grown::Title, 0, "report", 0}),
     [](const ::testing::TestParamInfo<LargeInput> &info) { return std::string(info.param.name); });
 
 // ---- Files that are not regular files
 
-// In the current folder a girder file that is not a regular file makes the
-// per-user folder the start folder (which then gets the delivered files);
-// any other reference file that is not a regular file is reported as one
-// that cannot be opened, its list and the later ones stay empty and the run
-// goes on: Calculate then fails for want of the coefficients.
+// A reference file that is not a regular file is reported as one that cannot
+// be opened, its list and the later ones stay empty and the run goes on:
+// Calculate then fails for want of the coefficients. The current folder with
+// such a girder file stays the start folder: nothing is copied into the
+// per-user folder.
 TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 {
     const auto &[kind, file, startIn] = GetParam();
@@ -382,11 +423,8 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 
     const CliRun run =
         runGuarded({"calc", "case.ktn", "-o", folder.filePath("out.ktn")}, folder.path(), home.path());
-    if (startIn == StartIn::CurrentFolder && file == cgfile) {
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        EXPECT_TRUE(QFileInfo(home.filePath("karteno/data/cg.txt")).isFile());
-        return;
+    if (startIn == StartIn::CurrentFolder) {
+        EXPECT_FALSE(QFileInfo::exists(home.filePath("karteno"))) << "nothing copied";
     }
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString(); // -1: it did not end
     const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
@@ -403,7 +441,7 @@ TEST_P(NotRegularReferenceFileTest, IsReportedAndTheRunGoesOn)
 // XDG_DATA_HOME moves: cli_posix_test.cpp).
 INSTANTIATE_TEST_SUITE_P(Folders, NotRegularReferenceFileTest,
                          ::testing::Combine(::testing::Values(testing::NotRegular::Folder),
-                                            ::testing::Values(rrfile, tefile),
+                                            ::testing::Values(cgfile, rrfile, tefile),
                                             ::testing::Values(StartIn::CurrentFolder)),
                          referenceCaseName);
 
@@ -573,6 +611,74 @@ TEST_F(CheckCommandTest, PrintsAfterAFailedCalculateWithExitOne)
     EXPECT_EQ(printed[QStringLiteral("judgement_aij2005")], QStringLiteral("NG"));
 }
 
+// Where the checks cannot be made, check prints what it can work out (the
+// section, when the girder name gives one) and the reason as the line error=:
+// without --calc the file's values, which hold no Calculate of this case;
+// after a failed Calculate its failure, not a value that it never stored
+// (incomplete.ktn fails at L, before lb = 6 is read, so the design case
+// still holds lb = 0).
+struct PartialCheck {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    bool section; // the section's lines come first
+    QString reason;
+};
+
+void PrintTo(const PartialCheck &check, std::ostream *out)
+{
+    *out << check.name;
+}
+
+class PartialCheckTest : public ::testing::TestWithParam<PartialCheck> {};
+
+TEST_P(PartialCheckTest, PrintsWhatItCanAndTheReason)
+{
+    const PartialCheck &c = GetParam();
+    const CliRun run = runCli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    const QStringList printed = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.last(), QStringLiteral("error=") + c.reason);
+    EXPECT_EQ(printed.size(), c.section ? 8 : 1) << run.out.toStdString();
+    if (c.section) {
+        EXPECT_EQ(printed.first(), QStringLiteral("girder=H-600×200×11×17"));
+    }
+    // The failed Calculate's heading, or the word on results that are not current.
+    const QString warning =
+        c.arguments.contains(QStringLiteral("--calc")) ? missingInputHeading : QStringLiteral("計算結果が");
+    EXPECT_TRUE(run.err.startsWith(warning)) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutResults, PartialCheckTest,
+    ::testing::Values(
+        PartialCheck{"NotCalculated",
+                     {"check", "case.ktn"},
+                     0,
+                     true,
+                     QStringLiteral("横座屈長さ lb が 0 以下のため規準比較の計算ができません")},
+        // The stored pick lies beyond the list: an empty girder name.
+        PartialCheck{"GirderWithoutDimensions",
+                     {"check", "beyond.ktn"},
+                     0,
+                     false,
+                     QStringLiteral("部材名 '' から寸法 H×B×tw×tf が読めません")},
+        PartialCheck{
+            "CalculateFailedWithoutAGirder",
+            {"check", "beyond.ktn", "--calc"},
+            1,
+            false,
+            missingInputHeading +
+                QStringLiteral("（梁材：断面の値 t, H がありません。梁材を一覧から選んでください）")},
+        PartialCheck{"CalculateFailedBeforeLb",
+                     {"check", "incomplete.ktn", "--calc"},
+                     1,
+                     true,
+                     missingInputHeading +
+                         QStringLiteral("（受梁の支持間距離 L：「abc」は数値ではありません）")}),
+    [](const ::testing::TestParamInfo<PartialCheck> &info) { return std::string(info.param.name); });
+
 struct CheckError {
     const char *name;
     QStringList arguments;
@@ -597,12 +703,6 @@ TEST_P(CheckErrorTest, ExitsWithTwoAndPrintsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Errors, CheckErrorTest,
     ::testing::Values(
-        // The stored pick lies beyond the list: an empty girder name.
-        CheckError{"GirderWithoutDimensions",
-                   {"check", "beyond.ktn", "--calc"},
-                   QStringLiteral("部材名 '' から寸法 H×B×tw×tf が読めません")},
-        // Without --calc the opened case has lb = 0.
-        CheckError{"NotCalculated", {"check", "case.ktn"}, QStringLiteral("横座屈長さ lb")},
         CheckError{"MissingFile",
                    {"check", "none.ktn", "--calc"},
                    QStringLiteral("ファイル none.ktn は開けません。")},

@@ -1,6 +1,7 @@
 // karteno-cli report onto what only POSIX systems have: a FIFO and device
 // nodes.
 
+#include "core/refdata/systemreason.h"
 #include "reportclitest.h"
 #include "support/specialfiles.h"
 
@@ -9,7 +10,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace karteno {
@@ -64,9 +64,8 @@ TEST_P(SheetOntoSpecialFileTest, ADeviceTakesTheSheetAndStaysADevice)
     const CliRun intoFull = run({u"report"_s, u"case.ktn"_s, u"--calc"_s, option(), full});
     EXPECT_EQ(intoFull.exitCode, 2);
     // The last line: a PDF run may first warn of its runtime folder.
-    EXPECT_EQ(
-        intoFull.err.trimmed().section(u'\n', -1),
-        u"ファイル \"%1\" を作成できません。%2"_s.arg(full, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(intoFull.err.trimmed().section(u'\n', -1),
+              u"ファイル \"%1\" を作成できません。%2"_s.arg(full, systemReason(ENOSPC)));
     EXPECT_EQ(testing::fileType(null), S_IFCHR);
     EXPECT_EQ(testing::fileType(full), S_IFCHR);
 }

@@ -1,7 +1,8 @@
 # karteno-cli run as a process.
 karteno_gtest(cli_tests
   ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cli_posix_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cli_posix_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cli_windows_test.cpp)
 target_compile_definitions(cli_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>"
   KARTENO_SOURCE_DIR="${KARTENO_TEST_ROOT}${PROJECT_SOURCE_DIR}")
 add_dependencies(cli_tests karteno-cli)

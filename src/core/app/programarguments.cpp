@@ -34,10 +34,10 @@ void print(std::FILE *stream, const QString &text)
 
 ProgramArguments usageError(const QString &reason)
 {
-    return {ProgramArguments::Request::UsageError,
-            {},
-            false,
-            QStringLiteral("karteno: %1\n%2").arg(reason, usageLine)};
+    ProgramArguments arguments;
+    arguments.request = ProgramArguments::Request::UsageError;
+    arguments.text = QStringLiteral("karteno: %1\n%2").arg(reason, usageLine);
+    return arguments;
 }
 
 } // namespace
@@ -78,6 +78,16 @@ ProgramArguments parseProgramArguments(const QStringList &arguments)
     result.projectFile = files.value(0);
     result.printState = parser.isSet(printState);
     return result;
+}
+
+void refuseInvalidProjectFileName(ProgramArguments &arguments,
+                                  const std::vector<InvalidNameArgument> &invalid)
+{
+    if (arguments.projectFile.isEmpty())
+        return;
+    for (const InvalidNameArgument &argument : invalid)
+        if (argument.text == arguments.projectFile)
+            arguments.refusedProjectFile = argument.message;
 }
 
 std::optional<int> answerWithoutWindow(const ProgramArguments &arguments)

@@ -41,7 +41,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
     row.weight = splitFields(session.lists.girderList.value(entry), 2).value(1);
     Session copy = session;
     try {
-        pickGirder(copy.startDirectory, copy.lists, copy.main, copy.designCase, entry);
+        pickGirderFromList(copy.lists, copy.main, copy.designCase, entry);
         if (const CalculateResult result = runCalculate(copy); !result) {
             row.calculateFailure = calculateFailureMessage(result.failure);
             row.failure = row.calculateFailure->oneLine();

@@ -56,8 +56,10 @@ struct SectionSelection {
 };
 
 // Runs the girder pick and Calculate for every entry of the girder list, each
-// on a copy of the session's state, design case and lists, so that the
-// session stays exactly as it was. With another method than `old` the
+// on a copy of the session's state and design case, so that the session
+// stays exactly as it was. The girders are picked from the lists as the
+// session holds them (pickGirderFromList): no file is read, and the time
+// grows with the number of girders alone. With another method than `old` the
 // bending ratio and its judgement are those of that method's fb, and a
 // section beyond a width-thickness limit does not pass.
 SectionSelection selectSections(const Session &session, BendingMethod method = BendingMethod::old);

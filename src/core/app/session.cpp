@@ -13,12 +13,16 @@ QStringList startUp(Session &session, const QString &currentDirectory)
     emptyInputFields(session.main);
     session.main.tableWheelLoadShown = false;
     session.main.tableWheelLoadCaptionShown = false;
-    if (const auto message = loadReferenceLists(session.startDirectory, session.lists))
-        messages.append(*message);
+    const std::optional<QString> refused = loadReferenceLists(session.startDirectory, session.lists);
+    if (refused)
+        messages.append(*refused);
     try {
         createDataEditor(session.editor, session.lists, session.main);
     } catch (const Failure &failure) {
-        messages.append(failure.message());
+        // After a refused file the coefficient list is empty for that reason:
+        // the editor's own error would only repeat it.
+        if (!refused)
+            messages.append(failure.message());
     }
     return messages;
 }

@@ -37,7 +37,9 @@ struct Session {
 // Start-up without windows: records the start directory, empties the input
 // fields, loads the three reference lists, then creates the data editor's
 // content (grids, pick lists, coefficient fields). Returns the messages that
-// the standard error box shows, in order (none when all went well).
+// the standard error box shows, in order (none when all went well): a
+// reference file that cannot be opened is the one message of the loading, and
+// the data editor's error on the lists it left empty follows it no more.
 QStringList startUp(Session &session, const QString &currentDirectory);
 
 // Runs the Calculate command on the session: where it failed, or success,

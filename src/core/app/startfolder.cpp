@@ -21,6 +21,16 @@ bool holdsGirderFile(const QString &folder)
     return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(cgfile)).isFile();
 }
 
+// Whether data/cg.txt is there as a name, whatever it names: a FIFO, a
+// device, a folder, a socket, a link to nothing or a file that cannot be read
+// are the current folder's own girder file all the same, which start-up then
+// reports as one that cannot be opened.
+bool namesGirderFile(const QString &folder)
+{
+    const QFileInfo girders(QDir(folder).filePath(cgfile));
+    return !folder.isEmpty() && (girders.exists() || girders.isSymLink());
+}
+
 // Copies one file unless `target` exists; returns the failure's message.
 std::optional<QString> copyIfMissing(const QString &source, const QString &target)
 {
@@ -31,7 +41,8 @@ std::optional<QString> copyIfMissing(const QString &source, const QString &targe
     if (!QDir().mkpath(folder))
         return QStringLiteral("フォルダ %1 を作成できません。").arg(QDir::toNativeSeparators(folder));
     try {
-        const QByteArray bytes = readRegularFile(source, QDir::toNativeSeparators(source));
+        // The largest delivered files are the help page's pictures.
+        const QByteArray bytes = readRegularFile(source, QDir::toNativeSeparators(source), helpPictureLimit);
         writeFileBytes(target, QDir::toNativeSeparators(target), bytes);
     } catch (const Failure &failure) {
         return failure.message();
@@ -77,7 +88,7 @@ QStringList copyMissingFiles(const QString &from, const QString &to)
 StartFolder chooseStartFolder(const QString &currentFolder, const QString &userFolder,
                               const QString &delivered)
 {
-    if (holdsGirderFile(currentFolder))
+    if (namesGirderFile(currentFolder))
         return {currentFolder, {}};
     if (userFolder.isEmpty())
         return {currentFolder,

@@ -40,7 +40,9 @@ QStringList copyMissingFiles(const QString &from, const QString &to);
 
 // The start directory of a run:
 // - the current folder when it holds data/cg.txt (a project folder with its
-//   own reference files);
+//   own reference files), as a name of whatever kind: one that is no regular
+//   file or cannot be read is reported by start-up as a file that cannot be
+//   opened, and the program does not start from elsewhere in silence;
 // - otherwise the per-user folder, first given the delivered files it lacks
 //   (none when `delivered` is empty). It is the start directory even when
 //   the copy fails: the failure is in the messages, and start-up then reports

@@ -358,4 +358,25 @@ CurrentChecks currentChecks(const MainState &state, const DesignCase &designCase
     return Checks(state, designCase, coefficientList).run();
 }
 
+ChecksAsFarAsPossible currentChecksAsFarAsPossible(const MainState &state, const DesignCase &designCase,
+                                                   const QStringList &coefficientList)
+{
+    ChecksAsFarAsPossible result;
+    try {
+        result.checks = currentChecks(state, designCase, coefficientList);
+        result.section = result.checks->section;
+        return result;
+    } catch (const Failure &failure) {
+        result.failure = failure.message();
+    }
+    try {
+        CheckedSection section;
+        sectionOf(state.girderPick.text, section);
+        result.section = section;
+    } catch (const Failure &) {
+        // the failure above names it
+    }
+    return result;
+}
+
 } // namespace karteno

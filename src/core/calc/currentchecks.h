@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace karteno {
 
 // Today's checks beside check 7, for the state and design case that a
@@ -186,6 +188,17 @@ QString readingText(const CheckNumber &number);
 // inputs the formulas cannot take (lb, F, E, Zx or Zy not above 0).
 CurrentChecks currentChecks(const MainState &state, const DesignCase &designCase,
                             const QStringList &coefficientList);
+
+// The checks as far as they can be made, for a state that need not hold the
+// results of a Calculate: the section when the girder name gives one, every
+// check when the inputs allow them, and otherwise the reason.
+struct ChecksAsFarAsPossible {
+    std::optional<CheckedSection> section;
+    std::optional<CurrentChecks> checks;
+    QString failure; // the message of currentChecks's Failure; empty when checks holds them
+};
+ChecksAsFarAsPossible currentChecksAsFarAsPossible(const MainState &state, const DesignCase &designCase,
+                                                   const QStringList &coefficientList);
 
 // "部材名 '%s' から寸法 H×B×tw×tf が読めません"
 Failure noSectionDimensions(const QString &name);

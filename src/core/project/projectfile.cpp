@@ -164,7 +164,7 @@ QList<char32_t> writeProjectFile(const QString &path, const MainState &state, co
                                  int outerHeight)
 {
     return writeTextFileLines(path, QDir::toNativeSeparators(path),
-                              projectFileLines(state, designCase, outerHeight));
+                              projectFileLines(state, designCase, outerHeight), projectFileLimits);
 }
 
 void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &state, DesignCase &designCase)
@@ -182,7 +182,7 @@ void readProjectDevice(QIODevice &device, const QString &shownPath, MainState &s
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    RegularFile file(path);
+    RegularFile file(path, projectFileLimit);
     if (!file.isOpen())
         throw cannotOpenFile(shownPath, openFailureReason(*file.problem()));
     readProjectDevice(file.file(), shownPath, state, designCase);

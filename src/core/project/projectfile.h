@@ -51,15 +51,16 @@ void readProjectLines(const QStringList &lines, MainState &state, DesignCase &de
 
 // Creates or replaces the file. The old file stays as it was until the new
 // one is complete (a device or a FIFO is written directly). Throws Failure
-// naming the file and the reason. Returns the characters that code page 932
-// cannot hold, written as "?" (empty when none).
+// naming the file and the reason, also for lines that would make a file
+// larger than projectFileLimit (regularfile.h), which could not be read back. Returns the characters that
+// code page 932 cannot hold, written as "?" (empty when none).
 QList<char32_t> writeProjectFile(const QString &path, const MainState &state, const DesignCase &designCase,
                                  int outerHeight);
 
 // Reads the file into the state and the design case (readProjectLines),
-// no further than its 68 lines and the train's block. Throws Failure when the file cannot be opened
-// or read, is no regular file or is larger than readLimit (regularfile.h);
-// nothing changes then.
+// no further than its 68 lines and the train's block. Throws Failure when the
+// file cannot be opened or read, is no regular file or is larger than
+// projectFileLimit (regularfile.h); nothing changes then.
 void readProjectFile(const QString &path, MainState &state, DesignCase &designCase);
 
 // The same from a device that is open for reading (a file in memory);

@@ -48,7 +48,7 @@ void addNew(QList<char32_t> &replaced, const QList<char32_t> &more)
 // read (it can then only be removed or left as written).
 std::optional<QByteArray> currentBytes(const QString &path)
 {
-    return RegularFile(path).readAll();
+    return RegularFile(path, referenceFileLimit).readAll();
 }
 
 // Puts back a file that was already replaced when a later one could not be:
@@ -69,21 +69,27 @@ void restore(const QString &path, const std::optional<QByteArray> &oldBytes, boo
 }
 
 // Writes every file to a temporary file beside it; only when all of them are
-// complete are they put in place, in order. A failure before that leaves
-// every old file untouched; a failure while putting them in place puts the
-// ones already replaced back as they were. A reference file that is not a
-// regular file (a device, a FIFO) cannot be replaced so: it is refused.
-// Returns the characters written as "?".
+// complete are they put in place, in order. A list that would give a file
+// that the program could not read back (over the limits of a reference file)
+// is refused before anything is written. A failure before the files are put
+// in place leaves every old file untouched; a failure while putting them in
+// place puts the ones already replaced back as they were. A reference file
+// that is not a regular file (a device, a FIFO) cannot be replaced so: it is
+// refused. Returns the characters written as "?".
 QList<char32_t> writeTogether(const std::vector<PendingFile> &files)
 {
-    std::vector<std::unique_ptr<SafeFileWriter>> temporaries;
+    std::vector<Cp932Bytes> encoded;
     QList<char32_t> replaced;
     for (const PendingFile &pending : files) {
-        auto file = std::make_unique<SafeFileWriter>(pending.path, pending.shownPath,
+        encoded.push_back(encodeWithinLimits(pending.lines, referenceFileLimits, pending.shownPath));
+        addNew(replaced, encoded.back().replaced);
+    }
+    std::vector<std::unique_ptr<SafeFileWriter>> temporaries;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto file = std::make_unique<SafeFileWriter>(files[i].path, files[i].shownPath,
                                                      SafeFileWriter::Target::RefuseNonRegular);
         file->openTarget();
-        addNew(replaced,
-               encodeCp932Lines(pending.lines, [&](QByteArrayView bytes) { file->writeAll(bytes); }));
+        file->writeAll(encoded[i].bytes);
         temporaries.push_back(std::move(file));
     }
     std::vector<std::optional<QByteArray>> oldBytes;

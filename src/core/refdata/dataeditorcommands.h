@@ -42,7 +42,9 @@ QStringList coefficientLines(const DataEditorState &editor, const QStringList &c
 // them first and put in place only when all three are complete; on any
 // failure a Failure is thrown and the files, the lists, the pick lists and
 // the editor stay as they were. A reference file that is a device or a FIFO
-// is refused. Returns the characters that code page 932 cannot hold, written
+// is refused, and so is a list that would give a file the program could not
+// read back (over 1 MB or 20 000 lines, regularfile.h), with the limit in the
+// message. Returns the characters that code page 932 cannot hold, written
 // as "?" (empty when none).
 QList<char32_t> acceptDataEditor(const QString &startDirectory, const DataEditorState &editor,
                                  ReferenceLists &lists, MainState &state, DesignCase &designCase);

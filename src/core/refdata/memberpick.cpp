@@ -39,6 +39,27 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
     state.girderPick.setIndex(position);
     try {
         reloadList(startDirectory, cgfile, lists.girderList);
+    } catch (const Failure &) {
+        // The list now names a girder whose section was not read: no part of
+        // it, nor of the girder before, may be checked.
+        forgetGirderSection(designCase);
+        throw;
+    }
+    pickGirderFromList(lists, state, designCase, position);
+}
+
+void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
+              int position)
+{
+    state.railPick.setIndex(position);
+    reloadList(startDirectory, rrfile, lists.railList);
+    pickRailFromList(lists, state, designCase, position);
+}
+
+void pickGirderFromList(const ReferenceLists &lists, MainState &state, DesignCase &designCase, int position)
+{
+    state.girderPick.setIndex(position);
+    try {
         const QStringList fields = pickedFields(lists.girderList, position, 8);
         designCase[Slot::girderWeight] = selfWeightPerMetre(field(fields, 1));
         state.input(Input::girderWeight) = formatNumber(designCase[Slot::girderWeight]);
@@ -47,18 +68,14 @@ void pickGirder(const QString &startDirectory, ReferenceLists &lists, MainState 
             designCase[slot] = parseNumber(field(fields, k++));
         applyGirderName(state, designCase, state.girderPick.text);
     } catch (const Failure &) {
-        // The list now names a girder whose section was not read: no part of
-        // it, nor of the girder before, may be checked.
         forgetGirderSection(designCase);
         throw;
     }
 }
 
-void pickRail(const QString &startDirectory, ReferenceLists &lists, MainState &state, DesignCase &designCase,
-              int position)
+void pickRailFromList(const ReferenceLists &lists, MainState &state, DesignCase &designCase, int position)
 {
     state.railPick.setIndex(position);
-    reloadList(startDirectory, rrfile, lists.railList);
     const QStringList fields = pickedFields(lists.railList, position, 2);
     designCase[Slot::railWeight] = selfWeightPerMetre(field(fields, 1));
     state.input(Input::railWeight) = formatNumber(designCase[Slot::railWeight]);

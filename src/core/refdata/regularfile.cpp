@@ -1,7 +1,10 @@
 #include "core/refdata/regularfile.h"
 
 #include "core/refdata/regularfileopen.h"
+#include "core/refdata/systemreason.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace karteno {
@@ -25,11 +28,18 @@ QString notRegularReason(NotRegularKind kind)
     return QStringLiteral("このファイルは通常のファイルではありません。");
 }
 
+QString limitText(qint64 bytes)
+{
+    const bool inMegabytes = bytes % megabyte == 0;
+    return QStringLiteral("%1 %2 (%3 バイト)")
+        .arg(bytes / (inMegabytes ? megabyte : kilobyte))
+        .arg(inMegabytes ? QStringLiteral("MB") : QStringLiteral("KB"))
+        .arg(bytes);
+}
+
 QString tooLargeReason(qint64 limit)
 {
-    return QStringLiteral("ファイルが上限の %1 MB (%2 バイト) を超えています。")
-        .arg(limit / (1024 * 1024))
-        .arg(limit);
+    return QStringLiteral("ファイルが上限の %1 を超えています。").arg(limitText(limit));
 }
 
 Failure cannotOpenFile(const QString &shownPath, const QString &reason)
@@ -65,9 +75,10 @@ std::optional<QByteArray> RegularFile::readAll()
     while (true) {
         if (done == bytes.size())
             bytes.resize(done + pieceSize); // the file has grown
+        errno = 0;
         const qint64 read = file_->read(bytes.data() + done, bytes.size() - done);
         if (read < 0) {
-            refuse(OpenProblem::Kind::Unreadable, file_->errorString());
+            refuse(OpenProblem::Kind::Unreadable, errno != 0 ? systemReason(errno) : file_->errorString());
             return std::nullopt;
         }
         if (read == 0)
@@ -82,9 +93,33 @@ std::optional<QByteArray> RegularFile::readAll()
     return bytes;
 }
 
-QByteArray readRegularFile(const QString &path, const QString &shownPath)
+OpenedBytes::OpenedBytes(RegularFile &file) : file_(file.file()), size_(file.openedSize())
 {
-    RegularFile file(path);
+    QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool OpenedBytes::seek(qint64 position)
+{
+    if (position < 0 || position > size_ || !file_.seek(position))
+        return false;
+    return QIODevice::seek(position);
+}
+
+qint64 OpenedBytes::readData(char *data, qint64 maxSize)
+{
+    const qint64 left = size_ - pos();
+    if (left <= 0)
+        return 0;
+    errno = 0;
+    const qint64 read = file_.read(data, std::min(maxSize, left));
+    if (read < 0)
+        setErrorString(errno != 0 ? systemReason(errno) : file_.errorString());
+    return read;
+}
+
+QByteArray readRegularFile(const QString &path, const QString &shownPath, qint64 limit)
+{
+    RegularFile file(path, limit);
     std::optional<QByteArray> bytes = file.readAll();
     if (!bytes)
         throw cannotOpenFile(shownPath, file.problem()->reason);

@@ -23,8 +23,6 @@ enum class NotRegularKind { Fifo, Device, Socket, Folder, Other };
 
 // "FIFO (名前付きパイプ) は通常のファイルではありません。" and the like.
 QString notRegularReason(NotRegularKind kind);
-// "ファイルが上限の 64 MB (67108864 バイト) を超えています。"
-QString tooLargeReason(qint64 limit);
 
 struct OpenedFile {
     std::unique_ptr<QFile> file; // open for reading, unbuffered, at its start

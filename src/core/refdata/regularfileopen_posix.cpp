@@ -1,18 +1,13 @@
 #include "core/refdata/regularfileopen.h"
+#include "core/refdata/systemreason.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace karteno {
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 NotRegularKind notRegularKind(mode_t mode)
 {

@@ -1,12 +1,14 @@
 // Opening a file for reading on Windows. The names of devices (NUL, CON,
 // COM1…, \\.\ paths) are refused by their name alone, since opening one may
 // wait or connect to it; a named pipe (\\.\pipe\…) is the FIFO of Windows.
-// Every other path is opened, after its symbolic links, without waiting, and
-// the open handle is looked at: only a file on a disk that is no folder is
-// read.
+// Every other path is opened in its long form (longpath.h), after its
+// symbolic links, without waiting, and the open handle is looked at: only a
+// file on a disk that is no folder is read.
 
 #include "core/refdata/filekind.h"
+#include "core/refdata/longpath.h"
 #include "core/refdata/regularfileopen.h"
+#include "core/refdata/systemreason.h"
 
 #include <QDir>
 
@@ -41,14 +43,12 @@ private:
     HANDLE handle_;
 };
 
-// The system's reason, in the system's language, as Qt's file errors give it.
 OpenProblem systemProblem(DWORD error)
 {
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                          error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY ||
                          error == ERROR_BAD_NETPATH || error == ERROR_BAD_PATHNAME;
-    return {missing ? OpenProblem::Kind::Missing : OpenProblem::Kind::Unreadable,
-            qt_error_string(static_cast<int>(error))};
+    return {missing ? OpenProblem::Kind::Missing : OpenProblem::Kind::Unreadable, windowsReason(error)};
 }
 
 OpenProblem notRegular(NotRegularKind kind)
@@ -108,7 +108,7 @@ std::variant<OpenedFile, OpenProblem> openRegularFile(const QString &path, qint6
         return notRegular(NotRegularKind::Device);
     // Others may write, rename or delete the file meanwhile, as on POSIX; a
     // folder opens only with backup semantics, so that it can be told.
-    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const std::wstring name = longPathName(path);
     HandleGuard handle(CreateFileW(name.c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -1,12 +1,13 @@
 #include "core/refdata/safefile.h"
 
 #include "core/refdata/filekind.h"
+#include "core/refdata/replacementfile.h"
+#include "core/refdata/systemreason.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace karteno {
 namespace {
@@ -14,16 +15,26 @@ namespace {
 // Small writes (the PDF writer's) are gathered into blocks of this size.
 constexpr qsizetype blockSize = 64 * 1024;
 
-// The reason of a failed call on the file: Qt's text, or the system's text
-// of errno where Qt has none.
-QString reasonOf(const QFileDevice &file, int error)
+// The reason of a failed call on a file written directly: the system's
+// reason of errno, or Qt's text where errno says nothing.
+QString reasonOf(const QFile &file, int error)
 {
+    if (error != 0)
+        return systemReason(error);
     const QString text = file.errorString();
-    const bool qtKnowsIt =
-        file.error() != QFileDevice::NoError && !text.isEmpty() && text != QStringLiteral("Unknown error");
-    if (qtKnowsIt || error == 0)
-        return text;
-    return QString::fromLocal8Bit(std::strerror(error));
+    return text.isEmpty() || text == QStringLiteral("Unknown error")
+               ? QStringLiteral("書き込めませんでした。")
+               : text;
+}
+
+// The file that a path names after its symbolic links, as far as they lead
+// (a link to a name that does not exist yet names that name).
+QString afterLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymbolicLink() ? path : info.filePath();
 }
 
 } // namespace
@@ -45,19 +56,23 @@ void SafeFileWriter::openTarget()
     const FileKind kind = fileKindOf(path_);
     if (kind == FileKind::Socket)
         throw cannotCreateFile(shownPath_, QStringLiteral("ソケットには書き込めません。"));
-    direct_ = kind == FileKind::DeviceOrFifo;
-    if (direct_ && target_ == Target::RefuseNonRegular)
+    const bool direct = kind == FileKind::DeviceOrFifo;
+    if (direct && target_ == Target::RefuseNonRegular)
         throw cannotCreateFile(shownPath_,
                                QStringLiteral("通常のファイルではないため、置き換えられません。"));
-    if (direct_)
-        file_ = std::make_unique<QFile>(path_);
-    else
-        file_ = std::make_unique<QSaveFile>(path_);
-    // Unbuffered: this device gathers the blocks itself, so that every
-    // failing write is seen with its reason.
-    errno = 0;
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw cannotCreateFile(shownPath_, reasonOf(*file_, errno));
+    if (direct) {
+        direct_ = std::make_unique<QFile>(path_);
+        // Unbuffered: this device gathers the blocks itself, so that every
+        // failing write is seen with its reason.
+        errno = 0;
+        if (!direct_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw cannotCreateFile(shownPath_, reasonOf(*direct_, errno));
+    } else {
+        replacement_ = std::make_unique<ReplacementFile>(afterLinks(path_));
+        QString reason;
+        if (!replacement_->create(reason))
+            throw cannotCreateFile(shownPath_, reason);
+    }
     QIODevice::open(QIODevice::WriteOnly);
 }
 
@@ -75,28 +90,26 @@ void SafeFileWriter::commit()
         throw failed;
     }
     QIODevice::close();
-    errno = 0;
     if (direct_) {
-        file_->close();
-        if (file_->error() != QFileDevice::NoError)
-            throw cannotCreateFile(shownPath_, reasonOf(*file_, errno));
+        errno = 0;
+        direct_->close();
+        if (direct_->error() != QFileDevice::NoError)
+            throw cannotCreateFile(shownPath_, reasonOf(*direct_, errno));
         return;
     }
-    auto &saveFile = static_cast<QSaveFile &>(*file_);
-    if (!saveFile.commit())
-        throw cannotCreateFile(shownPath_, reasonOf(saveFile, errno));
+    QString reason;
+    if (!replacement_->commit(reason))
+        throw cannotCreateFile(shownPath_, reason);
 }
 
 void SafeFileWriter::cancel()
 {
     buffer_.clear();
     QIODevice::close();
-    if (!file_)
-        return;
     if (direct_)
-        file_->close();
-    else
-        static_cast<QSaveFile &>(*file_).cancelWriting();
+        direct_->close();
+    if (replacement_)
+        replacement_->discard();
 }
 
 qint64 SafeFileWriter::readData(char *, qint64)
@@ -130,16 +143,16 @@ bool SafeFileWriter::writeThrough(const char *data, qint64 size)
 {
     if (!failedReason_.isEmpty())
         return false;
+    if (replacement_)
+        return replacement_->write(data, size, failedReason_);
     // A write that stops part-way (the disk filled up, the size limit was
     // reached) writes the rest again: that write fails with the reason.
     qint64 done = 0;
     while (done < size) {
         errno = 0;
-        const qint64 written = file_->write(data + done, size - done);
+        const qint64 written = direct_->write(data + done, size - done);
         if (written <= 0) {
-            failedReason_ = reasonOf(*file_, errno);
-            if (failedReason_.isEmpty())
-                failedReason_ = QStringLiteral("書き込めませんでした。");
+            failedReason_ = reasonOf(*direct_, errno);
             return false;
         }
         done += written;

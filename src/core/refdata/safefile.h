@@ -8,9 +8,11 @@
 
 #include <memory>
 
-class QFileDevice;
+class QFile;
 
 namespace karteno {
+
+class ReplacementFile;
 
 // "ファイル "<shownPath>" を作成できません。<reason>"
 Failure cannotCreateFile(const QString &shownPath, const QString &reason);
@@ -18,15 +20,18 @@ Failure cannotCreateFile(const QString &shownPath, const QString &reason);
 // Every file the program writes goes through this device, so that a failed
 // write never destroys what was there:
 // - a regular file, or a name that does not exist yet, is written to a
-//   temporary file beside it that replaces it only on commit(); a symbolic
-//   link is followed and the file it names is replaced, the link stays;
+//   temporary file beside it that replaces it only on commit()
+//   (replacementfile.h: a name of the program's own that fits the system's
+//   limits whatever the file's name, and one left by an interrupted save to
+//   the same file is removed by the next); a symbolic link is followed and
+//   the file it names is replaced, the link stays;
 // - a device or a FIFO that exists is written directly, since it cannot be
 //   replaced by a file (writing to /dev/null or to a pipe's reader), unless
 //   the writer asks for a replaceable file (Target::RefuseNonRegular);
 // - a socket is refused.
-// Every failure throws cannotCreateFile with the system's reason ("File too
-// large", "No space left on device"); a write that stops part-way is tried
-// again for the rest, so that the reason is the system's own.
+// Every failure throws cannotCreateFile with the system's reason
+// (systemreason.h); a write that stops part-way is tried again for the rest,
+// so that the reason is the system's own.
 class SafeFileWriter : public QIODevice {
 public:
     enum class Target { WriteNonRegularDirectly, RefuseNonRegular };
@@ -60,8 +65,8 @@ private:
     QString path_;
     QString shownPath_;
     Target target_;
-    bool direct_ = false;
-    std::unique_ptr<QFileDevice> file_;
+    std::unique_ptr<QFile> direct_;                // a device or a FIFO, written directly
+    std::unique_ptr<ReplacementFile> replacement_; // or the temporary file of a replaced one
     QByteArray buffer_;
     QString failedReason_;
 };

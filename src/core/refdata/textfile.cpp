@@ -4,6 +4,7 @@
 #include "core/refdata/cp932codec.h"
 #include "core/refdata/regularfile.h"
 #include "core/refdata/safefile.h"
+#include "core/refdata/systemreason.h"
 
 #include <QFileDevice>
 #include <QHash>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <utility>
@@ -227,9 +227,10 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
 {
     const auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file || !device.isSequential() || file->handle() < 0 || device.bytesAvailable() > 0) {
+        errno = 0;
         const qint64 read = device.read(data, size);
         if (read < 0)
-            error = device.errorString();
+            error = errno != 0 ? systemReason(errno) : device.errorString();
         return read;
     }
     while (true) {
@@ -237,7 +238,7 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
         if (read >= 0)
             return read;
         if (errno != EINTR) {
-            error = QString::fromLocal8Bit(std::strerror(errno));
+            error = systemReason(errno);
             return -1;
         }
     }
@@ -432,6 +433,23 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+qsizetype lineCount(QStringView text)
+{
+    qsizetype lines = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        ++lines;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        if (i + 1 == n)
+            return lines;
+    }
+    return n > 0 ? lines + 1 : 0;
+}
+
 QStringList decodeLines(QByteArrayView bytes)
 {
     if (isUtf16(bytes))
@@ -499,19 +517,44 @@ QString replacedCharactersMessage(const QList<char32_t> &replaced)
     return message;
 }
 
-QStringList readTextFileLines(const QString &path, const QString &shownPath)
+QString tooManyLinesReason(qsizetype limit)
 {
-    return decodeLines(readRegularFile(path, shownPath));
+    return QStringLiteral("ファイルの行数が上限の %1 行を超えています。").arg(limit);
 }
 
-QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines)
+QStringList readTextFileLines(const QString &path, const QString &shownPath)
 {
-    SafeFileWriter file(path, shownPath);
-    file.openTarget();
-    const QList<char32_t> replaced =
-        encodeCp932Lines(lines, [&](QByteArrayView bytes) { file.writeAll(bytes); });
-    file.commit();
-    return replaced;
+    const QString text = decodeText(readRegularFile(path, shownPath, referenceFileLimits.bytes));
+    if (lineCount(text) > referenceFileLimits.lines)
+        throw cannotOpenFile(shownPath, tooManyLinesReason(referenceFileLimits.lines));
+    return splitLines(text);
+}
+
+Cp932Bytes encodeWithinLimits(const QStringList &lines, const TextLimits &limits, const QString &shownPath)
+{
+    Cp932Bytes encoded;
+    encoded.replaced = encodeCp932Lines(lines, [&](QByteArrayView bytes) {
+        if (encoded.bytes.size() + bytes.size() > limits.bytes)
+            throw cannotCreateFile(
+                shownPath, QStringLiteral("書き込む内容が上限の %1 を超えるため、読み込めなくなります。")
+                               .arg(limitText(limits.bytes)));
+        encoded.bytes += bytes;
+    });
+    // Code page 932 holds no CR or LF inside a character: the lines of the
+    // bytes are those of their text.
+    if (limits.lines > 0 && lineCount(QString::fromLatin1(encoded.bytes)) > limits.lines)
+        throw cannotCreateFile(
+            shownPath,
+            QStringLiteral("行数が上限の %1 行を超えるため、読み込めなくなります。").arg(limits.lines));
+    return encoded;
+}
+
+QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines,
+                                   const TextLimits &limits)
+{
+    const Cp932Bytes encoded = encodeWithinLimits(lines, limits, shownPath);
+    writeFileBytes(path, shownPath, encoded.bytes);
+    return encoded.replaced;
 }
 
 } // namespace karteno

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/refdata/regularfile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,6 +21,9 @@ QString decodeText(QByteArrayView bytes);
 // Lines end at CR LF, a lone CR or a lone LF; a break at the very end makes
 // no extra empty line.
 QStringList splitLines(const QString &text);
+
+// How many lines splitLines gives, without making them.
+qsizetype lineCount(QStringView text);
 
 // splitLines(decodeText(bytes)), without holding the decoded text and its
 // lines at the same time: the bytes are decoded in pieces that end at a line
@@ -59,15 +64,37 @@ QByteArray encodeCp932(const QString &text);
 // code.
 QString replacedCharactersMessage(const QList<char32_t> &replaced);
 
-// Reads the lines of a text file: a regular file of at most readLimit bytes
-// (regularfile.h). Throws Failure "ファイル <shownPath> は開けません。 <reason> "
-// when it cannot be opened, is no regular file or is larger.
+// What a text file may hold: bytes, and lines as the reader splits them
+// (0: not counted).
+struct TextLimits {
+    qint64 bytes;
+    qsizetype lines = 0;
+};
+// A reference file: 1 MB and 20 000 lines (regularfile.h).
+inline constexpr TextLimits referenceFileLimits{referenceFileLimit, referenceLineLimit};
+// A project file: 1 MB.
+inline constexpr TextLimits projectFileLimits{projectFileLimit};
+
+// "ファイルの行数が上限の 20000 行を超えています。"
+QString tooManyLinesReason(qsizetype limit);
+
+// Reads the lines of a reference file: a regular file within
+// referenceFileLimits. Throws Failure "ファイル <shownPath> は開けません。 <reason> "
+// when it cannot be opened, is no regular file, is larger or has more lines.
 QStringList readTextFileLines(const QString &path, const QString &shownPath);
+
+// The lines encoded as encodeCp932Lines encodes them, when what they give
+// keeps within the limits, so that the program can read back what it writes.
+// Throws Failure "ファイル "<shownPath>" を作成できません。<reason>" with the
+// limit otherwise, before it has encoded more than the limit.
+Cp932Bytes encodeWithinLimits(const QStringList &lines, const TextLimits &limits, const QString &shownPath);
 
 // Writes the lines through a SafeFileWriter: a temporary file that replaces
 // the old one only when complete. Throws Failure
-// "ファイル "<shownPath>" を作成できません。<reason>". Returns the characters
-// written as "?".
-QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines);
+// "ファイル "<shownPath>" を作成できません。<reason>", also when the lines go
+// beyond the limits (encodeWithinLimits); the old file then stays as it was.
+// Returns the characters written as "?".
+QList<char32_t> writeTextFileLines(const QString &path, const QString &shownPath, const QStringList &lines,
+                                   const TextLimits &limits = referenceFileLimits);
 
 } // namespace karteno

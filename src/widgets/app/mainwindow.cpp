@@ -633,12 +633,8 @@ HelpWindow *MainWindow::helpWindow()
 
 void MainWindow::showHelp()
 {
-    runGuarded(this, [this] {
-        const QString path = referencePath(session_.startDirectory, QStringLiteral("help/help.htm"));
-        if (!QFileInfo(path).isFile())
-            throw Failure(helpPageMissingMessage(path));
-        helpWindow()->showPage(path);
-    });
+    runGuarded(this,
+               [this] { helpWindow()->showPage(referencePath(session_.startDirectory, helpPagePath)); });
 }
 
 void MainWindow::showAbout()

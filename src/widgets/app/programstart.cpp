@@ -123,7 +123,9 @@ int runProgram(const ProgramArguments &arguments)
     const std::unique_ptr<MainWindow> mainWindow =
         startProgram(session, windowsAtOnce ? HiddenWindows::beforeShowing : HiddenWindows::afterFirstPaint);
     mainWindow->show();
-    if (!arguments.projectFile.isEmpty())
+    if (!arguments.refusedProjectFile.isEmpty())
+        showError(mainWindow.get(), arguments.refusedProjectFile);
+    else if (!arguments.projectFile.isEmpty())
         openProjectFileAtStartUp(*mainWindow, arguments.projectFile);
     if (arguments.printState) {
         std::fputs(windowStateText(*mainWindow).toUtf8().constData(), stdout);

@@ -49,6 +49,25 @@ TEST_F(SectionSelectionTest, LeavesTheSessionExactlyAsItWas)
     EXPECT_EQ(session.designCase, designCase);
 }
 
+// A selection reads no file: it picks from the lists the session holds, so
+// that its time grows with the girders alone and a girder file replaced or
+// removed meanwhile changes no row.
+TEST_F(SectionSelectionTest, ReadsNoFile)
+{
+    const SectionSelection before = selectSections(session);
+    Session moved = session;
+    moved.startDirectory = QStringLiteral(KARTENO_TEST_DATA "/no such folder");
+    const SectionSelection after = selectSections(moved);
+    ASSERT_EQ(after.rows.size(), before.rows.size());
+    for (std::size_t k = 0; k < before.rows.size(); ++k) {
+        EXPECT_EQ(after.rows[k].entry, before.rows[k].entry);
+        EXPECT_TRUE(after.rows[k].failure.isEmpty()) << after.rows[k].failure.toStdString();
+        ASSERT_TRUE(after.rows[k].ratios && before.rows[k].ratios);
+        EXPECT_EQ(after.rows[k].ratios->bending, before.rows[k].ratios->bending);
+        EXPECT_EQ(after.rows[k].ratios->deflection, before.rows[k].ratios->deflection);
+    }
+}
+
 TEST_F(SectionSelectionTest, EveryEntryByWeightWithTheLightestPassingMarked)
 {
     const SectionSelection selection = selectSections(session);

@@ -50,11 +50,11 @@ TEST_F(StartUp, MissingGirderFileLeavesEveryListEmpty)
     write(rrfile, {QStringLiteral("37kgA,37.2")});
     write(tefile, {QStringLiteral("1.2")});
     const QStringList messages = startUp(session, dir.path());
-    ASSERT_EQ(messages.size(), 2);
+    // One message: the editor then finds no coefficient line and keeps its
+    // start texts, without a second message for it.
+    ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.at(0).startsWith(QStringLiteral("ファイル %1 は開けません。")
                                               .arg(QDir::toNativeSeparators(QStringLiteral("data/cg.txt")))));
-    // The editor then finds no coefficient line and keeps its start texts.
-    EXPECT_EQ(messages.at(1), QStringLiteral("リストのインデックスが範囲を超えています (0)"));
     EXPECT_TRUE(session.lists.railList.isEmpty());
     EXPECT_TRUE(session.main.railPick.items.isEmpty());
     EXPECT_EQ(session.editor.coefficientField(Coefficient::impactFactor), QStringLiteral("1.2"));

@@ -60,6 +60,25 @@ TEST_F(StartFolderTest, CurrentFolderWithItsOwnGirderFileIsTheStartDirectory)
     EXPECT_EQ(fileBytes(in(current, cgfile)), "own");
 }
 
+// A girder file of the current folder that is no regular file (here a
+// folder; the kinds of POSIX alone in startfolder_posix_test.cpp) keeps the
+// current folder the start directory: start-up reports it as a file that
+// cannot be opened, and nothing is copied into the per-user folder.
+TEST_F(StartFolderTest, CurrentFolderWithAGirderFileItCannotReadIsTheStartDirectoryAndItIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(in(current, cgfile)));
+    writeBytes(in(current, rrfile), "own");
+    const StartFolder start = chooseStartFolder(current, user, delivered);
+    EXPECT_EQ(start.path, current);
+    EXPECT_TRUE(start.messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(user));
+    Session session;
+    EXPECT_EQ(
+        startUp(session, start.path),
+        QStringList{QStringLiteral("ファイル %1 は開けません。 フォルダは通常のファイルではありません。 ")
+                        .arg(QDir::toNativeSeparators(cgfile))});
+}
+
 TEST_F(StartFolderTest, OtherwiseThePerUserFolderGetsEveryDeliveredFile)
 {
     // data/ without the girder file does not make a project folder.

@@ -78,7 +78,7 @@ TEST_F(FailedSaveTest, OnAFullDiskKeepsTheOldFile)
     expectOldFileKept(file, [this] { save(); });
     setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ktn"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.ktn"});
 }
 
 // A project file from a pipe whose writer stays open: the reader takes the

@@ -435,6 +435,41 @@ TEST_F(ProjectFileTest, SaveIntoAMissingFolderNamesTheFile)
     }
 }
 
+// Save writes no file larger than Open reads: a title that would make the
+// file larger than 1 MB is refused with the limit, and the old file stays; a
+// file of the limit is written and opened again.
+TEST_F(ProjectFileTest, SaveRefusesAFileThatOpenWouldRefuse)
+{
+    const QString file = path("case.ktn");
+    MainState state = startUpState();
+    writeProjectFile(file, state, DesignCase(), 316);
+    const QByteArray old = fileBytes(file);
+    const qint64 room = projectFileLimit - old.size();
+    state.input(Input::title) = QString(room + 1, u'T');
+    try {
+        writeProjectFile(file, state, DesignCase(), 316);
+        FAIL() << "written";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(
+            failure.message(),
+            QStringLiteral("ファイル \"%1\" を作成できません。書き込む内容が上限の 1 MB (1048576 バイト) "
+                           "を超えるため、読み込めなくなります。")
+                .arg(QDir::toNativeSeparators(file)));
+    }
+    EXPECT_EQ(fileBytes(file), old);
+
+    state.input(Input::title) = QString(room, u'T');
+    writeProjectFile(file, state, DesignCase(), 316);
+    EXPECT_EQ(fileBytes(file).size(), projectFileLimit);
+    MainState opened = startUpState();
+    DesignCase designCase;
+    readProjectFile(file, opened, designCase);
+    EXPECT_EQ(opened.input(Input::title), state.input(Input::title));
+
+    writeBytes(file, fileBytes(file) + "x");
+    EXPECT_THROW(readProjectFile(file, opened, designCase), Failure);
+}
+
 // How a title is written on line 1, and that it reads back whole.
 struct TitleForm {
     const char *name;

@@ -1,6 +1,7 @@
 #include "core/app/session.h"
 #include "core/calc/failure.h"
 #include "core/refdata/dataeditorcommands.h"
+#include "core/refdata/referencelists.h"
 #include "core/refdata/textfile.h"
 #include "dataeditorfilestest.h"
 
@@ -130,7 +131,8 @@ TEST_F(DataEditorFiles, OkWritesTheThreeFilesAsTheEditorHoldsThem)
               (QStringList{QStringLiteral("22 kg"), QString(), QStringLiteral("37kgA")}));
     EXPECT_EQ(session.main.railPick.index, -1);
     EXPECT_EQ(session.main.railPick.text, QStringLiteral("ﾚｰﾙ材選択"));
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data")))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt"), QStringLiteral("te.txt")}));
 }
 
@@ -147,7 +149,7 @@ TEST_F(DataEditorFiles, OkWithoutCoefficientFileWritesTheSixFields)
     // start texts, and OK creates the file from them.
     QFile::remove(dataPath("te.txt"));
     Session fresh;
-    EXPECT_EQ(startUp(fresh, dir.path()).size(), 2); // te.txt cannot be opened, then the short list
+    EXPECT_EQ(startUp(fresh, dir.path()).size(), 1); // te.txt cannot be opened
     acceptDataEditor(fresh.startDirectory, fresh.editor, fresh.lists, fresh.main, fresh.designCase);
     EXPECT_EQ(fileBytes(dataPath("te.txt")), QByteArray("1.2\r\n0.1\r\n0.15\r\n1200\r\n235\r\n\r\n"));
 }
@@ -161,7 +163,8 @@ TEST_F(FailedOk, ACoefficientFileThatCannotBeReplacedKeepsTheGirderAndRailFiles)
     expectOkFails(QDir::toNativeSeparators(QStringLiteral("data/te.txt")));
     EXPECT_EQ(fileBytes(dataPath("cg.txt")), oldBytes.at(0));
     EXPECT_EQ(fileBytes(dataPath("rr.txt")), oldBytes.at(1));
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data")))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("cg.txt"), QStringLiteral("rr.txt")}))
         << "no temporary file left behind";
 }
@@ -190,6 +193,76 @@ TEST_F(FailedOk, MissingStartDirectoryChangesNothing)
     EXPECT_EQ(session.main, before.main);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(fileBytes(dataPath(std::array{"cg.txt", "rr.txt", "te.txt"}[k])), oldBytes.at(k));
+}
+
+// OK writes nothing that start-up would then refuse: a girder grid of more
+// lines, or of more bytes, than a reference file may hold is refused with the
+// limit, and every file stays; at the limit it is written and read back.
+TEST_F(DataEditorFiles, AGridBeyondTheLimitsOfAReferenceFileIsNotWritten)
+{
+    QList<QByteArray> oldBytes;
+    for (const char *name : {"cg.txt", "rr.txt", "te.txt"})
+        oldBytes.append(fileBytes(dataPath(name)));
+    const ReferenceLists oldLists = session.lists;
+    const QStringList row{QStringLiteral("H-600×200×11×17"),
+                          QStringLiteral("94.6"),
+                          QStringLiteral("75600"),
+                          QStringLiteral("2520"),
+                          QStringLiteral("227"),
+                          QStringLiteral("5"),
+                          QStringLiteral("3"),
+                          QStringLiteral("3")};
+    QList<QStringList> tooLong(referenceLineLimit + 1, row);
+    QList<QStringList> tooLarge(referenceLineLimit, row);
+    tooLarge.last()[7] = QString(referenceFileLimit, u'3');
+    for (const QList<QStringList> &rows : {tooLong, tooLarge}) {
+        session.editor.girderRows = rows;
+        try {
+            accept();
+            ADD_FAILURE() << "written";
+        } catch (const Failure &failure) {
+            EXPECT_TRUE(failure.message().startsWith(
+                QStringLiteral("ファイル \"%1\" を作成できません。").arg(QDir::toNativeSeparators(cgfile))))
+                << failure.message().toStdString();
+            EXPECT_TRUE(failure.message().endsWith(QStringLiteral("を超えるため、読み込めなくなります。")))
+                << failure.message().toStdString();
+        }
+        EXPECT_EQ(session.lists, oldLists);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(fileBytes(dataPath(std::array{"cg.txt", "rr.txt", "te.txt"}[k])), oldBytes.at(k));
+    }
+
+    session.editor.girderRows = QList<QStringList>(referenceLineLimit, row);
+    ASSERT_NO_THROW(accept());
+    ReferenceLists lists;
+    EXPECT_EQ(loadReferenceLists(dir.path(), lists), std::nullopt);
+    EXPECT_EQ(lists.girderList.size(), referenceLineLimit);
+}
+
+TEST(WriterLimits, TheReasonNamesTheLimit)
+{
+    const QString shown = QStringLiteral("data\\cg.txt");
+    const auto reasonOf = [&](const QStringList &lines) {
+        try {
+            encodeWithinLimits(lines, referenceFileLimits, shown);
+        } catch (const Failure &failure) {
+            return failure.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(reasonOf(QStringList(referenceLineLimit + 1, QStringLiteral("a"))),
+              QStringLiteral("ファイル \"data\\cg.txt\" を作成できません。"
+                             "行数が上限の 20000 行を超えるため、読み込めなくなります。"));
+    // A line break inside an entry makes two lines on reading.
+    EXPECT_EQ(reasonOf(QStringList(referenceLineLimit, QStringLiteral("a"))), QString());
+    QStringList broken(referenceLineLimit - 2, QStringLiteral("a"));
+    broken << QStringLiteral("a\nb") << QStringLiteral("c");
+    EXPECT_NE(reasonOf(broken), QString());
+    EXPECT_EQ(reasonOf({QString(referenceFileLimit - 2, u'a')}), QString()); // with CR LF: the limit
+    EXPECT_EQ(
+        reasonOf({QString(referenceFileLimit - 1, u'a')}),
+        QStringLiteral("ファイル \"data\\cg.txt\" を作成できません。"
+                       "書き込む内容が上限の 1 MB (1048576 バイト) を超えるため、読み込めなくなります。"));
 }
 
 TEST_F(DataEditorFiles, CancelPutsBackWhatTheListsHold)

@@ -50,6 +50,31 @@ struct Picks : testing::Test {
     }
 };
 
+// The picks of karteno-cli take the lists that start-up read: a file
+// replaced after start-up changes no pick (the window's picks read it again).
+TEST_F(Picks, APickFromTheListsReadsNoFile)
+{
+    setGirders({QStringLiteral("H-600×200×11×17,1,1,1,1,1,1,1")});
+    setRails({QStringLiteral("50kgN,1,1,1,1")});
+    pickGirderFromList(lists, state, dc, 0);
+    pickRailFromList(lists, state, dc, 0);
+    EXPECT_EQ(dc[Slot::Ix], 75600);
+    EXPECT_EQ(state.input(Input::girderWeight), QStringLiteral("0.928"));
+    EXPECT_EQ(state.input(Input::railWeight), QStringLiteral("0.49"));
+
+    pickGirder(dir.path(), lists, state, dc, 0);
+    EXPECT_EQ(dc[Slot::Ix], 1);
+}
+
+TEST_F(Picks, AFailedPickFromTheListsForgetsTheSection)
+{
+    pickGirderFromList(lists, state, dc, 0);
+    EXPECT_EQ(failureOf([&] { pickGirderFromList(lists, state, dc, 3); }),
+              QStringLiteral("'x' は浮動小数点数ではありません"));
+    EXPECT_EQ(dc[Slot::Ix], 0);
+    EXPECT_EQ(dc[Slot::Zx], 0);
+}
+
 TEST_F(Picks, GirderPickWritesWeightPropertiesAndWeb)
 {
     pickGirder(dir.path(), lists, state, dc, 0);

@@ -27,7 +27,7 @@ TEST_P(NotRegularFileTest, BehindASymbolicLinkIsRefusedAllTheSame)
 TEST_F(RegularFileTest, ALinkToNothingIsMissing)
 {
     ASSERT_TRUE(QFile::link(path(QStringLiteral("gone")), path(QStringLiteral("dangling"))));
-    RegularFile file(path(QStringLiteral("dangling")));
+    RegularFile file(path(QStringLiteral("dangling")), referenceFileLimit);
     ASSERT_TRUE(file.problem().has_value());
     EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::Missing);
     EXPECT_EQ(file.problem()->reason, missingFileReason());

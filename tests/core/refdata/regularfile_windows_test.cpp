@@ -28,7 +28,7 @@ TEST_F(RegularFileTest, OnWindowsDeviceNamesAndNamedPipesAreRefusedByTheirName)
           std::pair{path(QStringLiteral("AUX.csv")), device}, std::pair{QStringLiteral("\\\\.\\NUL"), device},
           std::pair{QStringLiteral("//./NUL"), device},
           std::pair{QStringLiteral("\\\\.\\pipe\\karteno-none"), fifo}}) {
-        RegularFile file(name);
+        RegularFile file(name, referenceFileLimit);
         EXPECT_FALSE(file.isOpen()) << name.toStdString();
         ASSERT_TRUE(file.problem().has_value()) << name.toStdString();
         EXPECT_EQ(file.problem()->kind, OpenProblem::Kind::NotRegular) << name.toStdString();
@@ -44,7 +44,8 @@ TEST_F(RegularFileTest, OnWindowsAFileOpenForWritingElsewhereIsRead)
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
     writer.write("written");
     writer.flush();
-    EXPECT_EQ(RegularFile(path(QStringLiteral("open.txt"))).readAll(), QByteArray("written"));
+    EXPECT_EQ(RegularFile(path(QStringLiteral("open.txt")), referenceFileLimit).readAll(),
+              QByteArray("written"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/calc/failure.h"
 #include "core/refdata/regularfile.h"
+#include "core/refdata/systemreason.h"
 #include "support/specialfiles.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #ifdef Q_OS_WIN
@@ -48,7 +48,7 @@ inline std::string messageOfReading(const QString &path)
         testing::limitRunningTime(10);
         testing::limitDataSize(200'000'000);
         try {
-            readRegularFile(path, QStringLiteral("shown"));
+            readRegularFile(path, QStringLiteral("shown"), referenceFileLimit);
             return std::string("read");
         } catch (const Failure &failure) {
             return std::string(failure.what());
@@ -71,9 +71,9 @@ inline std::string kindCaseName(const ::testing::TestParamInfo<testing::NotRegul
 inline QString missingFileReason()
 {
 #ifdef Q_OS_WIN
-    return qt_error_string(ERROR_FILE_NOT_FOUND);
+    return windowsReason(ERROR_FILE_NOT_FOUND);
 #else
-    return QString::fromLocal8Bit(std::strerror(ENOENT));
+    return systemReason(ENOENT);
 #endif
 }
 

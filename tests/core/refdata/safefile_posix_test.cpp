@@ -2,7 +2,9 @@
 // a symbolic link) and on a write that the system stops part-way.
 
 #include "core/calc/failure.h"
+#include "core/refdata/replacementfile.h"
 #include "core/refdata/safefile.h"
+#include "core/refdata/systemreason.h"
 #include "core/refdata/textfile.h"
 #include "safefiletest.h"
 #include "support/specialfiles.h"
@@ -11,7 +13,10 @@
 
 #include <QFile>
 
-#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace karteno {
 namespace {
@@ -28,11 +33,6 @@ QString failureOf(const QString &path, const QByteArray &bytes)
         return failure.message();
     }
     return {};
-}
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // More than a pipe holds, so that the writer has to wait for the reader.
@@ -119,7 +119,7 @@ TEST_P(DeviceNodeTest, IsWrittenDirectlyAndStaysADevice)
     } else {
         EXPECT_TRUE(failure.startsWith(QStringLiteral("ファイル \"%1\" を作成できません。").arg(node)))
             << failure.toStdString();
-        EXPECT_TRUE(failure.endsWith(systemText(GetParam().error))) << failure.toStdString();
+        EXPECT_TRUE(failure.endsWith(systemReason(GetParam().error))) << failure.toStdString();
     }
     EXPECT_EQ(fileType(node), S_IFCHR);
 }
@@ -158,7 +158,7 @@ TEST_F(SafeWriterTest, AWriteStoppedPartWayNamesTheReasonAndKeepsTheOldFile)
     });
     ASSERT_TRUE(run.exited) << "signal " << run.signal;
     const QString message = QString::fromStdString(run.output);
-    EXPECT_EQ(message, QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(file, systemText(EFBIG)));
+    EXPECT_EQ(message, QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(file, systemReason(EFBIG)));
     EXPECT_EQ(fileBytes(file), QByteArray("old"));
 }
 
@@ -174,8 +174,42 @@ TEST_F(SafeWriterTest, WithTheSizeSignalIgnoredALimitIsAWriteError)
         return failureOf(file, "new bytes").toStdString();
     });
     ASSERT_TRUE(run.exited) << "signal " << run.signal;
-    EXPECT_TRUE(QString::fromStdString(run.output).endsWith(systemText(EFBIG))) << run.output;
+    EXPECT_TRUE(QString::fromStdString(run.output).endsWith(systemReason(EFBIG))) << run.output;
     EXPECT_EQ(fileBytes(file), QByteArray("old"));
+}
+
+// A temporary file under the program's name for it that another save holds
+// (its lock) is that save's: this one stops with the reason and leaves both
+// files alone, and goes through once the other is done.
+TEST_F(SafeWriterTest, ATemporaryFileThatAnotherSaveIsWritingIsLeftAlone)
+{
+    const QString file = path("case.ktn");
+    const QString busy = path(temporaryFileName(QStringLiteral("case.ktn"), 255, NameUnits::utf8Bytes));
+    putBytes(file, "old");
+    putBytes(busy, "being written");
+    const int other = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(failureOf(file, "new"),
+              QStringLiteral("ファイル \"%1\" を作成できません。ほかの保存がこのファイルを書いています。")
+                  .arg(file));
+    EXPECT_EQ(fileBytes(file), QByteArray("old"));
+    EXPECT_EQ(fileBytes(busy), QByteArray("being written"));
+    ::close(other);
+    EXPECT_EQ(failureOf(file, "new"), QString());
+    EXPECT_EQ(fileBytes(file), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(busy));
+}
+
+TEST_F(SafeWriterTest, TheNewFileHasTheOldOnesPermissions)
+{
+    const QString file = path("case.ktn");
+    putBytes(file, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    EXPECT_EQ(failureOf(file, "new"), QString());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 } // namespace

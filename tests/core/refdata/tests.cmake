@@ -5,6 +5,7 @@ karteno_gtest(refdata_tests
   ${CMAKE_CURRENT_LIST_DIR}/tables_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dataeditorcommands_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dataeditorcommands_posix_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/systemreason_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/safefile_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/safefile_posix_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cp932codec_test.cpp

@@ -93,10 +93,11 @@ private slots:
     void programStartedElsewhereOpensTheArgumentInThePerUserFolder();
     void fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data();
     void fileThatIsNotARegularFileIsReportedAndTheProgramStarts();
-    void girderNameOfTenMegabytesCostsItsOwnSizeOnly();
+    void startUpAtTheLimitsStaysWithinItsMemory();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownOptionIsAUsageError();
+    void projectFileNameThatIsNotUtf8IsAnErrorBox();
 
 private:
     ProgramState start(const std::function<void(MainWindow &)> &afterStartUp);
@@ -247,28 +248,38 @@ void StartUpOpenTest::programStartedElsewhereOpensTheArgumentInThePerUserFolder(
     QVERIFY(QFileInfo(home.filePath("karteno/help/help.htm")).isFile());
 }
 
+// Where the file that is not a regular file stands.
+enum class SpecialPlace { perUserGirderFile, currentGirderFile, projectFile };
+
 void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts_data()
 {
     QTest::addColumn<testing::NotRegular>("kind");
-    QTest::addColumn<bool>("asProjectFile"); // else as data/cg.txt of the per-user folder
+    QTest::addColumn<SpecialPlace>("place");
     for (const testing::NotRegular kind : testing::everyNotRegular) {
-        QTest::addRow("%s as the girder file", testing::kindName(kind)) << kind << false;
-        QTest::addRow("%s as the project file", testing::kindName(kind)) << kind << true;
+        QTest::addRow("%s as the girder file", testing::kindName(kind))
+            << kind << SpecialPlace::perUserGirderFile;
+        QTest::addRow("%s as the current folder's girder file", testing::kindName(kind))
+            << kind << SpecialPlace::currentGirderFile;
+        QTest::addRow("%s as the project file", testing::kindName(kind)) << kind << SpecialPlace::projectFile;
     }
 }
 
-// Started from an empty folder, as the desktop starts it: the message of a
-// file that cannot be opened, and the window comes up. A program that waited
-// or read without end would fail here (its memory is limited, and runProgram
-// ends a run that hangs).
+// Started from an empty folder, as the desktop starts it, or from a folder
+// whose own girder file is the special file: the message of a file that
+// cannot be opened, and the window comes up; a current folder with such a
+// girder file stays the start folder. A program that waited or read without
+// end would fail here (its memory is limited, and runProgram ends a run that
+// hangs).
 void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
 {
     QFETCH(testing::NotRegular, kind);
-    QFETCH(bool, asProjectFile);
+    QFETCH(SpecialPlace, place);
+    const bool asProjectFile = place == SpecialPlace::projectFile;
     QTemporaryDir empty;
     QTemporaryDir home;
-    const QString special =
-        asProjectFile ? empty.filePath("special.ktn") : home.filePath("karteno/data/cg.txt");
+    const QString special = asProjectFile                              ? empty.filePath("special.ktn")
+                            : place == SpecialPlace::currentGirderFile ? empty.filePath("data/cg.txt")
+                                                                       : home.filePath("karteno/data/cg.txt");
     QVERIFY(QDir().mkpath(QFileInfo(special).absolutePath()));
     QVERIFY(testing::makeNotRegular(special, kind));
     const QStringList arguments =
@@ -280,7 +291,9 @@ void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
                                 .arg(shown, testing::notRegularReason(kind));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     const QStringList state = run.out.split(u'\n');
-    QVERIFY2(state.contains("start_directory=" + home.filePath("karteno")), qPrintable(run.out));
+    const QString start = place == SpecialPlace::currentGirderFile ? empty.path() : home.filePath("karteno");
+    QVERIFY2(state.contains("start_directory=" + start), qPrintable(run.out));
+    QCOMPARE(QFileInfo::exists(home.filePath("karteno")), place != SpecialPlace::currentGirderFile);
     QVERIFY(state.contains(QStringLiteral("project_file=")));
     // The girder list: the delivered one beside a project file that cannot be
     // opened, none without its file.
@@ -291,22 +304,34 @@ void StartUpOpenTest::fileThatIsNotARegularFileIsReportedAndTheProgramStarts()
 // A girder name of 10 MB: the pick list and the data editor measure its start
 // only, so that the window comes up within four times the file and 20 MB
 // (measuring the whole name took about 400 MB).
-void StartUpOpenTest::girderNameOfTenMegabytesCostsItsOwnSizeOnly()
+// The reference files at their limits, the most that start-up reads: the
+// girders of delivered lines up to 1 MB, the rails 20 000 lines. The window
+// program with its four windows gets by with 300 MB of data (a limit on the
+// memory of its data).
+void StartUpOpenTest::startUpAtTheLimitsStaysWithinItsMemory()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves its own memory");
+#endif
     QTemporaryDir started;
     QVERIFY(QDir().mkpath(started.filePath("data")));
-    for (const QString name : {"cg.txt", "rr.txt", "te.txt"})
-        QVERIFY(QFile::copy(fixtures + "/data/" + name, started.filePath("data/" + name)));
-    constexpr qsizetype tenMegabytes = 10'000'000;
-    QFile girders(started.filePath("data/cg.txt"));
-    QVERIFY(girders.open(QIODevice::Append));
-    girders.write("H-600" + QByteArray(tenMegabytes, 'X') + ",106,103000,3440,228,5.26,6.54,4.06\r\n");
-    girders.close();
+    QVERIFY(QFile::copy(fixtures + "/data/te.txt", started.filePath("data/te.txt")));
+    const QByteArray girder =
+        encodeLines({QStringLiteral("H-600×200×11×17,94.6,75600,2520,227,5.01,3.06,3.37")});
+    const qsizetype girders = referenceFileLimit / girder.size();
+    const auto put = [&](const char *name, const QByteArray &bytes) {
+        QFile file(started.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(put("data/cg.txt", girder.repeated(girders)));
+    QVERIFY(put("data/rr.txt",
+                encodeLines({QStringLiteral("50kgN,50.4,153,127,15")}).repeated(referenceLineLimit)));
     const ProcessRun run = runProgram({QStringLiteral("--print-state")}, started.path(),
-                                      environment(dataHome.path()), 4 * tenMegabytes + 20'000'000);
+                                      environment(dataHome.path()), 300'000'000);
     QCOMPARE(run.exitCode, 0); // -1: ended by a failed allocation
     QVERIFY2(!run.err.contains(QStringLiteral("message:")), qPrintable(run.err.left(300)));
-    QVERIFY(run.out.split(u'\n').contains(controlName(FieldRef::girderList()) + QStringLiteral(".count=3")));
+    QVERIFY(run.out.split(u'\n').contains(controlName(FieldRef::girderList()) +
+                                          QStringLiteral(".count=%1").arg(girders)));
 }
 
 void StartUpOpenTest::helpAndVersionNeedNoDisplay_data()
@@ -331,6 +356,30 @@ void StartUpOpenTest::helpAndVersionNeedNoDisplay()
     const ProcessRun run = runProgram({option}, folder.path(), noDisplay);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(printed), qPrintable(run.out));
+}
+
+// karteno FILE with bytes that are not UTF-8 (printf makes the byte 0xFF,
+// which QProcess could not pass): the error box names the argument, and the
+// window starts without a project file.
+void StartUpOpenTest::projectFileNameThatIsNotUtf8IsAnErrorBox()
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment(dataHome.path()));
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --print-state \"case$(printf '\\377').ktn\""),
+                   QStringLiteral(KARTENO_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(
+                 QStringLiteral("message: 引数 case\\xFF.ktn には UTF-8 として正しくないバイトがあるため、"
+                                "ファイル名として使えません。\n")),
+             qPrintable(err));
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .split(u'\n')
+                .contains(QStringLiteral("project_file=")));
 }
 
 void StartUpOpenTest::unknownOptionIsAUsageError()

@@ -5,6 +5,7 @@
 #include "core/app/session.h"
 #include "core/calc/numbers.h"
 #include "core/project/projectfile.h"
+#include "core/refdata/systemreason.h"
 #include "core/refdata/textfile.h"
 #include "support/cp932check.h"
 #include "support/workedexample.h"
@@ -26,7 +27,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -694,8 +694,7 @@ void FileCommandsTest::sizeLimitIsAWriteErrorWithTheSystemsReason()
     }
 
     QCOMPARE(messages, QStringList{QStringLiteral("ファイル \"%1\" を作成できません。%2")
-                                       .arg(QDir::toNativeSeparators(file),
-                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
+                                       .arg(QDir::toNativeSeparators(file), systemReason(EFBIG))});
     QCOMPARE(kinds, QList<MessageKind>{MessageKind::Error});
     QCOMPARE(fileBytes(file), old);
 }
