@@ -50,6 +50,8 @@ int prepareSession(const SessionOptions &options, Session &session)
     try {
         readProjectFile(options.projectPath, session.main, session.designCase);
         session.projectFileName = options.projectPath;
+        // The file's results are those of its train.
+        session.calculatedTrain = session.main.train;
         if (options.rail)
             pickRail(session.startDirectory, session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)

@@ -40,8 +40,11 @@ enum class Compared { sheet, windowAndSheet };
 
 bool matchesInputs(const Session &session, Compared compared)
 {
+    // A train changed since the results were calculated is an input changed.
+    if (session.main.train != session.calculatedTrain)
+        return false;
     Session calculated = session;
-    if (!calculate(calculated.main, calculated.designCase, calculated.lists.coefficientList))
+    if (!calculate(calculated))
         return false;
     if (compared == Compared::windowAndSheet && !showsTheSame(calculated.main, session.main))
         return false;
