@@ -1,11 +1,12 @@
 // karteno-cli check: today's checks beside check 7 (the notification's and
 // AIJ 2005's lateral buckling, the shear on the clear web, the width-thickness
-// ratios) as name=value lines.
+// ratios) and the results of the train of moving loads as name=value lines.
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
 #include "core/calc/currentchecks.h"
+#include "core/calc/train.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +114,24 @@ QByteArray checkLines(const CurrentChecks &c)
     return out.bytes();
 }
 
+// The train of moving loads of the file (crane 1's two wheels a apart when
+// it holds none), worked out on the design case; the names with empty values
+// when it cannot be.
+QByteArray trainLines(const Session &session)
+{
+    Lines out;
+    const TrainOutcome outcome =
+        calculateTrain(session.main.train, session.designCase, session.main.wheelLoadFromTable);
+    if (outcome) {
+        for (const auto &[name, text] : trainResultTexts(outcome.results))
+            out.add(name, text);
+    } else {
+        for (const QString &name : trainResultNames())
+            out.add(name, QString());
+    }
+    return out.bytes();
+}
+
 int runCheck(const QStringList &arguments)
 {
     SessionCommand check;
@@ -120,7 +139,7 @@ int runCheck(const QStringList &arguments)
     check.write = [](const Session &session, const SessionOptions &) {
         const CurrentChecks checks =
             currentChecks(session.main, session.designCase, session.lists.coefficientList);
-        writeOutputBytes(checkLines(checks), QString());
+        writeOutputBytes(checkLines(checks) + trainLines(session), QString());
         return exitSuccess;
     };
     return runSessionCommand(checkSubcommand(), check, arguments);
@@ -130,11 +149,12 @@ int runCheck(const QStringList &arguments)
 
 Subcommand checkSubcommand()
 {
-    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck,
+    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N] "_s + trainSynopsis, runCheck,
             u"Prints today's checks beside check 7 (lateral buckling by the notification\n"
             "and by AIJ 2005, the shear on the clear web, the width-thickness ratios) as\n"
-            "name=value lines.\n"_s +
-                calcHelp + picksHelp +
+            "name=value lines, then the results of the train of moving loads (train_P1 to\n"
+            "train_shear_judgement; crane 1's two wheels a apart when no train is set).\n"_s +
+                calcHelp + picksHelp + trainHelp +
                 u"Without --calc the file is checked as it stands; when its results are not\n"
                 "those of its inputs and today's data/te.txt, standard error says so.\n"
                 "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};

@@ -175,8 +175,9 @@ bool drawsPdf(int argc, char **argv)
 
 Subcommand paramsSubcommand()
 {
-    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runParams,
+    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N] "_s + trainSynopsis, runParams,
             u"Prints the 48 texts of the calculation sheet as name=text lines.\n"_s + calcHelp + picksHelp +
+                trainHelp +
                 u"Without --calc the file is printed as it stands; when its results are not\n"
                 "those of its inputs and today's data/te.txt, standard error says so.\n"
                 "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};
