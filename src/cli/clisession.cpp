@@ -81,18 +81,21 @@ TrainInput trainWithOptions(const TrainInput &fileTrain, const TrainOptions &giv
         if (*option)
             *text = **option;
     const TrainParse parse = parseTrainTexts(texts);
-    if (!parse) {
-        // "クレーン1の車輪位置（--wheels）：…"
-        const InputMessage message = trainFailureMessage(parse.failure);
-        const QString title = trainFieldTitle(parse.failure.field);
-        const QString named = title + QStringLiteral("（") + trainOption(parse.failure.field).name +
-                              QStringLiteral("）") + message.text.mid(title.size());
-        throw Failure(InputMessage{message.heading, named}.lines());
-    }
+    if (!parse)
+        throw Failure(trainFailureAt(parse.failure, trainOption(parse.failure.field).name).lines());
     return parse.input;
 }
 
 } // namespace
+
+InputMessage trainFailureAt(const TrainFailure &failure, const QString &place)
+{
+    InputMessage message = trainFailureMessage(failure);
+    const QString title = trainFieldTitle(failure.field);
+    if (!title.isEmpty() && message.text.startsWith(title))
+        message.text.insert(title.size(), QStringLiteral("（") + place + QStringLiteral("）"));
+    return message;
+}
 
 int prepareSession(const SessionOptions &options, Session &session)
 {

@@ -2,6 +2,8 @@
 
 #include "cli/commandline.h"
 #include "core/app/session.h"
+#include "core/calc/failure.h"
+#include "core/calc/train.h"
 #include "core/refdata/textfile.h"
 
 #include <QString>
@@ -33,6 +35,10 @@ struct TrainOptions {
 
     bool any() const { return crane1Offsets || crane2Load || crane2Offsets || craneGap; }
 };
+
+// A train's failure with the place of its field after the field's name, for
+// a field that an option or a column gives: "クレーン1の車輪位置（--wheels）：…".
+InputMessage trainFailureAt(const TrainFailure &failure, const QString &place);
 
 // What the subcommands that work on one project file have in common:
 //   IN.ktn [--girder N] [--rail N] [train options] [-o OUT] [--calc]

@@ -3,8 +3,8 @@
 // refusals. case.ktn holds the worked example's loads (dead load 9 kN), so
 // the train's forces are those of the engine's tests.
 
-#include "clitest.h"
 #include "cli/clisession.h"
+#include "clitest.h"
 #include "core/calc/failure.h"
 #include "core/calc/train.h"
 #include "core/project/projectfile.h"
@@ -34,7 +34,7 @@ std::map<QString, QString> trainValues(const QByteArray &out)
 
 // Crane 1 on two bogies and crane 2 of two wheels, whose forces the engine's
 // tests pin.
-const QStringList twoCranes{"--wheels",       "0 0.8 3.8 4.6", "--crane2-load", "42",
+const QStringList twoCranes{"--wheels",        "0 0.8 3.8 4.6", "--crane2-load", "42",
                             "--crane2-wheels", "0 1.1",         "--crane-gap",   "0.9"};
 
 class TrainCliTest : public CalcCommandTest {};
@@ -64,8 +64,9 @@ TEST_F(TrainCliTest, CheckTakesTheTrainOfTheOptions)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     std::map<QString, QString> values = trainValues(run.out);
     const std::map<QString, QString> pinned{
-        {u"train_P1"_s, u"29.94"_s},        {u"train_Mmax"_s, u"191.66"_s},    {u"train_Rmax"_s, u"140.37"_s},
-        {u"train_column_R"_s, u"174.06"_s}, {u"train_travel_R"_s, u"13.76"_s}, {u"train_lateral_R"_s, u"20.63"_s},
+        {u"train_P1"_s, u"29.94"_s},        {u"train_Mmax"_s, u"191.66"_s},
+        {u"train_Rmax"_s, u"140.37"_s},     {u"train_column_R"_s, u"174.06"_s},
+        {u"train_travel_R"_s, u"13.76"_s},  {u"train_lateral_R"_s, u"20.63"_s},
         {u"train_lateral_My"_s, u"23.11"_s}};
     for (const auto &[name, value] : pinned)
         EXPECT_EQ(values[name], value) << name.toStdString();
@@ -149,8 +150,9 @@ TEST_F(TrainCliTest, ATrainCalculateRefusesFailsItAndTheFileIsStillWritten)
 {
     const CliRun run = runCli({"calc", "case.ktn", "-o", outPath(), "--wheels", "0 3.5"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed(),
-              u"入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a だけ離します（3.5 m、a=3 m）"_s);
+    EXPECT_EQ(
+        run.err.trimmed(),
+        u"入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a だけ離します（3.5 m、a=3 m）"_s);
     const QStringList written = lines(fileBytes(outPath()));
     ASSERT_EQ(written.size(), projectFileLineCount + trainBlockLineCount);
     EXPECT_EQ(written.at(projectFileLineCount + 1), u"0 3.5"_s);
@@ -160,7 +162,8 @@ TEST_F(TrainCliTest, ATrainCalculateRefusesFailsItAndTheFileIsStillWritten)
 // those of the train, as for any input.
 TEST_F(TrainCliTest, ATrainOptionNeedsCalculate)
 {
-    const CliRun report = runCli(QStringList{"report", "case.ktn", "--txt", outPath(u"sheet.txt"_s)} + twoCranes);
+    const CliRun report =
+        runCli(QStringList{"report", "case.ktn", "--txt", outPath(u"sheet.txt"_s)} + twoCranes);
     EXPECT_EQ(report.exitCode, 1);
     EXPECT_EQ(report.err.trimmed(), cli::resultsNotCurrentMessage);
     EXPECT_FALSE(QFile::exists(outPath(u"sheet.txt"_s)));
