@@ -121,29 +121,13 @@ const std::vector<InputColumn> &inputColumns()
          u"n of the deflection limit L/n"_s},
         {u"F"_s, InputKind::coefficient, Coefficient::baseStrength, false, u"N/mm2"_s, u"base strength"_s},
         {u"E"_s, InputKind::coefficient, Coefficient::youngModulus, false, u"kN/cm2"_s, u"Young's modulus"_s},
-        {u"wheel_offsets"_s,
-         InputKind::train,
-         TrainField::crane1Offsets,
-         false,
-         u"m"_s,
+        {u"wheel_offsets"_s, InputKind::train, TrainField::crane1Offsets, false, u"m"_s,
          u"crane 1's wheel offsets from its first wheel, separated by blanks; empty: two wheels a apart"_s},
-        {u"crane2_P"_s,
-         InputKind::train,
-         TrainField::crane2Load,
-         false,
-         u"kN"_s,
+        {u"crane2_P"_s, InputKind::train, TrainField::crane2Load, false, u"kN"_s,
          u"crane 2 behind crane 1: its maximum wheel load, without impact"_s},
-        {u"crane2_offsets"_s,
-         InputKind::train,
-         TrainField::crane2Offsets,
-         false,
-         u"m"_s,
+        {u"crane2_offsets"_s, InputKind::train, TrainField::crane2Offsets, false, u"m"_s,
          u"crane 2's wheel offsets (required with crane2_P)"_s},
-        {u"crane_gap"_s,
-         InputKind::train,
-         TrainField::craneGap,
-         false,
-         u"m"_s,
+        {u"crane_gap"_s, InputKind::train, TrainField::craneGap, false, u"m"_s,
          u"from crane 1's last wheel to crane 2's first, buffers touching (required with crane2_P)"_s},
     };
     return columns;
@@ -152,8 +136,9 @@ const std::vector<InputColumn> &inputColumns()
 // The train's columns that must stand beside crane2_P.
 bool goesWithCrane2Load(const InputColumn &column)
 {
-    return column.kind == InputKind::train && (std::get<TrainField>(column.target) == TrainField::crane2Offsets ||
-                                               std::get<TrainField>(column.target) == TrainField::craneGap);
+    return column.kind == InputKind::train &&
+           (std::get<TrainField>(column.target) == TrainField::crane2Offsets ||
+            std::get<TrainField>(column.target) == TrainField::craneGap);
 }
 
 // An output column past the inputs: a result field of the main window (its
@@ -201,12 +186,24 @@ const std::vector<OutputColumn> &outputColumns()
         {u"deflection_judgement"_s, {}, {}, u"OK or NG, as the window judges (6)"_s},
         {u"bending_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in bending"_s},
         {u"shear_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in shear"_s},
-        {u"train_P1"_s, {}, u"kN"_s, u"train: crane 1's wheel load, Pa x 2 / n (the table's P with table=1)"_s},
+        {u"train_P1"_s,
+         {},
+         u"kN"_s,
+         u"train: crane 1's wheel load, Pa x 2 / n (the table's P with table=1)"_s},
         {u"train_Mmax"_s, {}, u"kNm"_s, u"train: largest moment, impact and dead load included"_s},
-        {u"train_Rmax"_s, {}, u"kN"_s, u"train: largest end reaction of one span, impact and dead load included"_s},
+        {u"train_Rmax"_s,
+         {},
+         u"kN"_s,
+         u"train: largest end reaction of one span, impact and dead load included"_s},
         {u"train_column_R"_s, {}, u"kN"_s, u"train: largest reaction at a column between two spans"_s},
-        {u"train_travel_R"_s, {}, u"kN"_s, u"train: column force of (3), braking factor x the column reaction"_s},
-        {u"train_lateral_R"_s, {}, u"kN"_s, u"train: column force of (4), lateral factor x the column reaction"_s},
+        {u"train_travel_R"_s,
+         {},
+         u"kN"_s,
+         u"train: column force of (3), braking factor x the column reaction"_s},
+        {u"train_lateral_R"_s,
+         {},
+         u"kN"_s,
+         u"train: column force of (4), lateral factor x the column reaction"_s},
         {u"train_lateral_My"_s, {}, u"kNm"_s, u"train: largest moment of the lateral forces"_s},
         {u"train_delta1"_s, {}, u"cm"_s, u"train: mid-span deflection from the wheels"_s},
         {u"train_delta"_s, {}, u"cm"_s, u"train: train_delta1 + delta2"_s},
@@ -319,12 +316,14 @@ HeaderMap mapHeader(const QStringList &header)
             problems.append(u"列%1がありません"_s.arg(quoted(columns[c].name)));
     // Crane 2 is given whole or not at all.
     const auto crane2Load = std::find_if(columns.begin(), columns.end(), [](const InputColumn &column) {
-        return column.kind == InputKind::train && std::get<TrainField>(column.target) == TrainField::crane2Load;
+        return column.kind == InputKind::train &&
+               std::get<TrainField>(column.target) == TrainField::crane2Load;
     });
     if (map.positions[static_cast<std::size_t>(crane2Load - columns.begin())] >= 0)
         for (std::size_t c = 0; c < columns.size(); ++c)
             if (goesWithCrane2Load(columns[c]) && map.positions[c] < 0)
-                problems.append(u"列%1がありません（crane2_P 列とそろえます）"_s.arg(quoted(columns[c].name)));
+                problems.append(
+                    u"列%1がありません（crane2_P 列とそろえます）"_s.arg(quoted(columns[c].name)));
     map.error = problems.join(u"、"_s);
     return map;
 }

@@ -21,8 +21,8 @@ int runCalc(const QStringList &arguments)
 Subcommand calcSubcommand()
 {
     return {
-        QStringLiteral("calc"), QStringLiteral("IN.ktn [--girder N] [--rail N] ") + trainSynopsis +
-                                    QStringLiteral(" [-o OUT.ktn]"),
+        QStringLiteral("calc"),
+        QStringLiteral("IN.ktn [--girder N] [--rail N] ") + trainSynopsis + QStringLiteral(" [-o OUT.ktn]"),
         runCalc,
         QStringLiteral("Opens IN.ktn, makes the picks, runs Calculate and writes the project file\n"
                        "as the window saves it, with the train of moving loads the options give.\n") +

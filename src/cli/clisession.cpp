@@ -22,9 +22,9 @@ namespace karteno::cli {
 
 CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own)
 {
-    CommandLineForm form{projectFileOperand,
-                         {girderOption, railOption, wheelsOption, crane2LoadOption, crane2WheelsOption,
-                          craneGapOption}};
+    CommandLineForm form{
+        projectFileOperand,
+        {girderOption, railOption, wheelsOption, crane2LoadOption, crane2WheelsOption, craneGapOption}};
     if (rules.calculateOnRequest)
         form.options.push_back(calcOption);
     if (rules.outputFile)

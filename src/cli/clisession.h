@@ -69,18 +69,18 @@ inline const QString picksHelp =
     QStringLiteral("  --girder N      pick entry N of the girder list (from 0) after opening\n"
                    "  --rail N        pick entry N of the rail list (from 0), before the girder\n");
 inline const QString calcHelp = QStringLiteral("  --calc          run Calculate after the picks\n");
-inline const QString trainHelp = QStringLiteral(
-    "  --wheels X      crane 1's wheels along one rail: their offsets from the first\n"
-    "                  wheel in m, separated by blanks (\"0 0.8 3.8 4.6\"); empty: two\n"
-    "                  wheels a apart\n"
-    "  --crane2-load P2, --crane2-wheels X, --crane-gap C\n"
-    "                  crane 2 behind crane 1: its maximum wheel load in kN without\n"
-    "                  impact, its wheels' offsets, and the gap in m from crane 1's\n"
-    "                  last wheel to its first; the three go together (all empty:\n"
-    "                  no crane 2)\n"
-    "                  Each replaces that value of the file's train of moving loads;\n"
-    "                  a train that does not parse is refused naming its field\n"
-    "                  (exit status 2).\n");
+inline const QString trainHelp =
+    QStringLiteral("  --wheels X      crane 1's wheels along one rail: their offsets from the first\n"
+                   "                  wheel in m, separated by blanks (\"0 0.8 3.8 4.6\"); empty: two\n"
+                   "                  wheels a apart\n"
+                   "  --crane2-load P2, --crane2-wheels X, --crane-gap C\n"
+                   "                  crane 2 behind crane 1: its maximum wheel load in kN without\n"
+                   "                  impact, its wheels' offsets, and the gap in m from crane 1's\n"
+                   "                  last wheel to its first; the three go together (all empty:\n"
+                   "                  no crane 2)\n"
+                   "                  Each replaces that value of the file's train of moving loads;\n"
+                   "                  a train that does not parse is refused naming its field\n"
+                   "                  (exit status 2).\n");
 // The train's options in a synopsis.
 inline const QString trainSynopsis =
     QStringLiteral("[--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]");

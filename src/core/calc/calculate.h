@@ -116,7 +116,8 @@ QString calculateFailureHeading(const CalculateFailure &failure);
 //   最大車輪圧 P：(G+Q)/2 より大きいため Pb が負になります（P=80 kN、(G+Q)/2=72.5 kN）
 //   最大車輪圧 P：(G+Q)/4 より小さいため Pb が P を超えます（P=30 kN、(G+Q)/4=36.25 kN）
 //   衝撃係数：1 以上にします（0.9、係数ファイルの 1 行目）
-// and a train's failure as trainFailureText writes it. The failing text is quoted as failure messages quote texts (quotedText).
+// and a train's failure as trainFailureText writes it. The failing text is quoted as failure messages quote
+// texts (quotedText).
 QString calculateFailureText(const CalculateFailure &failure, const QString &coefficientPlace = {});
 
 // Both lines.

@@ -509,6 +509,7 @@ const CalculateCase calculateCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Train, CalculateWithTheTrain, testing::ValuesIn(calculateCases), casenames::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Train, CalculateWithTheTrain, testing::ValuesIn(calculateCases),
+                         casenames::CaseName{});
 
 } // namespace

@@ -309,8 +309,9 @@ private slots:
         program.form->calculate();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].kind, MessageKind::Information);
-        QCOMPARE(messages[0].text, u"入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a "
-                                   u"だけ離します（3.5 m、a=3 m）"_s);
+        QCOMPARE(messages[0].text,
+                 u"入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a "
+                 u"だけ離します（3.5 m、a=3 m）"_s);
         QVERIFY(program.session.lastCalculateFailed);
         QVERIFY(program.window()->isVisible());
         QLineEdit *offsets = program.window()->field(TrainField::crane1Offsets);
