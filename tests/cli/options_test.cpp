@@ -27,7 +27,8 @@ const std::map<QString, QString> synopses{
      u"IN.ktn [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C] [-o OUT.ktn]"_s},
     {u"params"_s,
      u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]"_s},
-    {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf)"_s},
+    {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X "
+                  u"--crane-gap C] [--current] [--moving-loads] (--txt OUT.txt | --pdf OUT.pdf)"_s},
     {u"check"_s,
      u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]"_s},
     {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s},

@@ -44,6 +44,7 @@ struct Record {
     QStringList steps;
     QString layoutName;
     QString folder;
+    TrainAppendixOffer train;
     QString docName;
     bool fullPage = false;
     QPageSize pageSize;
@@ -72,10 +73,12 @@ class RecordingWindows : public ReportWindows {
 public:
     explicit RecordingWindows(Record &record) : record_(record) {}
     std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer, const Layout &layout,
-                                                        const QString &folder) override
+                                                        const QString &folder,
+                                                        const TrainAppendixOffer &train) override
     {
         record_.layoutName = layout.name;
         record_.folder = folder;
+        record_.train = train;
         record_.docName = printer.docName();
         record_.fullPage = printer.fullPage();
         record_.pageSize = printer.pageLayout().pageSize();
