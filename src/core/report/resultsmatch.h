@@ -14,8 +14,8 @@ namespace karteno {
 // a train that cannot be worked out fails that Calculate.
 
 // Nothing the sheet prints would change: its texts but the date, and its
-// layout. Pages 3 and 4 are worked out from values that pages 1 and 2
-// print.
+// layout, with the appendix of the train when a train is set. Pages 3 and 4
+// are worked out from values that pages 1 and 2 print.
 bool sheetMatchesInputs(const Session &session);
 
 // Nothing the main window shows (its fields, result fields, picks, check box

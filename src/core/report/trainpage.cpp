@@ -40,9 +40,9 @@ struct Block {
 
 // The lowest a block may reach: above the date line.
 constexpr int blocksEnd = dateLineTop - 3;
-// A formula's sum runs on to the next line beyond this many columns of the
-// plain-text grid, so that from formulaLeft it ends inside the page.
-constexpr int longestLine = 64;
+// A formula's sum runs on to the next line where it would reach past this
+// column of the plain-text grid (the page is 82 columns wide).
+constexpr int lastColumn = 80;
 // The picture of the train: as wide as the lines, and as high as its
 // drawing of that width needs.
 constexpr int pictureLeft = lineLeft;
@@ -90,7 +90,8 @@ QString sign(bool passes)
 
 // A formula with a sum of terms: the head, the terms joined by `joiner` as
 // far as a line takes them, the rest on lines of their own at continuedLeft,
-// each beginning with the joiner, and the tail after the last term.
+// each beginning with the joiner (a list's "、" ends the line before), and
+// the tail after the last term.
 std::vector<PageLine> sumLines(const QString &head, const QStringList &terms, const QString &tail,
                                QChar joiner = u'+', int firstLeft = formulaLeft)
 {
@@ -101,10 +102,12 @@ std::vector<PageLine> sumLines(const QString &head, const QStringList &terms, co
         const QString piece = (k > 0 ? QString(joiner) : QString()) + terms.at(k);
         const bool last = k + 1 == terms.size();
         const QString withPiece = current + piece + (last ? tail : QString());
-        if (k > 0 && columnsOf(withPiece) > longestLine) {
-            lines.push_back({left, current});
+        if (k > 0 && plainTextColumn(left) + columnsOf(withPiece) > lastColumn) {
+            // A list's "、" stays at the end of its line; an operator begins the next.
+            const bool list = joiner == u'、';
+            lines.push_back({left, list ? current + joiner : current});
             left = continuedLeft;
-            current = piece;
+            current = list ? terms.at(k) : piece;
         } else {
             current += piece;
         }
@@ -200,10 +203,13 @@ std::vector<PageLine> momentLines(const TrainSheet &t, const TrainMaximum &maxim
     return sumLines(name + formula, terms, u"="_s + result, u'-');
 }
 
-// "0、0.8、3.8、4.6"
-QString placesText(const std::vector<double> &offsets)
+// Offsets as a list prints them.
+QStringList placesOf(const std::vector<double> &offsets)
 {
-    return offsetsText(offsets).replace(u' ', u"、"_s);
+    QStringList places;
+    for (const double offset : offsets)
+        places.append(number(offset));
+    return places;
 }
 
 Block trainBlock(const TrainSheet &t)
@@ -212,10 +218,10 @@ Block trainBlock(const TrainSheet &t)
     const TrainInput &input = t.session.main.train;
     Block block{u"車輪列（1レール当り）"_s, {}, {}};
     const std::vector<double> offsets = crane1WheelOffsets(input, t.v(Slot::wheelBase));
-    block.lines.push_back(
-        {lineLeft,
-         joined({u"クレーン1：車輪 %1 個、位置 "_s.arg(r.crane1Wheels), placesText(offsets),
-                 u" m（最初の車輪から"_s, input.crane1Offsets.empty() ? u"、間隔 a の 2 輪）"_s : u"）"_s})});
+    append(block.lines, sumLines(u"クレーン1：車輪 %1 個、位置 "_s.arg(r.crane1Wheels), placesOf(offsets),
+                                 input.crane1Offsets.empty() ? u" m（最初の車輪から、間隔 a の 2 輪）"_s
+                                                             : u" m（最初の車輪から）"_s,
+                                 u'、', lineLeft));
     if (t.session.main.wheelLoadFromTable)
         block.lines.push_back(
             {formulaLeft, joined({u"P1=P="_s, number(r.P1), u" kN（最大車輪圧の表による1車輪当りの値）"_s})});
@@ -224,9 +230,9 @@ Block trainBlock(const TrainSheet &t)
                                                     QString::number(r.crane1Wheels), u"="_s, number(r.P1),
                                                     u" kN（1車輪当り、衝撃を含まない）"_s})});
     if (input.hasCrane2) {
-        block.lines.push_back(
-            {lineLeft, joined({u"クレーン2：車輪 %1 個、位置 "_s.arg(r.crane2Wheels),
-                               placesText(input.crane2Offsets), u" m（最初の車輪から）"_s})});
+        append(block.lines,
+               sumLines(u"クレーン2：車輪 %1 個、位置 "_s.arg(r.crane2Wheels), placesOf(input.crane2Offsets),
+                        u" m（最初の車輪から）"_s, u'、', lineLeft));
         block.lines.push_back(
             {formulaLeft, joined({u"P2="_s, number(r.P2), u" kN（1車輪当り、衝撃を含まない）"_s})});
         block.lines.push_back(
