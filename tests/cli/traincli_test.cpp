@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -179,6 +180,42 @@ TEST_F(TrainCliTest, ATrainOptionNeedsCalculate)
         runCli(QStringList{"report", "case.ktn", "--calc", "--txt", outPath(u"sheet.txt"_s)} + twoCranes);
     EXPECT_EQ(calculated.exitCode, 0) << calculated.err.toStdString();
     EXPECT_TRUE(QFile::exists(outPath(u"sheet.txt"_s)));
+}
+
+// report adds the train's appendix after the layout's pages, after pages 3
+// and 4 with --current, whenever a train is set; --moving-loads adds it
+// without a train, for crane 1's two wheels.
+TEST_F(TrainCliTest, ReportAddsTheTrainsAppendix)
+{
+    const auto pagesOf = [this](const QStringList &arguments) {
+        const QString sheet = outPath(u"sheet.txt"_s);
+        const CliRun run = runCli(QStringList{"report", "case.ktn", "--calc", "--txt", sheet} + arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // The date line holds the clock, a second apart from one run to the next.
+        static const QRegularExpression dateLine(u"karteno03b   [^\r]*"_s);
+        return QString::fromUtf8(fileBytes(sheet)).replace(dateLine, u"DATE"_s).split(u'\f');
+    };
+    const QStringList plain = pagesOf({});
+    ASSERT_EQ(plain.size(), 2);
+    EXPECT_FALSE(plain.join(QString()).contains(u"付録 移動荷重"_s));
+
+    const QStringList train = pagesOf(twoCranes);
+    ASSERT_EQ(train.size(), 4);
+    EXPECT_TRUE(train[2].contains(u"付録 移動荷重"_s));
+    EXPECT_TRUE(train[2].contains(u"Mmax=i×M+W×L/8=1.2×154.088+9×6/8=191.66 kNm"_s));
+    EXPECT_TRUE(train[3].contains(u"付録 移動荷重（続き）"_s));
+    EXPECT_TRUE(train[3].trimmed().endsWith(u"4"_s));
+
+    const QStringList afterCurrent = pagesOf(twoCranes + QStringList{"--current"});
+    ASSERT_EQ(afterCurrent.size(), 6);
+    EXPECT_TRUE(afterCurrent[2].contains(u"付録 現行規準による断面算定"_s));
+    EXPECT_TRUE(afterCurrent[4].contains(u"付録 移動荷重"_s));
+    EXPECT_TRUE(afterCurrent[5].trimmed().endsWith(u"6"_s));
+
+    const QStringList asked = pagesOf({"--moving-loads"});
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_TRUE(asked[2].contains(u"クレーン2：なし"_s));
+    EXPECT_EQ(asked.mid(0, 2), plain);
 }
 
 } // namespace
