@@ -223,9 +223,9 @@ void TOutputOptionsDialog::buildPageRange()
     fromPage_ = named(new QSpinBox(group), u"fromPage"_s);
     toPage_ = named(new QSpinBox(group), u"toPage"_s);
     for (QSpinBox *box : {fromPage_, toPage_})
-        box->setRange(1, pageCount_);
+        box->setRange(1, sheetPageCount());
     fromPage_->setValue(1);
-    toPage_->setValue(pageCount_);
+    toPage_->setValue(sheetPageCount());
     allPages_->setChecked(true);
     row->addWidget(allPages_);
     row->addWidget(pageRange_);

@@ -582,6 +582,8 @@ private slots:
         QVERIFY2(train->text().startsWith(u"付録 移動荷重（3～4ページ目）"_s), qPrintable(train->text()));
         QVERIFY(train->text().contains(u"必ず出力"_s));
         QCOMPARE(always.options().toPage, 4);
+        QCOMPARE(always.findChild<QSpinBox *>(u"toPage"_s)->value(), 4);
+        QCOMPARE(always.findChild<QSpinBox *>(u"toPage"_s)->maximum(), 4);
         // Printed because a train is set, not kept as a choice for the next run.
         QVERIFY(!always.options().trainPage);
 
