@@ -182,6 +182,40 @@ TEST_F(TrainCliTest, ATrainOptionNeedsCalculate)
     EXPECT_TRUE(QFile::exists(outPath(u"sheet.txt"_s)));
 }
 
+// select judges every girder with the file's train: the CSV then ends with
+// train_judgement, and a girder the train fails is NG; without a train the
+// table is as it was. A heavy second crane close behind the first fails
+// H-700×300×13×24, which passes checks 1 to 7 alone.
+TEST_F(TrainCliTest, SelectJudgesEveryGirderWithTheTrain)
+{
+    ASSERT_EQ(runCli({"calc", "case.ktn", "-o", outPath(), "--crane2-load", "150", "--crane2-wheels", "0 3",
+                      "--crane-gap", "0.5"})
+                  .exitCode,
+              0);
+    const CliRun plain = runCli({"select", "case.ktn", "--csv"});
+    const CliRun train = runCli({"select", outPath(), "--csv"});
+    ASSERT_EQ(train.exitCode, 0) << train.err.toStdString();
+    const QStringList plainRows = QString::fromUtf8(plain.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList trainRows = QString::fromUtf8(train.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(trainRows.size(), plainRows.size());
+    EXPECT_FALSE(plainRows.front().contains(u"train_judgement"_s));
+    EXPECT_EQ(trainRows.front(), plainRows.front() + u",train_judgement"_s);
+    const qsizetype judgement = plainRows.front().split(u',').indexOf(u"judgement"_s);
+    int failedByTheTrain = 0;
+    for (qsizetype r = 1; r < trainRows.size(); ++r) {
+        const QStringList fields = trainRows[r].split(u',');
+        const QString trainJudgement = fields.last();
+        EXPECT_TRUE(trainJudgement == u"OK" || trainJudgement == u"NG") << trainRows[r].toStdString();
+        if (trainJudgement == u"NG") {
+            EXPECT_EQ(fields[judgement], u"NG"_s);
+            failedByTheTrain += plainRows[r].split(u',')[judgement] == u"OK" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(failedByTheTrain, 1);
+    const CliRun aligned = runCli({"select", outPath()});
+    EXPECT_TRUE(QString::fromUtf8(aligned.out).contains(u"移動荷重："_s)) << aligned.out.toStdString();
+}
+
 // report adds the train's appendix after the layout's pages, after pages 3
 // and 4 with --current, whenever a train is set; --moving-loads adds it
 // without a train, for crane 1's two wheels.
