@@ -43,8 +43,8 @@ constexpr int blocksEnd = dateLineTop - 3;
 // A formula's sum runs on to the next line where it would reach past this
 // column of the plain-text grid (the page is 82 columns wide).
 constexpr int lastColumn = 80;
-// The picture of the train: as wide as the lines, and as high as its
-// drawing of that width needs.
+// The box of the picture of the train, about as wide as the lines; the
+// drawing is fitted inside it (a drawing of this width needs about 43 mm).
 constexpr int pictureLeft = lineLeft;
 constexpr int pictureWidth = 150;
 constexpr int pictureHeight = 45;
