@@ -3,7 +3,8 @@
 // session, the rail and the girder are picked, and Calculate runs, as `calc`
 // does for a project file. Each case gives one output row with its inputs,
 // the result fields as the window shows them, the ratios and judgements of
-// checks 6 and 7, and the message of a case that failed.
+// checks 6 and 7, the results of the train of moving loads, and the message
+// of a case that failed.
 
 #include "cli/casetable.h"
 #include "cli/clisession.h"
@@ -14,6 +15,7 @@
 #include "core/calc/checkratios.h"
 #include "core/calc/failure.h"
 #include "core/calc/numbers.h"
+#include "core/calc/train.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/regularfile.h"
 
@@ -40,12 +42,14 @@ enum class InputKind {
     girder,      // the girder pick: a name of the list, or its entry number
     rail,        // the rail pick
     coefficient, // a line of the coefficient list, in place of the file's
+    train,       // a text of the train of moving loads
 };
 
 struct InputColumn {
     QString name;
     InputKind kind;
-    std::variant<std::monostate, Input, Coefficient> target; // the input field, or the coefficient line
+    // The input field, the coefficient line, or the train's field.
+    std::variant<std::monostate, Input, Coefficient, TrainField> target;
     bool required = false;
     QString unit;
     QString meaning;
@@ -117,8 +121,24 @@ const std::vector<InputColumn> &inputColumns()
          u"n of the deflection limit L/n"_s},
         {u"F"_s, InputKind::coefficient, Coefficient::baseStrength, false, u"N/mm2"_s, u"base strength"_s},
         {u"E"_s, InputKind::coefficient, Coefficient::youngModulus, false, u"kN/cm2"_s, u"Young's modulus"_s},
+        {u"wheel_offsets"_s, InputKind::train, TrainField::crane1Offsets, false, u"m"_s,
+         u"crane 1's wheel offsets from its first wheel, separated by blanks; empty: two wheels a apart"_s},
+        {u"crane2_P"_s, InputKind::train, TrainField::crane2Load, false, u"kN"_s,
+         u"crane 2 behind crane 1: its maximum wheel load, without impact"_s},
+        {u"crane2_offsets"_s, InputKind::train, TrainField::crane2Offsets, false, u"m"_s,
+         u"crane 2's wheel offsets (required with crane2_P)"_s},
+        {u"crane_gap"_s, InputKind::train, TrainField::craneGap, false, u"m"_s,
+         u"from crane 1's last wheel to crane 2's first, buffers touching (required with crane2_P)"_s},
     };
     return columns;
+}
+
+// The train's columns that must stand beside crane2_P.
+bool goesWithCrane2Load(const InputColumn &column)
+{
+    return column.kind == InputKind::train &&
+           (std::get<TrainField>(column.target) == TrainField::crane2Offsets ||
+            std::get<TrainField>(column.target) == TrainField::craneGap);
 }
 
 // An output column past the inputs: a result field of the main window (its
@@ -166,6 +186,35 @@ const std::vector<OutputColumn> &outputColumns()
         {u"deflection_judgement"_s, {}, {}, u"OK or NG, as the window judges (6)"_s},
         {u"bending_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in bending"_s},
         {u"shear_judgement"_s, {}, {}, u"OK or NG, as the window judges (7) in shear"_s},
+        {u"train_P1"_s,
+         {},
+         u"kN"_s,
+         u"train: crane 1's wheel load, Pa x 2 / n (the table's P with table=1)"_s},
+        {u"train_Mmax"_s, {}, u"kNm"_s, u"train: largest moment, impact and dead load included"_s},
+        {u"train_Rmax"_s,
+         {},
+         u"kN"_s,
+         u"train: largest end reaction of one span, impact and dead load included"_s},
+        {u"train_column_R"_s, {}, u"kN"_s, u"train: largest reaction at a column between two spans"_s},
+        {u"train_travel_R"_s,
+         {},
+         u"kN"_s,
+         u"train: column force of (3), braking factor x the column reaction"_s},
+        {u"train_lateral_R"_s,
+         {},
+         u"kN"_s,
+         u"train: column force of (4), lateral factor x the column reaction"_s},
+        {u"train_lateral_My"_s, {}, u"kNm"_s, u"train: largest moment of the lateral forces"_s},
+        {u"train_delta1"_s, {}, u"cm"_s, u"train: mid-span deflection from the wheels"_s},
+        {u"train_delta"_s, {}, u"cm"_s, u"train: train_delta1 + delta2"_s},
+        {u"train_L_over_delta"_s, {}, {}, u"train: the denominator of L / train_delta = 1 / ..."_s},
+        {u"train_deflection_judgement"_s, {}, {}, u"train: OK or NG against deflection_limit"_s},
+        {u"train_sigma_x"_s, {}, u"kN/cm2"_s, u"train: strong-axis bending stress"_s},
+        {u"train_sigma_y"_s, {}, u"kN/cm2"_s, u"train: weak-axis bending stress"_s},
+        {u"train_ratio"_s, {}, {}, u"train: sigma_x/fb + sigma_y/ft"_s},
+        {u"train_bending_judgement"_s, {}, {}, u"train: OK or NG in bending"_s},
+        {u"train_tau"_s, {}, u"kN/cm2"_s, u"train: shear stress, train_Rmax / (t x H)"_s},
+        {u"train_shear_judgement"_s, {}, {}, u"train: OK or NG in shear"_s},
         {u"error"_s, {}, {}, u"why the case has no results; empty when it was calculated"_s},
     };
     return columns;
@@ -265,6 +314,16 @@ HeaderMap mapHeader(const QStringList &header)
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (columns[c].required && map.positions[c] < 0)
             problems.append(u"列%1がありません"_s.arg(quoted(columns[c].name)));
+    // Crane 2 is given whole or not at all.
+    const auto crane2Load = std::find_if(columns.begin(), columns.end(), [](const InputColumn &column) {
+        return column.kind == InputKind::train &&
+               std::get<TrainField>(column.target) == TrainField::crane2Load;
+    });
+    if (map.positions[static_cast<std::size_t>(crane2Load - columns.begin())] >= 0)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (goesWithCrane2Load(columns[c]) && map.positions[c] < 0)
+                problems.append(
+                    u"列%1がありません（crane2_P 列とそろえます）"_s.arg(quoted(columns[c].name)));
     map.error = problems.join(u"、"_s);
     return map;
 }
@@ -327,13 +386,34 @@ qsizetype inputIndex(InputKind kind)
            columns.begin();
 }
 
+// The column of a field of the train.
+QString trainColumnName(TrainField field)
+{
+    for (const InputColumn &column : inputColumns())
+        if (column.kind == InputKind::train && std::get<TrainField>(column.target) == field)
+            return column.name;
+    return {};
+}
+
+// A train's failure naming its column: "クレーン1の車輪位置（wheel_offsets 列）：…".
+QString trainFailureLine(const TrainFailure &failure)
+{
+    const QString column = trainColumnName(failure.field);
+    if (column.isEmpty())
+        return trainFailureMessage(failure).oneLine();
+    return trainFailureAt(failure, columnPlace(column)).oneLine();
+}
+
 // Types one row (its texts by inputColumns()) into a copy of the started
 // session, picks the rail, then the girder, and calculates. Throws Failure
-// with the message of the first step that failed.
-void runCase(const QStringList &given, Session &session)
+// with the message of the first step that failed. Returns the train's
+// results: those of the row's train, or of crane 1's two wheels a apart
+// when it sets none (nothing when they cannot be worked out).
+std::optional<TrainResults> runCase(const QStringList &given, Session &session)
 {
     const std::vector<InputColumn> &columns = inputColumns();
     bool table = false;
+    TrainTexts train;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const InputColumn &column = columns[c];
         const QString &text = given.at(static_cast<qsizetype>(c));
@@ -366,8 +446,20 @@ void runCase(const QStringList &given, Session &session)
                 throw Failure(u"table 列：%1は 0 でも 1 でもありません"_s.arg(quoted(text)));
             table = text == u"1";
             break;
+        case InputKind::train:
+            switch (std::get<TrainField>(column.target)) {
+            case TrainField::crane1Offsets: train.crane1Offsets = text; break;
+            case TrainField::crane2Load: train.crane2Load = text; break;
+            case TrainField::crane2Offsets: train.crane2Offsets = text; break;
+            default: train.craneGap = text; break;
+            }
+            break;
         }
     }
+    const TrainParse parse = parseTrainTexts(train);
+    if (!parse)
+        throw Failure(trainFailureLine(parse.failure));
+    session.main.train = parse.input;
     // P stands in a field that only the table check box shows.
     setWheelLoadFromTable(session.main, table);
     if (!table)
@@ -378,9 +470,18 @@ void runCase(const QStringList &given, Session &session)
                                     FieldRef::girderList());
     pickRailFromList(session.lists, session.main, session.designCase, rail);
     pickGirderFromList(session.lists, session.main, session.designCase, girder);
-    if (const CalculateResult result = runCalculate(session); !result)
+    CalculateResult result = runCalculate(session);
+    if (!result && result.failure.kind == CalculateFailureKind::train && result.failure.field.isNone())
+        throw Failure(trainFailureLine(result.failure.train));
+    if (!result)
         throw Failure(
             calculateFailureMessage(result.failure, coefficientPlace(result.failure, given)).oneLine());
+    if (result.train)
+        return std::move(result.train);
+    TrainOutcome twoWheels = calculateTrain({}, session.designCase, session.main.wheelLoadFromTable);
+    if (!twoWheels)
+        return std::nullopt;
+    return std::move(twoWheels.results);
 }
 
 QString judgementText(bool passes)
@@ -388,8 +489,8 @@ QString judgementText(bool passes)
     return passes ? u"OK"_s : u"NG"_s;
 }
 
-// The result columns of a calculated case.
-QStringList resultFields(const Session &session)
+// The result columns of a calculated case and its train.
+QStringList resultFields(const Session &session, const std::optional<TrainResults> &train)
 {
     const CheckRatios ratios = checkRatios(session.main, session.designCase);
     QStringList fields{session.main.input(Input::girderWeight), session.main.input(Input::railWeight)};
@@ -401,8 +502,15 @@ QStringList resultFields(const Session &session)
                ratioText(ratios.shear),
                judgementText(ratios.deflectionPasses),
                judgementText(ratios.bendingPasses),
-               judgementText(ratios.shearPasses),
-               QString()};
+               judgementText(ratios.shearPasses)};
+    if (train) {
+        for (const auto &[name, text] : trainResultTexts(*train))
+            fields.append(text);
+    } else {
+        for (qsizetype k = 0; k < trainResultNames().size(); ++k)
+            fields.append(QString());
+    }
+    fields.append(QString());
     Q_ASSERT(fields.size() == static_cast<qsizetype>(outputColumns().size()));
     return fields;
 }
@@ -417,7 +525,7 @@ QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSiz
         QString text = position >= 0 ? row.fields.value(position) : QString();
         // A number typed through an input method, as the window's fields take it.
         if (columns[c].kind == InputKind::number || columns[c].kind == InputKind::coefficient ||
-            columns[c].kind == InputKind::tableBox)
+            columns[c].kind == InputKind::tableBox || columns[c].kind == InputKind::train)
             text = halfWidthNumberText(text);
         inputs.append(text);
     }
@@ -427,9 +535,10 @@ QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSiz
     else if (error.isEmpty() && row.fields.size() != headerSize)
         error = u"項目が %1 個あります（見出しは %2 個）"_s.arg(row.fields.size()).arg(headerSize);
     Session session = started;
+    std::optional<TrainResults> train;
     if (error.isEmpty()) {
         try {
-            runCase(inputs, session);
+            train = runCase(inputs, session);
         } catch (const Failure &failure) {
             error = failure.message();
         }
@@ -441,7 +550,7 @@ QStringList caseRow(const CsvRow &row, const HeaderMap &map, qsizetype headerSiz
     if (error.isEmpty()) {
         inputs[inputIndex(InputKind::girder)] = session.main.girderPick.text;
         inputs[inputIndex(InputKind::rail)] = session.main.railPick.text;
-        return inputs + resultFields(session);
+        return inputs + resultFields(session, train);
     }
     QStringList empty(static_cast<qsizetype>(outputColumns().size()) - 1);
     return inputs + empty + QStringList{error};

@@ -1,13 +1,15 @@
 // karteno-cli check: today's checks beside check 7 (the notification's and
 // AIJ 2005's lateral buckling, the shear on the clear web, the width-thickness
-// ratios) as name=value lines; where they cannot be made, what can be worked
-// out and the reason as error=.
+// ratios) and the results of the train of moving loads as name=value lines;
+// where the checks cannot be made, what can be worked out and the reason as
+// error=.
 
 #include "cli/clisession.h"
 #include "cli/subcommands.h"
 
 #include "core/calc/calculate.h"
 #include "core/calc/currentchecks.h"
+#include "core/calc/train.h"
 
 #include <optional>
 
@@ -121,6 +123,24 @@ QByteArray checkLines(const CurrentChecks &c)
     return out.bytes();
 }
 
+// The train of moving loads of the file (crane 1's two wheels a apart when
+// it holds none), worked out on the design case; the names with empty values
+// when it cannot be.
+QByteArray trainLines(const Session &session)
+{
+    Lines out;
+    const TrainOutcome outcome =
+        calculateTrain(session.main.train, session.designCase, session.main.wheelLoadFromTable);
+    if (outcome) {
+        for (const auto &[name, text] : trainResultTexts(outcome.results))
+            out.add(name, text);
+    } else {
+        for (const QString &name : trainResultNames())
+            out.add(name, QString());
+    }
+    return out.bytes();
+}
+
 // What can be worked out when the checks cannot all be made: the section
 // when the girder name gives one, then the reason as the line error=.
 QByteArray partialLines(const std::optional<CheckedSection> &section, const QString &reason)
@@ -156,7 +176,7 @@ int writeChecks(const Session &session, const SessionOptions &options)
     const ChecksAsFarAsPossible checked =
         currentChecksAsFarAsPossible(session.main, session.designCase, session.lists.coefficientList);
     if (checked.checks) {
-        writeOutputBytes(checkLines(*checked.checks), QString());
+        writeOutputBytes(checkLines(*checked.checks) + trainLines(session), QString());
         return exitSuccess;
     }
     const std::optional<QString> failed = calculateFailure(session, options);
@@ -176,11 +196,12 @@ int runCheck(const QStringList &arguments)
 
 Subcommand checkSubcommand()
 {
-    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runCheck,
+    return {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N] "_s + trainSynopsis, runCheck,
             u"Prints today's checks beside check 7 (lateral buckling by the notification\n"
             "and by AIJ 2005, the shear on the clear web, the width-thickness ratios) as\n"
-            "name=value lines.\n"_s +
-                calcHelp + picksHelp +
+            "name=value lines, then the results of the train of moving loads (train_P1 to\n"
+            "train_shear_judgement; crane 1's two wheels a apart when no train is set).\n"_s +
+                calcHelp + picksHelp + trainHelp +
                 u"Without --calc the file is checked as it stands; when its results are not\n"
                 "those of its inputs and today's data/te.txt, standard error says so.\n"
                 "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};

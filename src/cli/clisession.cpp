@@ -5,6 +5,7 @@
 #include "core/app/windowsize.h"
 #include "core/calc/calculate.h"
 #include "core/calc/failure.h"
+#include "core/calc/train.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
@@ -21,7 +22,9 @@ namespace karteno::cli {
 
 CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own)
 {
-    CommandLineForm form{projectFileOperand, {girderOption, railOption}};
+    CommandLineForm form{
+        projectFileOperand,
+        {girderOption, railOption, wheelsOption, crane2LoadOption, crane2WheelsOption, craneGapOption}};
     if (rules.calculateOnRequest)
         form.options.push_back(calcOption);
     if (rules.outputFile)
@@ -36,10 +39,62 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
     options.projectPath = parsed.operand;
     options.girder = parsed.entryNumber(girderOption);
     options.rail = parsed.entryNumber(railOption);
+    const auto given = [&parsed](const Option &option) -> std::optional<QString> {
+        if (!parsed.isSet(option))
+            return std::nullopt;
+        return parsed.value(option);
+    };
+    options.train = {given(wheelsOption), given(crane2LoadOption), given(crane2WheelsOption),
+                     given(craneGapOption)};
     options.outputPath = parsed.value(outputFileOption);
     options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
     options.help = parsed.helpAsked();
     return options;
+}
+
+namespace {
+
+// The option that gives a field of the train.
+const Option &trainOption(TrainField field)
+{
+    switch (field) {
+    case TrainField::crane2Load: return crane2LoadOption;
+    case TrainField::crane2Offsets: return crane2WheelsOption;
+    case TrainField::craneGap: return craneGapOption;
+    default: return wheelsOption;
+    }
+}
+
+// The file's train with the options' texts in place of its own; throws
+// Failure with the two lines of a train that does not parse, the option
+// named after its field.
+TrainInput trainWithOptions(const TrainInput &fileTrain, const TrainOptions &given)
+{
+    TrainTexts texts = trainTexts(fileTrain);
+    const std::pair<const std::optional<QString> *, QString *> replaced[] = {
+        {&given.crane1Offsets, &texts.crane1Offsets},
+        {&given.crane2Load, &texts.crane2Load},
+        {&given.crane2Offsets, &texts.crane2Offsets},
+        {&given.craneGap, &texts.craneGap},
+    };
+    for (const auto &[option, text] : replaced)
+        if (*option)
+            *text = **option;
+    const TrainParse parse = parseTrainTexts(texts);
+    if (!parse)
+        throw Failure(trainFailureAt(parse.failure, trainOption(parse.failure.field).name).lines());
+    return parse.input;
+}
+
+} // namespace
+
+InputMessage trainFailureAt(const TrainFailure &failure, const QString &place)
+{
+    InputMessage message = trainFailureMessage(failure);
+    const QString title = trainFieldTitle(failure.field);
+    if (!title.isEmpty() && message.text.startsWith(title))
+        message.text.insert(title.size(), QStringLiteral("（") + place + QStringLiteral("）"));
+    return message;
 }
 
 int prepareSession(const SessionOptions &options, Session &session)
@@ -50,10 +105,14 @@ int prepareSession(const SessionOptions &options, Session &session)
     try {
         readProjectFile(options.projectPath, session.main, session.designCase);
         session.projectFileName = options.projectPath;
+        // The file's results are those of its train.
+        session.calculatedTrain = session.main.train;
         if (options.rail)
             pickRailFromList(session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)
             pickGirderFromList(session.lists, session.main, session.designCase, *options.girder);
+        if (options.train.any())
+            session.main.train = trainWithOptions(session.main.train, options.train);
     } catch (const Failure &failure) {
         reportError(failure.message());
         return exitError;

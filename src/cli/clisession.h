@@ -2,6 +2,8 @@
 
 #include "cli/commandline.h"
 #include "core/app/session.h"
+#include "core/calc/failure.h"
+#include "core/calc/train.h"
 #include "core/refdata/textfile.h"
 
 #include <QString>
@@ -22,12 +24,29 @@ enum ExitCode : int {
     exitError = 2,           // any other error, or a usage error; nothing written
 };
 
+// The train of moving loads as the options give it, each text in place of
+// the project file's (trainTexts of its train); nothing for an option not
+// given.
+struct TrainOptions {
+    std::optional<QString> crane1Offsets; // --wheels "0 0.8 3.8 4.6"
+    std::optional<QString> crane2Load;    // --crane2-load P2
+    std::optional<QString> crane2Offsets; // --crane2-wheels "0 3"
+    std::optional<QString> craneGap;      // --crane-gap c
+
+    bool any() const { return crane1Offsets || crane2Load || crane2Offsets || craneGap; }
+};
+
+// A train's failure with the place of its field after the field's name, for
+// a field that an option or a column gives: "クレーン1の車輪位置（--wheels）：…".
+InputMessage trainFailureAt(const TrainFailure &failure, const QString &place);
+
 // What the subcommands that work on one project file have in common:
-//   IN.ktn [--girder N] [--rail N] [-o OUT] [--calc]
+//   IN.ktn [--girder N] [--rail N] [train options] [-o OUT] [--calc]
 struct SessionOptions {
     QString projectPath;       // IN.ktn
     std::optional<int> girder; // --girder N: girder pick of entry N (from 0)
     std::optional<int> rail;   // --rail N: rail pick of entry N (from 0)
+    TrainOptions train;        // the train of moving loads
     QString outputPath;        // -o OUT; empty: standard output
     bool calculate = true;     // run Calculate after the picks
     bool help = false;         // --help: the usage, and nothing else
@@ -50,15 +69,35 @@ inline const QString picksHelp =
     QStringLiteral("  --girder N      pick entry N of the girder list (from 0) after opening\n"
                    "  --rail N        pick entry N of the rail list (from 0), before the girder\n");
 inline const QString calcHelp = QStringLiteral("  --calc          run Calculate after the picks\n");
+inline const QString trainHelp =
+    QStringLiteral("  --wheels X      crane 1's wheels along one rail: their offsets from the first\n"
+                   "                  wheel in m, separated by blanks (\"0 0.8 3.8 4.6\"); empty: two\n"
+                   "                  wheels a apart\n"
+                   "  --crane2-load P2, --crane2-wheels X, --crane-gap C\n"
+                   "                  crane 2 behind crane 1: its maximum wheel load in kN without\n"
+                   "                  impact, its wheels' offsets, and the gap in m from crane 1's\n"
+                   "                  last wheel to its first; the three go together (all empty:\n"
+                   "                  no crane 2)\n"
+                   "                  Each replaces that value of the file's train of moving loads;\n"
+                   "                  a train that does not parse is refused naming its field\n"
+                   "                  (exit status 2).\n");
+// The train's options in a synopsis.
+inline const QString trainSynopsis =
+    QStringLiteral("[--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]");
 
 // The common options.
 inline const Option girderOption{QStringLiteral("--girder"), OptionValue::entryNumber};
 inline const Option railOption{QStringLiteral("--rail"), OptionValue::entryNumber};
 inline const Option calcOption{QStringLiteral("--calc")};
 inline const Option outputFileOption{QStringLiteral("-o"), OptionValue::fileName};
+inline const Option wheelsOption{QStringLiteral("--wheels"), OptionValue::text};
+inline const Option crane2LoadOption{QStringLiteral("--crane2-load"), OptionValue::text};
+inline const Option crane2WheelsOption{QStringLiteral("--crane2-wheels"), OptionValue::text};
+inline const Option craneGapOption{QStringLiteral("--crane-gap"), OptionValue::text};
 
 // The command line of a subcommand on one project file: --girder and --rail,
-// --calc and -o as `rules` say, then the subcommand's `own` options.
+// the train's options, --calc and -o as `rules` say, then the subcommand's
+// `own` options.
 CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own = {});
 
 // The common options out of arguments read with sessionForm(rules).
@@ -72,7 +111,9 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 // 2. Open of the project file;
 // 3. the rail pick, then the girder pick, when asked for, from the lists that
 //    start-up read (the run reads each reference file once);
-// 4. Calculate, when asked for.
+// 4. the train's options put into the file's train, which must then parse
+//    (a train that does not is reported naming its field and option: exitError);
+// 5. Calculate, when asked for.
 // Returns exitSuccess, exitCalculateFailed (its message and the failed field,
 // as the window's status line names it, already reported) or
 // exitError (its message already reported; the caller writes nothing).

@@ -17,6 +17,7 @@ QString neededValue(const Option &option)
     case OptionValue::entryNumber: return u"an entry number from 0"_s;
     case OptionValue::fileName: return u"a file name"_s;
     case OptionValue::choice: return u"one of "_s + option.choices.join(u", "_s);
+    case OptionValue::text: return u"a value"_s;
     }
     return {};
 }
@@ -36,6 +37,7 @@ bool accepts(const Option &option, const QString &text)
     case OptionValue::entryNumber: return isEntryNumber(text);
     case OptionValue::fileName: return !text.isEmpty();
     case OptionValue::choice: return option.choices.contains(text);
+    case OptionValue::text: return true;
     }
     return false;
 }

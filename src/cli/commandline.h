@@ -25,6 +25,7 @@ enum class OptionValue {
     entryNumber, // a list position from 0: decimal digits only
     fileName,    // any text but an empty one
     choice,      // one of the option's choices
+    text,        // any text, the empty one too
 };
 
 struct Option {

@@ -10,6 +10,7 @@
 #include "core/report/plaintextreport.h"
 #include "core/report/reportlayout.h"
 #include "core/report/reportparameters.h"
+#include "core/report/trainpage.h"
 
 #ifdef KARTENO_CLI_PDF
 #include "paint/report/reportpainter.h"
@@ -33,25 +34,28 @@ namespace {
 
 enum class SheetFormat { PlainText, Pdf };
 
-// The sheet that report writes: its form, its file, and whether pages 3 and 4
-// follow.
+// The sheet that report writes: its form, its file, whether pages 3 and 4
+// follow, and whether the train's appendix follows them when no train is set.
 struct SheetRequest {
     SheetFormat format = SheetFormat::PlainText;
     QString path;
     bool withCurrentPage = false;
+    bool withTrainPage = false;
 };
 
 // The sheet's own options beside the common ones.
 const Option txtOption{u"--txt"_s, OptionValue::fileName};
 const Option pdfOption{u"--pdf"_s, OptionValue::fileName};
-const Option currentPageOption{u"--current"_s}; // pages 3 and 4, today's checks
+const Option currentPageOption{u"--current"_s};    // pages 3 and 4, today's checks
+const Option trainPageOption{u"--moving-loads"_s}; // the train's appendix without a train
 const OptionRules sheetRules{.calculateOnRequest = true};
 
 std::optional<SessionOptions> parseReportOptions(const QStringList &arguments, SheetRequest &sheet,
                                                  QString &error)
 {
     const auto parsed =
-        parseArguments(sessionForm(sheetRules, {txtOption, pdfOption, currentPageOption}), arguments, error);
+        parseArguments(sessionForm(sheetRules, {txtOption, pdfOption, currentPageOption, trainPageOption}),
+                       arguments, error);
     if (!parsed)
         return std::nullopt;
     const bool plainText = parsed->isSet(txtOption);
@@ -61,7 +65,8 @@ std::optional<SessionOptions> parseReportOptions(const QStringList &arguments, S
         return std::nullopt;
     }
     sheet = {plainText ? SheetFormat::PlainText : SheetFormat::Pdf,
-             parsed->value(plainText ? txtOption : pdfOption), parsed->isSet(currentPageOption)};
+             parsed->value(plainText ? txtOption : pdfOption), parsed->isSet(currentPageOption),
+             parsed->isSet(trainPageOption)};
     return sessionOptionsOf(*parsed, sheetRules);
 }
 
@@ -97,6 +102,11 @@ void writeSheet(const Session &session, const SheetRequest &sheet)
     std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
     if (sheet.withCurrentPage) {
         const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    }
+    if (sheet.withTrainPage || printsTrainPages(session)) {
+        const std::vector<GeneratedPage> appendix =
+            trainPages(session, parameters, static_cast<int>(pages.size()) + 1);
         pages.insert(pages.end(), appendix.begin(), appendix.end());
     }
     if (sheet.format == SheetFormat::PlainText) {
@@ -175,8 +185,9 @@ bool drawsPdf(int argc, char **argv)
 
 Subcommand paramsSubcommand()
 {
-    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s, runParams,
+    return {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N] "_s + trainSynopsis, runParams,
             u"Prints the 48 texts of the calculation sheet as name=text lines.\n"_s + calcHelp + picksHelp +
+                trainHelp +
                 u"Without --calc the file is printed as it stands; when its results are not\n"
                 "those of its inputs and today's data/te.txt, standard error says so.\n"
                 "Exit status: 0 printed; 1 Calculate failed; 2 any other error.\n"_s};
@@ -185,10 +196,14 @@ Subcommand paramsSubcommand()
 Subcommand reportSubcommand()
 {
     return {u"report"_s,
-            u"IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf)"_s,
+            u"IN.ktn [--calc] [--girder N] [--rail N] "_s + trainSynopsis +
+                u" [--current] [--moving-loads] (--txt OUT.txt | --pdf OUT.pdf)"_s,
             runReport,
             u"Writes the calculation sheet as plain text or as an A4 PDF.\n"_s + calcHelp + picksHelp +
+                trainHelp +
                 u"  --current       add pages 3 and 4, today's checks beside check 7\n"
+                "  --moving-loads  add the appendix 付録 移動荷重 for crane 1's two wheels a\n"
+                "                  apart; with a train of moving loads it is always added\n"
                 "  --txt OUT.txt   the plain-text sheet\n"
                 "  --pdf OUT.pdf   the PDF sheet\n"
                 "A sheet is written only of results that belong to the inputs: without\n"

@@ -103,11 +103,26 @@ const QStringList columns{u"entry"_s,
                           u"lb_over_maxlb"_s,
                           u"judgement_width_thickness"_s};
 
-QString csvTable(const SectionSelection &selection)
+// The train's judgements on a girder: OK, NG, or empty when it has no results.
+QString trainJudgementText(const SectionRow &row)
 {
-    QString text = columns.join(u',') + u'\n';
+    if (!row.train)
+        return QString();
+    return row.train->passes() ? u"OK"_s : u"NG"_s;
+}
+
+// With a train of moving loads set, a last column says what it makes of each
+// girder (judgement counts it already).
+QString csvTable(const SectionSelection &selection, bool withTrain)
+{
+    QStringList header = columns;
+    if (withTrain)
+        header.append(u"train_judgement"_s);
+    QString text = header.join(u',') + u'\n';
     for (const SectionRow &row : selection.rows) {
         QStringList fields = rowFields(row);
+        if (withTrain)
+            fields.append(trainJudgementText(row));
         for (QString &field : fields)
             field = csvField(field);
         text += fields.join(u',') + u'\n';
@@ -151,7 +166,8 @@ int printSelection(const Session &session, const SelectOptions &options)
     if (session.main.girderPick.items.isEmpty())
         throw Failure(u"karteno-cli select: the girder list is empty"_s);
     const SectionSelection selection = selectSections(session, options.method);
-    const QString table = options.csv ? csvTable(selection) : alignedTable(selection, options.method);
+    const QString table = options.csv ? csvTable(selection, session.main.train.isSet())
+                                      : alignedTable(selection, options.method);
     std::fputs(table.toUtf8().constData(), stdout);
     if (selection.everyEntryFailed()) {
         const SectionRow &first = selection.rows.front();
@@ -182,7 +198,9 @@ Subcommand selectSubcommand()
 {
     return {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s, runSelect,
             u"Picks and calculates every girder of the list with the project's inputs and\n"
-            "prints them lightest first; the lightest that passes is marked.\n"
+            "prints them lightest first; the lightest that passes is marked. With a train\n"
+            "of moving loads in the file, a girder passes only when the train's three\n"
+            "judgements pass too (the CSV then ends with train_judgement).\n"
             "  --rail N        pick entry N of the rail list (from 0) first\n"
             "  --csv           UTF-8 CSV instead of the aligned table\n"
             "  --method M      the allowable bending stress of the bending ratio: old\n"

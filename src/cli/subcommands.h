@@ -20,17 +20,19 @@ struct Subcommand {
     QString help = {};
 };
 
-// calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn] (calccommand.cpp).
+// calc IN.ktn [--girder N] [--rail N] [train options] [-o OUT.ktn] (calccommand.cpp).
 Subcommand calcSubcommand();
 
 // Report subcommands (reportcommands.cpp):
-// params IN.ktn [--calc] [--girder N] [--rail N];
-// report IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf).
+// params IN.ktn [--calc] [--girder N] [--rail N] [train options];
+// report IN.ktn [--calc] [--girder N] [--rail N] [train options] [--current] [--moving-loads]
+//   (--txt OUT.txt | --pdf OUT.pdf).
 Subcommand paramsSubcommand();
 Subcommand reportSubcommand();
 
-// check IN.ktn [--calc] [--girder N] [--rail N] (checkcommand.cpp): today's
-// checks beside check 7 as name=value lines.
+// check IN.ktn [--calc] [--girder N] [--rail N] [train options]
+// (checkcommand.cpp): today's checks beside check 7 and the train's results
+// as name=value lines.
 Subcommand checkSubcommand();
 
 // select IN.ktn [--rail N] [--csv] [--method M] (selectcommand.cpp): every

@@ -4,6 +4,7 @@
 #include "core/app/session.h"
 #include "core/calc/calculate.h"
 #include "core/calc/checkratios.h"
+#include "core/calc/train.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/textfile.h"
 
@@ -19,6 +20,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -285,6 +287,75 @@ INSTANTIATE_TEST_SUITE_P(
                u"3 行目：行が 1 MB（1048576 バイト）を超えています"_s}),
     [](const ::testing::TestParamInfo<BadRow> &info) { return info.param.name; });
 // clang-format on
+
+// The train of moving loads: its four columns echoed among the inputs, its
+// results after today's columns and before error, always present (crane 1's
+// two wheels a apart without a train), each as the engine works the train
+// out on the row's case; a bad train is its row's error, naming the column.
+TEST_F(BatchCommandTest, TrainColumnsWithOneAndTwoCranes)
+{
+    const CliRun run =
+        batch("G,g,W,L,l,a,b,Ci,lb,girder,rail,wheel_offsets,crane2_P,crane2_offsets,crane_gap\n"
+              "40,5,100,6,20,3,1,0.2,6,0,0,,,,\n"
+              "40,5,100,6,20,3,1,0.2,6,0,0,０ 0.8 3.8 4.6,,,\n"
+              "40,5,100,6,20,3,1,0.2,6,0,0,0 0.8 3.8 4.6,42,0 1.1,０．９\n"
+              "40,5,100,6,20,3,1,0.2,6,0,0,,42,,1\n"
+              "40,5,100,6,20,3,1,0.2,6,0,0,0 3.5,,,\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 5u);
+
+    const QStringList header = QString::fromUtf8(run.out.left(run.out.indexOf('\n'))).split(u',');
+    const qsizetype first = header.indexOf(u"train_P1"_s);
+    EXPECT_EQ(header.mid(first, trainResultNames().size()), trainResultNames());
+    EXPECT_EQ(header.at(first - 1), u"shear_judgement"_s);
+    EXPECT_EQ(header.at(first + trainResultNames().size()), u"error"_s);
+    EXPECT_LT(header.indexOf(u"crane_gap"_s), header.indexOf(u"girder_weight"_s));
+
+    const TrainTexts texts[] = {
+        {}, {u"0 0.8 3.8 4.6"_s, {}, {}, {}}, {u"0 0.8 3.8 4.6"_s, u"42"_s, u"0 1.1"_s, u"0.9"_s}};
+    for (std::size_t r = 0; r < std::size(texts); ++r) {
+        SCOPED_TRACE(r);
+        const Row &row = rows[r];
+        EXPECT_EQ(row.at(u"error"_s), QString());
+        EXPECT_EQ(row.at(u"wheel_offsets"_s), texts[r].crane1Offsets);
+        EXPECT_EQ(row.at(u"crane2_P"_s), texts[r].crane2Load);
+        EXPECT_EQ(row.at(u"crane_gap"_s), texts[r].craneGap);
+        const Session s = engineSession(projectCase(0, 0));
+        const TrainOutcome engine =
+            calculateTrain(parseTrainTexts(texts[r]).input, s.designCase, s.main.wheelLoadFromTable);
+        ASSERT_TRUE(engine.succeeded);
+        for (const auto &[name, text] : trainResultTexts(engine.results))
+            EXPECT_EQ(row.at(name), text) << name.toStdString();
+        expectEngineResults(row, s);
+    }
+    // The one crane of two wheels is the window's own.
+    EXPECT_EQ(rows[0].at(u"train_Mmax"_s), rows[0].at(u"Mmax"_s));
+    EXPECT_EQ(rows[0].at(u"train_Rmax"_s), rows[0].at(u"Rmax"_s));
+    EXPECT_EQ(rows[2].at(u"train_P1"_s), u"29.94"_s);
+
+    EXPECT_EQ(rows[3].at(u"error"_s),
+              u"未記入のものがあります（クレーン2の車輪位置（crane2_offsets 列）：未記入です"
+              u"（クレーン2は P2、車輪位置、c をそろえて入力します））"_s);
+    EXPECT_EQ(rows[4].at(u"error"_s),
+              u"入力に誤りがあります（クレーン1の車輪位置（wheel_offsets 列）：2 個の車輪は"
+              u"サドルのホイルベース a だけ離します（3.5 m、a=3 m））"_s);
+    for (const Row &bad : {rows[3], rows[4]})
+        for (const QString &name : {u"Mmax"_s, u"train_Mmax"_s, u"train_shear_judgement"_s})
+            EXPECT_TRUE(bad.at(name).isEmpty()) << name.toStdString();
+}
+
+// Crane 2's load goes with its offsets and the gap: a table with the one
+// column and without the others names them in every row.
+TEST_F(BatchCommandTest, Crane2LoadWithoutItsOtherColumnsIsTheErrorOfEveryRow)
+{
+    const CliRun run = batch("G,g,W,L,l,a,b,Ci,lb,girder,rail,crane2_P\n40,5,100,6,20,3,1,0.2,6,0,0,\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<Row> rows = outputRows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at(u"error"_s), u"列「crane2_offsets」がありません（crane2_P 列とそろえます）、"
+                                      u"列「crane_gap」がありません（crane2_P 列とそろえます）"_s);
+}
 
 // Calculate's refusals are the errors of their rows, on one line, a
 // coefficient named by its column; full-width digits, point and minus are

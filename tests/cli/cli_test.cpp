@@ -7,6 +7,7 @@
 #include "core/calc/calculate.h"
 #include "core/calc/checkratios.h"
 #include "core/calc/numbers.h"
+#include "core/calc/train.h"
 #include "core/project/projectfile.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/referencelists.h"
@@ -473,7 +474,8 @@ TEST_F(CalcCommandTest, UsageErrorNamesTheCommandLine)
     const CliRun run = runCli({"calc"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(
-        run.err.contains(QStringLiteral("karteno-cli calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn]")))
+        run.err.contains(QStringLiteral("karteno-cli calc IN.ktn [--girder N] [--rail N] [--wheels X] "
+                                        "[--crane2-load P2 --crane2-wheels X --crane-gap C] [-o OUT.ktn]")))
         << run.err.toStdString();
 }
 
@@ -560,15 +562,21 @@ TEST_F(CheckCommandTest, PrintsTheChecksOfTheCalculatedCase)
         EXPECT_EQ(printed[QString::fromUtf8(name)], QString::fromUtf8(value)) << name;
     EXPECT_EQ(printed[QStringLiteral("tau_old")], exampleTexts({Result::tau}));
 
-    // The width-thickness ratios come last, unrounded: b/tf = 10/1.7 and
-    // d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4 times √(20500/23.5).
-    const QStringList last =
-        QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts).mid(printed.size() - 5);
-    EXPECT_EQ(last, (QStringList{QStringLiteral("flange_bt=5.88235294117647"),
-                                 QStringLiteral("flange_bt_limit=15.6537671354826"),
-                                 QStringLiteral("web_dt=49.0909090909091"),
-                                 QStringLiteral("web_dt_limit=70.8849832550155"),
-                                 QStringLiteral("judgement_width_thickness=OK")}));
+    // The width-thickness ratios come last of today's checks, unrounded:
+    // b/tf = 10/1.7 and d/tw = (60 − 3.4 − 2.6)/1.1 against 0.53 and 2.4
+    // times √(20500/23.5); the train's lines follow them.
+    const QStringList printedLines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype trainLines = trainResultNames().size();
+    EXPECT_EQ(printedLines.mid(printedLines.size() - trainLines - 5, 5),
+              (QStringList{QStringLiteral("flange_bt=5.88235294117647"),
+                           QStringLiteral("flange_bt_limit=15.6537671354826"),
+                           QStringLiteral("web_dt=49.0909090909091"),
+                           QStringLiteral("web_dt_limit=70.8849832550155"),
+                           QStringLiteral("judgement_width_thickness=OK")}));
+    QStringList trainNames;
+    for (const QString &line : printedLines.mid(printedLines.size() - trainLines))
+        trainNames.append(line.section(u'=', 0, 0));
+    EXPECT_EQ(trainNames, trainResultNames());
 
     // ratio_old is check 7's own ratio as Calculate stored it.
     Session session;
@@ -912,7 +920,8 @@ TEST_P(ProgramOptionTest, AnswersAndEnds)
     EXPECT_TRUE(run.err.contains(GetParam().err)) << run.err.toStdString();
 }
 
-const QString calcUsage = QStringLiteral("  karteno-cli calc IN.ktn [--girder N] [--rail N] [-o OUT.ktn]\n");
+const QString calcUsage = QStringLiteral("  karteno-cli calc IN.ktn [--girder N] [--rail N] [--wheels X] "
+                                         "[--crane2-load P2 --crane2-wheels X --crane-gap C] [-o OUT.ktn]\n");
 const QString version = QStringLiteral("karteno-cli " KARTENO_VERSION "\n");
 
 // clang-format off

@@ -23,10 +23,14 @@ using testsupport::CliRun;
 
 // What follows "usage: karteno-cli NAME" in every usage error.
 const std::map<QString, QString> synopses{
-    {u"calc"_s, u"IN.ktn [--girder N] [--rail N] [-o OUT.ktn]"_s},
-    {u"params"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s},
-    {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] [--current] (--txt OUT.txt | --pdf OUT.pdf)"_s},
-    {u"check"_s, u"IN.ktn [--calc] [--girder N] [--rail N]"_s},
+    {u"calc"_s,
+     u"IN.ktn [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C] [-o OUT.ktn]"_s},
+    {u"params"_s,
+     u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]"_s},
+    {u"report"_s, u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X "
+                  u"--crane-gap C] [--current] [--moving-loads] (--txt OUT.txt | --pdf OUT.pdf)"_s},
+    {u"check"_s,
+     u"IN.ktn [--calc] [--girder N] [--rail N] [--wheels X] [--crane2-load P2 --crane2-wheels X --crane-gap C]"_s},
     {u"select"_s, u"IN.ktn [--rail N] [--csv] [--method old|notification|aij2005]"_s},
     {u"batch"_s, u"CASES.csv [-o RESULTS.csv] (--help lists the columns)"_s},
 };
@@ -93,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageError{"CalcMissingOutput",      {"calc", "case.ktn", "-o"},                                            u"-o needs a file name"_s},
         UsageError{"CalcTwoProjects",        {"calc", "case.ktn", "case.ktn"},                                      u"only one project file may be given"_s},
         UsageError{"CalcNoProject",          {"calc", "--rail", "0"},                                               u"no project file given"_s},
+        UsageError{"CalcWheelsTwice",        {"calc", "case.ktn", "--wheels", "0 3", "--wheels", ""},               u"--wheels given twice"_s},
+        UsageError{"CalcMissingGap",         {"calc", "case.ktn", "--crane2-load", "40", "--crane-gap"},            u"--crane-gap needs a value"_s},
         UsageError{"ParamsRailTwice",        {"params", "case.ktn", "--rail", "0", "--rail", "1"},                  u"--rail given twice"_s},
         UsageError{"ParamsCalcTwice",        {"params", "case.ktn", "--calc", "--calc"},                            u"--calc given twice"_s},
         UsageError{"ParamsPlusSign",         {"params", "case.ktn", "--rail", "+1"},                                notAnEntryNumber("--rail", "+1")},

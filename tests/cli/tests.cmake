@@ -1,6 +1,7 @@
 # karteno-cli run as a process.
 karteno_gtest(cli_tests
   ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/traincli_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cli_posix_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cli_windows_test.cpp)
 target_compile_definitions(cli_tests PRIVATE KARTENO_CLI="${KARTENO_TEST_ROOT}$<TARGET_FILE:karteno-cli>"

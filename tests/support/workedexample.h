@@ -27,6 +27,7 @@
 #include "core/refdata/dataeditor.h"
 #include "core/report/currentpage.h"
 #include "core/report/reportparameters.h"
+#include "core/report/trainpage.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -250,6 +251,13 @@ inline const ReportParameters &workedExampleSheet()
 inline std::vector<GeneratedPage> appendixPages(const Session &s)
 {
     return currentChecksPages(s, buildReportParameters(s, fixedMidnight, japaneseLocale));
+}
+
+// The appendix of the train of a session's sheet, from page 3, with the
+// title and date line of its parameters at the fixed clock.
+inline std::vector<GeneratedPage> trainAppendixPages(const Session &s, int firstPage = pagesPerLayout + 1)
+{
+    return trainPages(s, buildReportParameters(s, fixedMidnight, japaneseLocale), firstPage);
 }
 
 // The worked example with every optional line of the sheet written (table

@@ -42,12 +42,16 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
     Session copy = session;
     try {
         pickGirderFromList(copy.lists, copy.main, copy.designCase, entry);
-        if (const CalculateResult result = runCalculate(copy); !result) {
+        const CalculateResult result = runCalculate(copy);
+        if (!result) {
             row.calculateFailure = calculateFailureMessage(result.failure);
             row.failure = row.calculateFailure->oneLine();
             return row;
         }
         row.ratios = checkRatios(copy.main, copy.designCase);
+        if (result.train)
+            row.train = TrainJudgements{result.train->deflectionPasses, result.train->bendingPasses,
+                                        result.train->shearPasses};
         row.buckling = copy.designCase[Slot::bucklingLength] > copy.designCase[Slot::maxlb];
         row.fb = row.buckling ? copy.designCase[Slot::fb] : copy.designCase[Slot::ft];
         if (method != BendingMethod::old)
@@ -55,6 +59,7 @@ SectionRow calculatedRow(const Session &session, int entry, BendingMethod method
     } catch (const Failure &failure) {
         row.ratios.reset();
         row.widthThicknessPasses.reset();
+        row.train.reset();
         row.failure = failure.message();
     }
     return row;
@@ -84,7 +89,20 @@ QString SectionRow::note() const
 {
     if (!failure.isEmpty())
         return failure;
-    return widthThicknessPasses == false ? widthThicknessExceededMessage : QString();
+    QStringList notes;
+    if (widthThicknessPasses == false)
+        notes.append(widthThicknessExceededMessage);
+    if (train && !train->passes()) {
+        QStringList failed;
+        if (!train->deflection)
+            failed.append(u"たわみ"_s);
+        if (!train->bending)
+            failed.append(u"曲げ"_s);
+        if (!train->shear)
+            failed.append(u"せん断"_s);
+        notes.append(u"移動荷重：%1が NG"_s.arg(failed.join(u'・')));
+    }
+    return notes.join(u'　');
 }
 
 bool SectionSelection::everyEntryFailed() const

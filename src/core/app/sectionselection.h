@@ -21,6 +21,15 @@ inline constexpr BendingMethod bendingMethods[] = {BendingMethod::old, BendingMe
 std::optional<BendingMethod> bendingMethodNamed(const QString &name);
 QString bendingMethodName(BendingMethod method);
 
+// The three judgements of the train of moving loads on one girder.
+struct TrainJudgements {
+    bool deflection = false;
+    bool bending = false;
+    bool shear = false;
+
+    bool passes() const { return deflection && bending && shear; }
+};
+
 // One girder of the list, picked and calculated with the inputs as they stand.
 struct SectionRow {
     int entry = -1; // the girder's position in the list (from 0)
@@ -39,10 +48,18 @@ struct SectionRow {
     // keep within their width-thickness limits (a section beyond them is NG);
     // nothing under check 7's own method, whose judgements are the original's.
     std::optional<bool> widthThicknessPasses;
+    // With a train of moving loads set: its judgements on this girder (a
+    // girder it fails is NG); nothing without a train.
+    std::optional<TrainJudgements> train;
 
-    bool passes() const { return ratios && ratios->passes() && widthThicknessPasses.value_or(true); }
-    // What the row's remark says: why it has no results, or that a plate is
-    // beyond its width-thickness limit; empty otherwise.
+    bool passes() const
+    {
+        return ratios && ratios->passes() && widthThicknessPasses.value_or(true) &&
+               (!train || train->passes());
+    }
+    // What the row's remark says: why it has no results, that a plate is
+    // beyond its width-thickness limit, and which of the train's judgements
+    // are NG ("移動荷重：たわみ・曲げが NG"); empty otherwise.
     QString note() const;
 };
 
@@ -61,7 +78,9 @@ struct SectionSelection {
 // session holds them (pickGirderFromList): no file is read, and the time
 // grows with the number of girders alone. With another method than `old` the
 // bending ratio and its judgement are those of that method's fb, and a
-// section beyond a width-thickness limit does not pass.
+// section beyond a width-thickness limit does not pass. With a train set,
+// Calculate works it out on each girder, and a girder passes only when its
+// three judgements pass too.
 SectionSelection selectSections(const Session &session, BendingMethod method = BendingMethod::old);
 
 } // namespace karteno

@@ -32,6 +32,8 @@ CalculateResult runCalculate(Session &session)
     const CalculateResult result =
         runCalculate(session.main, session.designCase, session.lists.coefficientList);
     session.lastCalculateFailed = !result.succeeded;
+    if (result)
+        session.calculatedTrain = session.main.train;
     return result;
 }
 

@@ -32,6 +32,11 @@ struct Session {
     // the words of the stale results' notice and of the print question
     // depend on it.
     bool lastCalculateFailed = false;
+    // The train of moving loads of the results shown: the state's train as
+    // the last successful Calculate worked it out, or as Open read it. A
+    // train changed since is an input changed: the results are not current
+    // (core/report/resultsmatch.h) until Calculate runs again. New forgets it.
+    TrainInput calculatedTrain;
 };
 
 // Start-up without windows: records the start directory, empties the input
@@ -43,7 +48,8 @@ struct Session {
 QStringList startUp(Session &session, const QString &currentDirectory);
 
 // Runs the Calculate command on the session: where it failed, or success,
-// which lastCalculateFailed then tells.
+// which lastCalculateFailed then tells; on success the state's train is the
+// calculated one.
 CalculateResult runCalculate(Session &session);
 
 // The same, telling only whether it succeeded.

@@ -130,8 +130,12 @@ public:
         seismic();
         deflection();
         stresses();
+        movingLoads();
         dimensionTexts();
     }
+
+    // The train's results, when the state holds a train.
+    std::optional<TrainResults> &trainResults() { return train_; }
 
 private:
     long double v(Slot slot) const { return dc_[slot]; }
@@ -543,6 +547,23 @@ private:
         s_.result(Result::shearJudgement) = judgement(shearPasses);
     }
 
+    // The train of moving loads, on the checks just made; a train they
+    // cannot take fails the run as an input does.
+    void movingLoads()
+    {
+        if (!s_.train.isSet())
+            return;
+        TrainOutcome outcome = calculateTrain(s_.train, dc_, s_.wheelLoadFromTable);
+        if (!outcome) {
+            CalculateFailure failure;
+            failure.kind = CalculateFailureKind::train;
+            failure.field = mainWindowField(outcome.failure.field);
+            failure.train = outcome.failure;
+            throw CalculateStop{failure};
+        }
+        train_ = std::move(outcome.results);
+    }
+
     void dimensionTexts()
     {
         const QString metre = QStringLiteral("m");
@@ -557,6 +578,7 @@ private:
     MainState &s_;
     DesignCase &dc_;
     const QStringList &coefficients_;
+    std::optional<TrainResults> train_;
 };
 
 } // namespace
@@ -589,10 +611,11 @@ void applyGirderName(MainState &state, DesignCase &designCase, const QString &na
 CalculateResult runCalculate(MainState &state, DesignCase &designCase, const QStringList &coefficientList)
 {
     try {
-        Calculation(state, designCase, coefficientList).run();
-        return {};
+        Calculation calculation(state, designCase, coefficientList);
+        calculation.run();
+        return {true, {}, std::move(calculation.trainResults())};
     } catch (const CalculateStop &stopped) {
-        return {false, stopped.failure};
+        return {false, stopped.failure, std::nullopt};
     }
 }
 
@@ -639,6 +662,7 @@ bool showsJudgements(const MainState &state)
 QString calculateFailureHeading(const CalculateFailure &failure)
 {
     switch (failure.kind) {
+    case CalculateFailureKind::train: return trainFailureHeading(failure.train);
     case CalculateFailureKind::notPositive:
     case CalculateFailureKind::negative:
     case CalculateFailureKind::hookBeyondHalfSpan:
@@ -696,6 +720,7 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
         return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
                valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
                u" kN）"_s;
+    case CalculateFailureKind::train: return trainFailureText(failure.train);
     }
     return {};
 }

@@ -4,9 +4,12 @@
 #include "core/calc/failure.h"
 #include "core/calc/fieldnames.h"
 #include "core/calc/mainstate.h"
+#include "core/calc/train.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace karteno {
 
@@ -30,6 +33,9 @@ enum class CalculateFailureKind {
     wheelLoadAboveHalf,    // the table's P (value) > (G + Q) / 2 (limit): Pb would be negative
     wheelLoadBelowQuarter, // the table's P (value) < (G + Q) / 4 (limit): Pb would exceed P
     impactBelowOne,        // the impact factor (value) < 1
+    // After checks 1 to 7, the train of moving loads that the state holds
+    // cannot be worked out: train says why.
+    train,
 };
 
 // Where a Calculate failed: the field that caused it, so that the window can
@@ -51,6 +57,9 @@ struct CalculateFailure {
     // The refusals: the value refused and the limit it passed, as the kind says.
     double value = 0.0;
     double limit = 0.0;
+    // train: the train's failure; field is then the main window's field it
+    // names (L, a or P), none for a field of the window 移動荷重.
+    TrainFailure train = {};
 
     bool operator==(const CalculateFailure &) const = default;
 };
@@ -59,6 +68,9 @@ struct CalculateFailure {
 struct CalculateResult {
     bool succeeded = true;
     CalculateFailure failure; // meaningful only when !succeeded
+    // The train's results, when the state holds a train and Calculate
+    // succeeded.
+    std::optional<TrainResults> train;
 
     explicit operator bool() const { return succeeded; }
 };
@@ -67,8 +79,10 @@ struct CalculateResult {
 // design case, refuses an empty field that the checks need or a value they
 // cannot take, reads coefficient lines 0 to 5 and refuses those the checks
 // cannot take, runs checks 1 to 7 writing each rounded result into its field,
-// sets the signs and judgements, and leaves the four dimension texts for the
-// diagram in state.dimensionTexts. The first failure ends it; what was
+// sets the signs and judgements, works out the train of moving loads when
+// the state holds one (calculateTrain; a train it refuses fails the run),
+// and leaves the four dimension texts for the diagram in
+// state.dimensionTexts. The first failure ends it; what was
 // written before stays (a refusal writes nothing beyond what reading the
 // inputs writes: the girder's web text, height and thickness, the hoist
 // weight's field and the inputs' slots). The caller shows
@@ -80,7 +94,7 @@ bool calculate(MainState &state, DesignCase &designCase, const QStringList &coef
 
 // The first line of a failure's message: "入力に誤りがあります" for a value the
 // checks cannot take, "未記入のものがあります" for an empty field and every
-// other failure.
+// other failure; a train's failure has its own (trainFailureHeading).
 QString calculateFailureHeading(const CalculateFailure &failure);
 
 // The second line, which the status line shows too, naming the field as
@@ -102,7 +116,8 @@ QString calculateFailureHeading(const CalculateFailure &failure);
 //   最大車輪圧 P：(G+Q)/2 より大きいため Pb が負になります（P=80 kN、(G+Q)/2=72.5 kN）
 //   最大車輪圧 P：(G+Q)/4 より小さいため Pb が P を超えます（P=30 kN、(G+Q)/4=36.25 kN）
 //   衝撃係数：1 以上にします（0.9、係数ファイルの 1 行目）
-// The failing text is quoted as failure messages quote texts (quotedText).
+// and a train's failure as trainFailureText writes it. The failing text is quoted as failure messages quote
+// texts (quotedText).
 QString calculateFailureText(const CalculateFailure &failure, const QString &coefficientPlace = {});
 
 // Both lines.

@@ -84,6 +84,7 @@ void startNewProject(Session &session)
     clearResultFields(session.main);
     session.projectFileName.clear();
     session.lastCalculateFailed = false;
+    session.calculatedTrain = {};
     markProjectUnmodified(session);
 }
 
@@ -92,6 +93,7 @@ void projectOpened(Session &session, const QString &path)
     session.main.girderWebText = webTextOf(session.main.girderPick.text);
     session.projectFileName = path;
     session.lastCalculateFailed = false;
+    session.calculatedTrain = session.main.train;
     markProjectUnmodified(session);
 }
 

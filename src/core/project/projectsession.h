@@ -35,12 +35,13 @@ QString projectFolder(const Session &session);
 
 // New on the session: empty inputs and result fields (a new project carries
 // no results of the last one), no picks, the check box off, the girder web text empty,
-// no project file, nothing modified, no failed Calculate. The design case stays.
+// no project file, nothing modified, no failed Calculate, no train. The design case stays.
 void startNewProject(Session &session);
 
 // Open's step after the file was read: the girder web text shows the web of the girder
 // that the file picks (nothing when it picks none), the path becomes the
-// project file, nothing is modified, no Calculate has failed.
+// project file, nothing is modified, no Calculate has failed, and the results are
+// those of the file's train.
 void projectOpened(Session &session, const QString &path);
 
 // Save's step after the file was written: the path is the project file and

@@ -2,6 +2,7 @@
 
 #include "core/calc/failure.h"
 #include "core/calc/numbers.h"
+#include "core/report/appendixpage.h"
 
 #include <initializer_list>
 
@@ -10,22 +11,8 @@ using namespace Qt::StringLiterals;
 namespace karteno {
 namespace {
 
-// Places, in mm. A step of 5 mm keeps every line on a line of its own in the
-// plain-text grid (6 lines per inch, 4.23 mm).
-constexpr int lineStep = 5;
-constexpr int sectionGap = 2;
-constexpr int headingLeft = 25;
-constexpr int lineLeft = 30;
-constexpr int formulaLeft = 35;
-constexpr int continuedLeft = 40;
-constexpr int lineWidth = 170;
-// The title of the sheet beside the page's heading, and the date line where
-// page 2 has it.
-constexpr int sheetTitleTop = 16;
-constexpr int sheetTitleLeft = 115;
-constexpr int dateLineTop = 260;
-constexpr int dateLineLeft = 125;
-constexpr int headerWidth = 80;
+using namespace appendixplace;
+
 // The comparison table's columns.
 constexpr int tableValueLeft = 95;
 constexpr int tableRatioLeft = 128;
@@ -55,41 +42,6 @@ QString shown(const CheckNumber &number)
     return readingText(number);
 }
 
-// The texts of a page from the top down.
-class PageWriter {
-public:
-    // `sections` is the number of the last section of the pages before.
-    PageWriter(int top, int sections) : top_(top), sections_(sections) {}
-
-    // A text at the current line, which then moves one step down.
-    void line(int left, const QString &text, int pointSize = 10)
-    {
-        cell(left, text, pointSize);
-        top_ += lineStep;
-    }
-    // A text at the current line, which stays.
-    void cell(int left, const QString &text, int pointSize = 10, int width = lineWidth)
-    {
-        if (!text.isEmpty())
-            page_.texts.push_back({top_, left, width, text, pointSize, false});
-    }
-    // The heading of the next section, numbered "(1)", "(2)" ... down the
-    // appendix.
-    void section(const QString &title)
-    {
-        top_ += sectionGap;
-        line(headingLeft, u"(%1) %2"_s.arg(++sections_).arg(title));
-    }
-    void at(int top) { top_ = top; }
-    int sections() const { return sections_; }
-    GeneratedPage page() const { return page_; }
-
-private:
-    int top_;
-    int sections_;
-    GeneratedPage page_;
-};
-
 // What the appendix takes from the rest of the sheet.
 struct SheetContext {
     QString title;         // cr17: "　：" and the title, or empty
@@ -103,20 +55,12 @@ struct SheetContext {
 // The heading of a page with the sheet's title beside it.
 void heading(PageWriter &out, const QString &pageTitle, const SheetContext &sheet)
 {
-    out.at(15);
-    out.cell(20, pageTitle, 12);
-    out.at(sheetTitleTop);
-    out.cell(sheetTitleLeft, sheet.title, 10, headerWidth);
-    out.at(23);
+    appendixHeading(out, pageTitle, sheet.title);
 }
 
 GeneratedPage finished(PageWriter &out, const SheetContext &sheet, int pageNumber)
 {
-    out.at(dateLineTop);
-    out.cell(dateLineLeft, sheet.dateLine, 10, headerWidth);
-    out.at(280);
-    out.line(107, QString::number(pageNumber));
-    return out.page();
+    return finishedAppendixPage(out, sheet.dateLine, pageNumber);
 }
 
 void introduction(PageWriter &out)
@@ -454,20 +398,20 @@ std::vector<GeneratedPage> currentChecksPages(const Session &session, const Repo
 }
 
 GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
-                        const std::vector<GeneratedPage> *currentChecks)
+                        const std::vector<GeneratedPage> *appendix)
 {
-    if (currentChecks && page >= currentChecksFirstPage && page <= currentChecksLastPage)
-        return currentChecks->at(static_cast<std::size_t>(page - currentChecksFirstPage));
+    const int after = page - pagesPerLayout - 1;
+    if (appendix && after >= 0 && after < static_cast<int>(appendix->size()))
+        return appendix->at(static_cast<std::size_t>(after));
     return generatePage(layout, page, parameters);
 }
 
 std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
-                                      const std::vector<GeneratedPage> *currentChecks, int fromPage,
-                                      int toPage)
+                                      const std::vector<GeneratedPage> *appendix, int fromPage, int toPage)
 {
     std::vector<GeneratedPage> pages;
     for (int page = fromPage; page <= toPage; ++page)
-        pages.push_back(sheetPage(layout, page, parameters, currentChecks));
+        pages.push_back(sheetPage(layout, page, parameters, appendix));
     return pages;
 }
 

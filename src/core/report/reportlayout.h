@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc/train.h"
 #include "core/report/reportparameters.h"
 
 #include <QRectF>
@@ -86,9 +87,19 @@ struct PlacedPicture {
     QRectF box; // mm, the box of the layout
 };
 
+// The train of moving loads at the place of its largest moment, drawn from
+// its results (paint/report/trainpicture.h) into its box, scaled to fit
+// inside with its aspect ratio kept, from the top-left corner.
+struct PlacedTrainPicture {
+    QRectF box; // mm
+    TrainResults results;
+    double girderSpan = 0.0; // L, m
+};
+
 struct GeneratedPage {
     std::vector<PlacedText> texts;
     std::vector<PlacedPicture> pictures;
+    std::vector<PlacedTrainPicture> trainPictures;
 };
 
 // Page numbers count from 1. Throws Failure for a page the layout lacks.

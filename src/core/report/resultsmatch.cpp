@@ -2,7 +2,9 @@
 
 #include "core/app/sessionmarks.h"
 #include "core/calc/calculate.h"
+#include "core/report/reportlayout.h"
 #include "core/report/reportparameters.h"
+#include "core/report/trainpage.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,15 +17,29 @@ namespace {
 struct PrintedSheet {
     LayoutChoice layout;
     ReportParameters parameters;
+    QStringList trainAppendix; // the texts of 付録 移動荷重, when a train is set
 
     bool operator==(const PrintedSheet &) const = default;
 };
+
+QStringList textsOf(const std::vector<GeneratedPage> &pages)
+{
+    QStringList texts;
+    for (const GeneratedPage &page : pages)
+        for (const PlacedText &text : page.texts)
+            texts.append(text.text);
+    return texts;
+}
 
 PrintedSheet printedSheet(const Session &session)
 {
     static const QDateTime fixedClock(QDate(2000, 1, 1), QTime(0, 0));
     static const QLocale fixedLocale = QLocale::c();
-    return {chooseLayout(session.designCase), buildReportParameters(session, fixedClock, fixedLocale)};
+    PrintedSheet sheet{
+        chooseLayout(session.designCase), buildReportParameters(session, fixedClock, fixedLocale), {}};
+    if (printsTrainPages(session))
+        sheet.trainAppendix = textsOf(trainPages(session, sheet.parameters, pagesPerLayout + 1));
+    return sheet;
 }
 
 // The window shows the state of the main window but for its size and the
@@ -40,8 +56,11 @@ enum class Compared { sheet, windowAndSheet };
 
 bool matchesInputs(const Session &session, Compared compared)
 {
+    // A train changed since the results were calculated is an input changed.
+    if (session.main.train != session.calculatedTrain)
+        return false;
     Session calculated = session;
-    if (!calculate(calculated.main, calculated.designCase, calculated.lists.coefficientList))
+    if (!calculate(calculated))
         return false;
     if (compared == Compared::windowAndSheet && !showsTheSame(calculated.main, session.main))
         return false;

@@ -9,11 +9,13 @@ namespace karteno {
 // printing and of the command line's sheet. A Calculate now, on copies of the
 // state and the design case with today's coefficient list, must succeed and
 // change nothing that is compared; the girder's and rail's values are the
-// session's own (no pick runs again).
+// session's own (no pick runs again). The train of moving loads is an input:
+// it must be the one the results were calculated with (calculatedTrain), and
+// a train that cannot be worked out fails that Calculate.
 
 // Nothing the sheet prints would change: its texts but the date, and its
-// layout. Pages 3 and 4 are worked out from values that pages 1 and 2
-// print.
+// layout, with the appendix of the train when a train is set. Pages 3 and 4
+// are worked out from values that pages 1 and 2 print.
 bool sheetMatchesInputs(const Session &session);
 
 // Nothing the main window shows (its fields, result fields, picks, check box

@@ -6,6 +6,19 @@
 using namespace Qt::StringLiterals;
 
 namespace karteno {
+namespace {
+
+// Whether the results of checks 1 to 7 belong to the inputs, whatever train
+// the session holds.
+bool checksMatchInputs(const Session &session)
+{
+    Session withoutTrain = session;
+    withoutTrain.main.train = {};
+    withoutTrain.calculatedTrain = {};
+    return resultsMatchInputs(withoutTrain);
+}
+
+} // namespace
 
 TrainStatus trainStatus(const Session &session, const TrainInput &train)
 {
@@ -13,7 +26,7 @@ TrainStatus trainStatus(const Session &session, const TrainInput &train)
     if (!showsResults(session.main))
         return {notCalculated, {}};
     TrainOutcome outcome = calculateTrain(train, session.designCase, session.main.wheelLoadFromTable);
-    if (!resultsMatchInputs(session))
+    if (!checksMatchInputs(session))
         return {stale, std::move(outcome)};
     return {outcome ? shown : refused, std::move(outcome)};
 }

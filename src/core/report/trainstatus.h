@@ -19,7 +19,8 @@ struct TrainStatus {
     enum class State {
         shown,         // outcome holds the results
         notCalculated, // the result area shows no calculation (before 計算, after クリア or 新規作成)
-        stale,         // the results shown do not belong to the inputs (changed since, or 計算 failed)
+        stale,         // the results of checks 1 to 7 shown do not belong to the inputs (changed since,
+                       // or 計算 failed); the train shown is worked out whatever train the session holds
         refused,       // the train cannot be worked out on the calculation: outcome.failure says why
     };
     State state = State::notCalculated;

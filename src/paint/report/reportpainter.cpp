@@ -4,6 +4,7 @@
 #include "core/refdata/safefile.h"
 #include "paint/app/fonts.h"
 #include "paint/report/reportpictures.h"
+#include "paint/report/trainpicture.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,6 +12,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,26 @@ struct DeviceScale {
     qreal y;
 };
 
+// The train of moving loads in its box: drawn as the window draws it, in
+// units of its own at this width, then scaled to fit inside the box.
+void paintTrainPicture(QPainter &painter, const DeviceScale &scale, const PlacedTrainPicture &picture)
+{
+    constexpr qreal drawnWidth = 560;
+    constexpr int labelPixels = 12;
+    QFont font = sheetFont(10);
+    font.setPixelSize(labelPixels);
+    const qreal drawnHeight = trainPictureHeight(QFontMetricsF(font));
+    const QRectF box = scale.rect(picture.box);
+    const qreal factor = std::min(box.width() / drawnWidth, box.height() / drawnHeight);
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(factor, factor);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawTrainPicture(painter, QRectF(0, 0, drawnWidth, drawnHeight), picture.results, picture.girderSpan);
+    painter.restore();
+}
+
 } // namespace
 
 QRectF printableAreaMm(const QPaintDevice &device)
@@ -70,6 +93,8 @@ void paintGeneratedPage(QPainter &painter, const GeneratedPage &page)
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const PlacedPicture &picture : page.pictures)
         painter.drawImage(scale.rect(pictureRect(picture)), reportPictureImage(picture.picture));
+    for (const PlacedTrainPicture &picture : page.trainPictures)
+        paintTrainPicture(painter, scale, picture);
     painter.setPen(Qt::black);
     for (const PlacedText &text : page.texts) {
         const QFont font = sheetFont(text.pointSize, text.underlined);

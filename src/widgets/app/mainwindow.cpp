@@ -455,10 +455,18 @@ bool MainWindow::calculateAndShow()
 // After the message: the field that caused the failure has the focus and a
 // red frame, and the status line names it with its text (the message's
 // second line). A coefficient line is the data editor's: the status line
-// alone names it.
+// alone names it. A field of the train, but for the main window's L, a and
+// P, is the window 移動荷重's.
 void MainWindow::pointAtFailedField(const CalculateFailure &failure)
 {
     showStatus(calculateFailureText(failure));
+    if (failure.kind == CalculateFailureKind::train && failure.field.isNone() &&
+        failure.train.field != TrainField::none) {
+        // A field of the train's own window: the window opens on it.
+        showSecondary(trainWindow_);
+        trainWindow_->pointAtFailedField(failure.train.field);
+        return;
+    }
     QWidget *control = mainWindowControl(failure.field);
     if (!control || !control->isVisible())
         return;

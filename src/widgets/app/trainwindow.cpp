@@ -449,6 +449,12 @@ void TrainWindow::applyAndHide()
         hide();
 }
 
+void TrainWindow::pointAtFailedField(TrainField which)
+{
+    refresh();
+    pointAtField(which);
+}
+
 void TrainWindow::pointAtField(TrainField which)
 {
     const auto found = fields_.find(which);

@@ -44,6 +44,10 @@ public:
     bool apply();
     void applyAndHide();
 
+    // After 計算 refused the main window's train: its field gets the focus
+    // and a red frame (the window is shown by the caller).
+    void pointAtFailedField(TrainField which);
+
     // The texts of the four fields.
     TrainTexts texts() const;
     QLineEdit *field(TrainField field) const { return fields_.at(field); }

@@ -17,9 +17,10 @@ namespace {
 class QtReportWindows : public ReportWindows {
 public:
     std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer, const Layout &,
-                                                        const QString &folder) override
+                                                        const QString &folder,
+                                                        const TrainAppendixOffer &train) override
     {
-        TOutputOptionsDialog dialog(printer, pagesPerLayout, parent, folder);
+        TOutputOptionsDialog dialog(printer, pagesPerLayout, parent, folder, train);
         if (lastChoices_)
             dialog.restoreChoices(*lastChoices_);
         if (dialog.exec() != QDialog::Accepted)
@@ -111,25 +112,45 @@ void saveReportFile(const QString &fileName, ReportFileFormat format, const std:
         writeReportPdf(fileName, pages, 1, {}, projectTitle);
 }
 
+namespace {
+
+// The pages after the layout's that the answer of the dialog prints.
+std::vector<GeneratedPage> appendixOf(const ReportOutputOptions &options,
+                                      const std::vector<GeneratedPage> *currentChecksPages,
+                                      const TrainAppendix *train)
+{
+    std::vector<GeneratedPage> appendix;
+    if (options.currentChecksPage && currentChecksPages)
+        appendix = *currentChecksPages;
+    if (train && train->pages && (train->offer.always || options.trainPage)) {
+        const std::vector<GeneratedPage> trainPages =
+            train->pages(pagesPerLayout + 1 + static_cast<int>(appendix.size()));
+        appendix.insert(appendix.end(), trainPages.begin(), trainPages.end());
+    }
+    return appendix;
+}
+
+} // namespace
+
 std::optional<QString> runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
                                  const std::vector<GeneratedPage> *currentChecksPages,
-                                 const ReportDocument &document)
+                                 const ReportDocument &document, const TrainAppendix *train)
 {
     ReportWindows &windows = *currentWindows();
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, layout, document.title);
-    const std::optional<ReportOutputOptions> options =
-        windows.askOutputOptions(parent, printer, layout, document.folder);
+    const std::optional<ReportOutputOptions> options = windows.askOutputOptions(
+        parent, printer, layout, document.folder, train ? train->offer : TrainAppendixOffer{});
     if (!options)
         return std::nullopt;
     std::unique_ptr<ReportStatus> status = windows.openStatus(parent);
-    const std::vector<GeneratedPage> *appendix = options->currentChecksPage ? currentChecksPages : nullptr;
-    const int lastPage = appendix ? currentChecksLastPage : pagesPerLayout;
+    const std::vector<GeneratedPage> appendix = appendixOf(*options, currentChecksPages, train);
+    const int lastPage = pagesPerLayout + static_cast<int>(appendix.size());
     std::vector<GeneratedPage> pages;
     for (int page = options->fromPage; page <= std::min(options->toPage, lastPage); ++page) {
         if (!status->showStep(generatingPageText(page)))
             return std::nullopt;
-        pages.push_back(sheetPage(layout, page, parameters, appendix));
+        pages.push_back(sheetPage(layout, page, parameters, &appendix));
     }
     switch (options->destination) {
     case ReportDestination::Preview:

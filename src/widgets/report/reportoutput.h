@@ -5,8 +5,10 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -24,10 +26,27 @@ struct ReportOutputOptions {
     // Pages 3 and 4, "付録 現行規準による断面算定" (today's checks), after
     // the layout's two pages; off unless asked for.
     bool currentChecksPage = false;
+    // The appendix "付録 移動荷重" after them, when it is offered; printed
+    // whatever this says when a train is set (TrainAppendixOffer::always).
+    bool trainPage = false;
     int fromPage = 1;
     int toPage = pagesPerLayout;
     ReportFileFormat fileFormat = ReportFileFormat::PlainText;
     QString fileName;
+};
+
+// What the output dialog offers of the appendix of the train of moving loads.
+struct TrainAppendixOffer {
+    int pageCount = 0;   // its pages; 0: not offered
+    bool always = false; // a train is set: printed whatever the dialog says
+};
+
+// The appendix of the train that a run of the sheet may print after the
+// other pages (core/report/trainpage.h).
+struct TrainAppendix {
+    // Its pages, numbered from the number of their first page.
+    std::function<std::vector<GeneratedPage>(int firstPage)> pages;
+    TrainAppendixOffer offer;
 };
 
 // What a run of the sheet knows of its project.
@@ -54,9 +73,10 @@ public:
     virtual ~ReportWindows() = default;
     // The output dialog; nothing when it was cancelled. `printer` is the
     // printer that the dialog's printer setup works on; a relative file name
-    // is taken from `folder`.
-    virtual std::optional<ReportOutputOptions>
-    askOutputOptions(QWidget *parent, QPrinter &printer, const Layout &layout, const QString &folder) = 0;
+    // is taken from `folder`; `train` is the train's appendix as offered.
+    virtual std::optional<ReportOutputOptions> askOutputOptions(QWidget *parent, QPrinter &printer,
+                                                                const Layout &layout, const QString &folder,
+                                                                const TrainAppendixOffer &train) = 0;
     virtual std::unique_ptr<ReportStatus> openStatus(QWidget *parent) = 0;
     // The preview ("レポートプレビュー"), modal; returns when it is closed.
     // From it the sheet can be printed on `printer` or saved to a file.
@@ -97,11 +117,12 @@ void saveReportFile(const QString &fileName, ReportFileFormat format, const std:
 // then the preview, the printer or the file. Returns when the user has
 // finished; cancelling ends the run without output. Throws Failure on a
 // printer or file error. `currentChecksPages` are pages 3 and 4, printed
-// when the dialog asks for them; without them the sheet ends at the layout's
-// last page. Returns the path of the file written, when the sheet went to a
-// file.
+// when the dialog asks for them; `train` is the train's appendix, printed
+// after them when a train is set or the dialog asks for it; without them the
+// sheet ends at the layout's last page. Returns the path of the file
+// written, when the sheet went to a file.
 std::optional<QString> runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
                                  const std::vector<GeneratedPage> *currentChecksPages = nullptr,
-                                 const ReportDocument &document = {});
+                                 const ReportDocument &document = {}, const TrainAppendix *train = nullptr);
 
 } // namespace karteno

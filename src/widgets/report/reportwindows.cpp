@@ -2,6 +2,7 @@
 
 #include "core/calc/failure.h"
 #include "core/report/currentpage.h"
+#include "core/report/trainpage.h"
 #include "paint/report/reportpainter.h"
 #include "widgets/common/messages.h"
 
@@ -90,8 +91,8 @@ bool mayReplace(QWidget *parent, const QString &path)
 // ---- The output dialog ------------------------------------------------------
 
 TOutputOptionsDialog::TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent,
-                                           const QString &folder)
-    : QDialog(parent), printer_(printer), pageCount_(pageCount), folder_(folder)
+                                           const QString &folder, const TrainAppendixOffer &train)
+    : QDialog(parent), printer_(printer), pageCount_(pageCount), folder_(folder), train_(train)
 {
     setObjectName(u"OutputOptions"_s);
     setWindowTitle(u"出力オプション"_s);
@@ -174,12 +175,36 @@ void TOutputOptionsDialog::buildCurrentChecksPage()
                                u"currentChecksPage"_s);
     column->addWidget(currentChecksPage_);
     connect(currentChecksPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updatePageCount);
+    if (train_.pageCount > 0) {
+        trainPage_ = named(new QCheckBox(group), u"trainPage"_s);
+        trainPage_->setChecked(train_.always);
+        trainPage_->setEnabled(!train_.always);
+        column->addWidget(trainPage_);
+        connect(trainPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updatePageCount);
+        connect(currentChecksPage_, &QCheckBox::toggled, this, &TOutputOptionsDialog::updateTrainPageText);
+        updateTrainPageText();
+    }
     layout()->addWidget(group);
+}
+
+void TOutputOptionsDialog::updateTrainPageText()
+{
+    const int first = pageCount_ + 1 + (currentChecksPage_->isChecked() ? currentChecksPageCount : 0);
+    const int last = first + train_.pageCount - 1;
+    const QString pages =
+        first == last ? u"%1ページ目"_s.arg(first) : u"%1～%2ページ目"_s.arg(first).arg(last);
+    trainPage_->setText(u"%1（%2）"_s.arg(trainPageTitle(), pages) +
+                        (train_.always ? u"　移動荷重を設定しているため必ず出力します"_s : QString()));
 }
 
 int TOutputOptionsDialog::sheetPageCount() const
 {
-    return pageCount_ + (currentChecksPage_ && currentChecksPage_->isChecked() ? currentChecksPageCount : 0);
+    int count = pageCount_;
+    if (currentChecksPage_ && currentChecksPage_->isChecked())
+        count += currentChecksPageCount;
+    if (trainPage_ && trainPage_->isChecked())
+        count += train_.pageCount;
+    return count;
 }
 
 // The range follows the page count; a range that ended at the last page
@@ -205,9 +230,9 @@ void TOutputOptionsDialog::buildPageRange()
     fromPage_ = named(new QSpinBox(group), u"fromPage"_s);
     toPage_ = named(new QSpinBox(group), u"toPage"_s);
     for (QSpinBox *box : {fromPage_, toPage_})
-        box->setRange(1, pageCount_);
+        box->setRange(1, sheetPageCount());
     fromPage_->setValue(1);
-    toPage_->setValue(pageCount_);
+    toPage_->setValue(sheetPageCount());
     allPages_->setChecked(true);
     row->addWidget(allPages_);
     row->addWidget(pageRange_);
@@ -362,6 +387,8 @@ void TOutputOptionsDialog::restoreChoices(const ReportOutputOptions &choices)
     collate_->setChecked(choices.collate);
     duplex_->setCurrentIndex(qMax(0, duplex_->findData(int(choices.duplex))));
     currentChecksPage_->setChecked(choices.currentChecksPage);
+    if (trainPage_ && !train_.always)
+        trainPage_->setChecked(choices.trainPage);
     const bool wholeSheet = choices.fromPage == 1 && choices.toPage == sheetPageCount();
     (wholeSheet ? allPages_ : pageRange_)->setChecked(true);
     toPage_->setValue(choices.toPage);
@@ -381,6 +408,8 @@ ReportOutputOptions TOutputOptionsDialog::choices() const
     options.collate = collate_->isChecked();
     options.duplex = static_cast<QPrinter::DuplexMode>(duplex_->currentData().toInt());
     options.currentChecksPage = currentChecksPage_->isChecked();
+    // Ticked because a train is set, the box is no choice to keep.
+    options.trainPage = trainPage_ && !train_.always && trainPage_->isChecked();
     options.fromPage = pageRange_->isChecked() ? fromPage_->value() : 1;
     options.toPage = pageRange_->isChecked() ? toPage_->value() : sheetPageCount();
     options.fileFormat = chosenFormat();

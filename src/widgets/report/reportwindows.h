@@ -18,8 +18,10 @@ namespace karteno {
 
 // The output dialog "出力オプション": the destination (preview, printer or
 // file), copies, collation and duplex, the printer's own setup, pages 3 and 4 of
-// today's checks (off at first; on, the sheet has two pages more), the page
-// range, and for a file its format and name. The format follows the name's
+// today's checks (off at first; on, the sheet has two pages more), the
+// appendix of the train of moving loads after them when it is offered (off
+// at first; ticked and fixed when a train is set), the page range, and for
+// a file its format and name. The format follows the name's
 // extension as it is typed, and the extension follows the format as it is
 // chosen; a name without either extension gets the format's. OK with the
 // name of an existing file asks 置き換える / キャンセル first (unless the file
@@ -30,7 +32,7 @@ public:
     // A relative file name is taken from `folder` (the current folder when
     // empty); the file dialog of 参照... opens there.
     TOutputOptionsDialog(QPrinter &printer, int pageCount, QWidget *parent = nullptr,
-                         const QString &folder = QString());
+                         const QString &folder = QString(), const TrainAppendixOffer &train = {});
 
     // The choices, the file name absolute and with the format's extension.
     ReportOutputOptions options() const;
@@ -55,9 +57,12 @@ private:
     void buildPageRange();
     void buildFile();
     void updateEnabled();
-    // The pages of the sheet as the check box of pages 3 and 4 makes them.
+    // The pages of the sheet as the check boxes of the appendices make them.
     int sheetPageCount() const;
     void updatePageCount();
+    // The train's box names the pages it adds, which follow pages 3 and 4
+    // when those are printed.
+    void updateTrainPageText();
     void setupPrinter();
     bool chooseFileName();
     ReportFileFormat chosenFormat() const;
@@ -78,6 +83,8 @@ private:
     QComboBox *duplex_ = nullptr;
     QPushButton *printerSetup_ = nullptr;
     QCheckBox *currentChecksPage_ = nullptr;
+    TrainAppendixOffer train_;
+    QCheckBox *trainPage_ = nullptr;
     QRadioButton *allPages_ = nullptr;
     QRadioButton *pageRange_ = nullptr;
     QSpinBox *fromPage_ = nullptr;

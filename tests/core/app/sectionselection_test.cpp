@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -152,6 +154,44 @@ TEST_F(SectionSelectionTest, NoGirderPassesUnderAHeavyCrane)
         EXPECT_FALSE(row.passes()) << row.name.toStdString();
         EXPECT_FALSE(row.lightest);
     }
+}
+
+// A second crane like the first, 1 m behind it: the lightest girder that
+// passes checks 1 to 7 alone fails under the train, and says which of the
+// train's judgements; a heavier one passes both.
+TEST_F(SectionSelectionTest, ATrainMakesNgAGirderThatTheSevenChecksPass)
+{
+    const QString alone = selectSections(session).lightest()->name;
+    session.main.train = parseTrainTexts({{}, u"59.88"_s, u"0 3"_s, u"1"_s}).input;
+    ASSERT_TRUE(session.main.train.isSet());
+    const SectionSelection selection = selectSections(session);
+    const auto row = std::find_if(selection.rows.begin(), selection.rows.end(),
+                                  [&](const SectionRow &r) { return r.name == alone; });
+    ASSERT_NE(row, selection.rows.end());
+    ASSERT_TRUE(row->ratios && row->train);
+    EXPECT_TRUE(row->ratios->passes());
+    EXPECT_FALSE(row->train->passes());
+    EXPECT_FALSE(row->passes());
+    EXPECT_TRUE(row->note().startsWith(u"移動荷重："_s)) << row->note().toStdString();
+    EXPECT_TRUE(row->note().endsWith(u"が NG"_s)) << row->note().toStdString();
+
+    const SectionRow *lightest = selection.lightest();
+    ASSERT_NE(lightest, nullptr);
+    EXPECT_GT(lightest->weight.toDouble(), row->weight.toDouble());
+    EXPECT_TRUE(lightest->train && lightest->train->passes());
+    EXPECT_TRUE(lightest->note().isEmpty());
+    for (const SectionRow &r : selection.rows) // every girder was judged under the train
+        EXPECT_TRUE(r.train.has_value()) << r.name.toStdString();
+}
+
+// A train that Calculate cannot take fails every girder with its message.
+TEST_F(SectionSelectionTest, ATrainCalculateRefusesFailsEveryEntry)
+{
+    session.main.train.crane1Offsets = {0, 3.5};
+    const SectionSelection selection = selectSections(session);
+    EXPECT_TRUE(selection.everyEntryFailed());
+    EXPECT_EQ(selection.rows.front().calculateFailure->text,
+              u"クレーン1の車輪位置：2 個の車輪はサドルのホイルベース a だけ離します（3.5 m、a=3 m）"_s);
 }
 
 TEST_F(SectionSelectionTest, MissingInputFailsEveryEntryWithCalculatesMessage)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 using namespace karteno;
@@ -424,5 +426,90 @@ TEST(Train, NamesItsFieldsAndThoseOfTheMainWindow)
     EXPECT_TRUE(mainWindowField(TrainField::craneGap).isNone());
     EXPECT_TRUE(trainFieldTitle(TrainField::none).isEmpty());
 }
+
+// Calculate works the state's train out after checks 1 to 7: its results
+// come with a success, NG judgements included; a train it cannot take fails
+// it as an input does, naming the field in 移動荷重 or the main window's,
+// with checks 1 to 7 written and no dimension texts.
+struct CalculateCase {
+    const char *name;
+    TrainTexts texts;
+    std::function<void(Calculated &)> arrange;
+    bool succeeds;
+    std::optional<bool> passes = {}; // the train's three judgements, when it has results
+    FieldRef field = {};
+    TrainField trainField = TrainField::none;
+    const char *message = "";
+};
+
+void PrintTo(const CalculateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalculateWithTheTrain : public testing::TestWithParam<CalculateCase> {};
+
+TEST_P(CalculateWithTheTrain, WorksItOutOrFails)
+{
+    const CalculateCase &c = GetParam();
+    Calculated f;
+    c.arrange(f);
+    f.state.train = parsed(c.texts);
+    const CalculateResult result = runCalculate(f.state, f.dc, testsupport::workedExampleCoefficients);
+    ASSERT_EQ(result.succeeded, c.succeeds) << calculateFailureText(result.failure).toStdString();
+    EXPECT_EQ(result.train.has_value(), c.passes.has_value());
+    EXPECT_FALSE(f.state.result(Result::shearJudgement).isEmpty()); // check 7 was made
+    if (c.succeeds) {
+        EXPECT_FALSE(f.state.dimensionTexts.empty());
+        if (result.train) {
+            EXPECT_EQ(result.train->passes(), *c.passes);
+            const TrainOutcome alone = calculateTrain(f.state.train, f.dc, f.state.wheelLoadFromTable);
+            EXPECT_EQ(trainResultTexts(result.train.value()), trainResultTexts(alone.results));
+        }
+        return;
+    }
+    EXPECT_EQ(result.failure.kind, CalculateFailureKind::train);
+    EXPECT_EQ(result.failure.field, c.field);
+    EXPECT_EQ(result.failure.train.field, c.trainField);
+    EXPECT_EQ(calculateFailureMessage(result.failure).lines(), QString::fromUtf8(c.message));
+    EXPECT_TRUE(f.state.dimensionTexts.empty());
+}
+
+void noChange(Calculated &) {}
+
+// A girder stiff and strong enough for the two cranes, without lateral
+// buckling.
+void strongGirder(Calculated &f)
+{
+    f.dc[Slot::Ix] = 200000;
+    f.dc[Slot::Zx] = 8000;
+    f.dc[Slot::Zy] = 2000;
+    f.dc[Slot::maxlb] = 10;
+}
+
+void tablesFortyKilonewtons(Calculated &f)
+{
+    f.state.wheelLoadFromTable = true;
+    f.state.input(Input::tableWheelLoad) = u"40"_s;
+}
+
+const TrainTexts twoCranes{u"0 0.8 3.8 4.6"_s, u"42"_s, u"0 1.1"_s, u"0.9"_s};
+
+// clang-format off
+const CalculateCase calculateCases[] = {
+    {"no train", {}, noChange, true},
+    {"a train that passes", twoCranes, strongGirder, true, true},
+    {"a train that fails its judgements", twoCranes, noChange, true, false},
+    {"two wheels not a apart", {u"0 3.5"_s, {}, {}, {}}, noChange, false, {}, {}, TrainField::crane1Offsets,
+     "入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a だけ離します（3.5 m、a=3 m）"},
+    // Check 1 takes P up to (G+Q)/2 = 72.5, four wheels only up to (G+Q)/4.
+    {"the table's P above a wheel's share", {u"0 0.8 3.8 4.6"_s, {}, {}, {}}, tablesFortyKilonewtons, false, {},
+     FieldRef::input(Input::tableWheelLoad), TrainField::wheelLoad,
+     "入力に誤りがあります\n最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P=40 kN、(G+Q)/n=36.25 kN、n=4）"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Train, CalculateWithTheTrain, testing::ValuesIn(calculateCases),
+                         casenames::CaseName{});
 
 } // namespace

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(ResultsMatch, ChangeAfterCalculating, testing::Values(
     ChangeCase{"window made compact",       [](Session &s) { s.main.size = WindowSize::Compact; },            false},
     // A number that the design case keeps and that neither the window shows nor the sheet prints.
     ChangeCase{"the table's P kept",        [](Session &s) { s.designCase[Slot::tableWheelLoad] = 60; },       false},
-    ChangeCase{"calculated again",          [](Session &s) { s.main.input(Input::craneWeight) = u"45"_s; calculate(s); },        false}),
+    ChangeCase{"calculated again",          [](Session &s) { s.main.input(Input::craneWeight) = u"45"_s; calculate(s); },        false},
+    // The train of moving loads is an input: the sheet's appendix prints its results.
+    ChangeCase{"train set",                 [](Session &s) { s.main.train.crane1Offsets = {0, 0.8, 3.8, 4.6}; },  true},
+    ChangeCase{"train set and calculated",  [](Session &s) { s.main.train.crane1Offsets = {0, 0.8, 3.8, 4.6}; calculate(s); }, false},
+    ChangeCase{"train set and set back",    [](Session &s) { s.main.train.crane1Offsets = {0, 3}; s.main.train = {}; }, false}),
     casenames::CaseName{});
 // clang-format on
 
@@ -110,6 +114,28 @@ TEST(ResultsMatch, OneCalculateAfterTheTableBoxWasUntickedIsCurrent)
     ASSERT_TRUE(calculate(session));
     EXPECT_EQ(session.designCase[Slot::tableWheelLoad], 60);
     EXPECT_EQ(resultsNotice(session), ResultsNotice::none);
+    EXPECT_EQ(sheetResults(session), SheetResults::current);
+}
+
+// A train changed after 計算, calculated and then changed: its results are
+// no longer those the sheet would print; one that 計算 cannot take fails it.
+TEST(ResultsMatch, ATrainChangedSinceCalculatingIsAnInputChanged)
+{
+    Session session = testsupport::workedExampleSession();
+    session.main.train.crane1Offsets = {0, 0.8, 3.8, 4.6};
+    ASSERT_TRUE(calculate(session));
+    EXPECT_EQ(sheetResults(session), SheetResults::current);
+    session.main.train.crane1Offsets = {0, 1.2, 3.8, 5};
+    EXPECT_EQ(resultsNotice(session), ResultsNotice::inputsChanged);
+    EXPECT_EQ(sheetResults(session), SheetResults::inputsChanged);
+    session.main.train = {};
+    EXPECT_EQ(sheetResults(session), SheetResults::inputsChanged); // the appendix would go
+    session.main.train.crane1Offsets = {0, 3.5};                   // not a apart
+    EXPECT_FALSE(calculate(session));
+    EXPECT_EQ(sheetResults(session), SheetResults::calculateFailed);
+    session.main.train.crane1Offsets = {0, 1.2, 3.8, 5};
+    EXPECT_EQ(sheetResults(session), SheetResults::calculateFailed); // until a 計算 succeeds
+    ASSERT_TRUE(calculate(session));
     EXPECT_EQ(sheetResults(session), SheetResults::current);
 }
 

@@ -5,6 +5,7 @@
 // past the edge of the paper if they were not condensed.
 
 #include "core/report/currentpage.h"
+#include "core/report/trainpage.h"
 #include "paint/app/fonts.h"
 #include "paint/report/reportpainter.h"
 #include "support/workedexample.h"
@@ -74,6 +75,28 @@ std::vector<GeneratedPage> appendixPages()
     return pages;
 }
 
+// The appendix of the train for two cranes of four and two wheels, and for
+// a long train of sixteen wheels on a span of 12 m, whose sums run on over
+// lines of their own and whose pictures are the widest.
+std::vector<GeneratedPage> trainAppendixPages()
+{
+    std::vector<GeneratedPage> pages;
+    const std::pair<TrainTexts, const char *> trains[] = {
+        {{u"0 0.8 3.8 4.6"_s, u"42"_s, u"0 1.1"_s, u"0.9"_s}, "6"},
+        {{u"0 0.6 1.2 1.8 2.4 3.0 3.6 4.2"_s, u"33.33"_s, u"0 0.6 1.2 1.8 2.4 3.0 3.6 4.2"_s, u"0.55"_s},
+         "12"},
+    };
+    for (const auto &[train, span] : trains) {
+        Session s = testsupport::workedExampleSession();
+        s.main.input(Input::girderSpan) = QString::fromLatin1(span);
+        s.main.train = parseTrainTexts(train).input;
+        calculate(s);
+        const std::vector<GeneratedPage> appendix = testsupport::trainAppendixPages(s);
+        pages.insert(pages.end(), appendix.begin(), appendix.end());
+    }
+    return pages;
+}
+
 // The right end of the words of a PDF, in points, and how many there are.
 std::pair<qreal, int> pdfWordsRight(const QString &path)
 {
@@ -100,6 +123,27 @@ qreal inkRightMm(const QImage &image)
             if (qGray(image.pixel(x, y)) < 160)
                 return x * millimetresPerInch / dotsPerInch;
     return 0;
+}
+
+// The box around all ink of the page, in mm (any pixel that is not white).
+QRectF inkBoundsMm(const QImage &image)
+{
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    const qreal mm = millimetresPerInch / dotsPerInch;
+    return QRectF(left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm);
 }
 
 // Whether a text of the page would cross the printable edge at its natural
@@ -212,6 +256,40 @@ private slots:
         QVERIFY2(words > 300, qPrintable(u"%1 words found"_s.arg(words)));
         const qreal limitPoints = printableRightMm / millimetresPerInch * 72.0 + 0.2;
         QVERIFY2(right <= limitPoints, qPrintable(u"appendix: a word ends at %1 pt"_s.arg(right)));
+    }
+
+    // The appendix of the train, its picture included, ends inside the
+    // printable area too, and inside the page's foot: ink only above the
+    // date line but for the date line and the page number.
+    void trainAppendixStaysInsideThePrintableArea()
+    {
+        const std::vector<GeneratedPage> pages = trainAppendixPages();
+        QVERIFY(pages.size() >= 4);
+        for (const GeneratedPage &page : pages) {
+            const QImage image = paintedPage(page);
+            const qreal right = inkRightMm(image);
+            QVERIFY2(right <= printableRightMm, qPrintable(u"train appendix: ink up to %1 mm"_s.arg(right)));
+            // The picture's ink stays in its box.
+            for (const PlacedTrainPicture &picture : page.trainPictures) {
+                GeneratedPage pictureAlone;
+                pictureAlone.trainPictures.push_back(picture);
+                const QRectF ink = inkBoundsMm(paintedPage(pictureAlone));
+                QVERIFY(!ink.isEmpty());
+                QVERIFY2(picture.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink),
+                         qPrintable(u"the picture's ink %1,%2 to %3,%4 mm leaves its box"_s.arg(ink.left())
+                                        .arg(ink.top())
+                                        .arg(ink.right())
+                                        .arg(ink.bottom())));
+            }
+        }
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is not installed");
+        const QString path = folder.filePath(u"train.pdf"_s);
+        QVERIFY(writeReportPdf(path, pages, pagesPerLayout + 1));
+        const auto [right, words] = pdfWordsRight(path);
+        QVERIFY2(words > 300, qPrintable(u"%1 words found"_s.arg(words)));
+        const qreal limitPoints = printableRightMm / millimetresPerInch * 72.0 + 0.2;
+        QVERIFY2(right <= limitPoints, qPrintable(u"train appendix: a word ends at %1 pt"_s.arg(right)));
     }
 };
 

@@ -53,7 +53,7 @@ class RecordingWindows : public ReportWindows {
 public:
     explicit RecordingWindows(OutputRecord &record) : record_(record) {}
     std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &, const Layout &,
-                                                        const QString &) override
+                                                        const QString &, const TrainAppendixOffer &) override
     {
         ++record_.asked;
         return record_.answer;

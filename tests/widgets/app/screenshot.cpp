@@ -93,7 +93,7 @@ void showOtherWindows()
 }
 
 // The window 移動荷重 with two cranes typed and applied, beside the main
-// window, which then shows the train's mark.
+// window, which then calculates and shows the train's mark.
 void showTrainWindow(MainWindow &form)
 {
     QTest::mouseClick(form.findChild<QToolButton *>(controlName(Control::trainButton)), Qt::LeftButton);
@@ -108,6 +108,8 @@ void showTrainWindow(MainWindow &form)
         emit edit->textEdited(edit->text());
     }
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ApplyButton")), Qt::LeftButton);
+    // A train applied is an input changed: 計算 makes the mark current.
+    form.calculate();
     window->move(560, 0);
 }
 
@@ -166,15 +168,19 @@ int main(int argc, char *argv[])
     }
     if (application.arguments().contains(QStringLiteral("about")))
         QTimer::singleShot(500, &mainWindow, [&mainWindow] { mainWindow.showAbout(); });
+    const bool train = application.arguments().contains(QStringLiteral("train"));
+    if (train)
+        showTrainWindow(mainWindow);
+    // The dialog offers the train's appendix of two pages, fixed with a train.
     QPrinter printer;
-    TOutputOptionsDialog output(printer, 2, &mainWindow);
+    TOutputOptionsDialog output(printer, 2, &mainWindow, {}, {2, train});
     if (application.arguments().contains(QStringLiteral("output"))) {
         // To a file whose name asks for PDF.
         output.findChild<QRadioButton *>(QStringLiteral("fileButton"))->setChecked(true);
         auto *name = output.findChild<QLineEdit *>(QStringLiteral("fileName"));
         name->setText(QStringLiteral("A棟 計算書.pdf"));
         emit name->textEdited(name->text());
-        output.move(560, 0);
+        output.move(train ? 1200 : 560, 0);
         output.show();
     }
     if (application.arguments().contains(QStringLiteral("comparison"))) {
@@ -191,8 +197,6 @@ int main(int argc, char *argv[])
             if (window->objectName() == QLatin1String("SectionWindow"))
                 window->move(560, 0);
     }
-    if (application.arguments().contains(QStringLiteral("train")))
-        showTrainWindow(mainWindow);
     for (const QString &argument : application.arguments()) {
         if (argument.startsWith(QStringLiteral("picture=")))
             mainWindow.diagramPicture().save(argument.mid(8));

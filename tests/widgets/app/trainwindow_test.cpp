@@ -157,7 +157,7 @@ private slots:
     }
 
     // The results are worked out as the fields are typed; 適用 puts the train
-    // into the main window's state, which then shows its mark.
+    // into the main window's state, which then shows its mark, stale until 計算.
     void applyPutsTheTrainIntoTheStateWithItsResultsAndMark()
     {
         Program program;
@@ -210,7 +210,14 @@ private slots:
 
         QVERIFY(program.mark()->isVisible());
         QCOMPARE(program.mark()->text(), u"移動荷重：NG"_s);
+        // A train applied is an input changed: the result area and the mark
+        // grey until 計算, while the window shows the train's results.
+        QCOMPARE(textColour(program.mark()), mainwindow::staleOnWhite);
+        QVERIFY(program.form->findChild<QLabel *>(controlName(Control::staleLine))->isVisible());
+        program.form->calculate();
+        QCOMPARE(messages.size(), 0);
         QCOMPARE(textColour(program.mark()), ngRed);
+        QVERIFY(!program.form->findChild<QLabel *>(controlName(Control::staleLine))->isVisible());
         // The mark stands beside 計算結果, the stale line after it.
         const QRect heading =
             program.form->findChild<QLabel *>(controlName(Caption::resultHeading))->geometry();
@@ -289,6 +296,46 @@ private slots:
         // The frame goes once the field is typed into.
         QTest::keyClick(edit, Qt::Key_0);
         QVERIFY(!frame->isVisible());
+    }
+
+    // 計算 works the main window's train out too: a train it cannot take
+    // fails it with the information box, and the field named gets the focus
+    // and the red frame, in 移動荷重 (which opens) or in the main window.
+    void calculateRefusesATrainItCannotTakeNamingTheField()
+    {
+        Program program;
+        program.form->show();
+        program.session.main.train = parseTrainTexts({u"0 3.5"_s, {}, {}, {}}).input;
+        program.form->calculate();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, MessageKind::Information);
+        QCOMPARE(messages[0].text,
+                 u"入力に誤りがあります\nクレーン1の車輪位置：2 個の車輪はサドルのホイルベース a "
+                 u"だけ離します（3.5 m、a=3 m）"_s);
+        QVERIFY(program.session.lastCalculateFailed);
+        QVERIFY(program.window()->isVisible());
+        QLineEdit *offsets = program.window()->field(TrainField::crane1Offsets);
+        QCOMPARE(program.window()->focusWidget(), offsets);
+        QVERIFY(program.window()->findChild<QWidget *>(u"FailedFieldFrame"_s)->isVisible());
+        QCOMPARE(program.form->statusText(), messages[0].text.section(u'\n', 1));
+        QVERIFY(!program.mark()->isVisible());
+
+        // P from the table: ① takes it up to (G+Q)/2, four wheels of crane 1
+        // only up to (G+Q)/4 = 36.25 each.
+        program.window()->hide();
+        messages.clear();
+        program.session.main.train = parseTrainTexts({u"0 0.8 3.8 4.6"_s, {}, {}, {}}).input;
+        setWheelLoadFromTable(program.session.main, true);
+        program.session.main.input(Input::tableWheelLoad) = u"40"_s;
+        program.form->refreshView();
+        program.form->calculate();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, u"入力に誤りがあります\n最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n "
+                                   u"を超えています（P=40 kN、(G+Q)/n=36.25 kN、n=4）"_s);
+        QVERIFY(!program.window()->isVisible());
+        QLineEdit *P = program.form->findChild<QLineEdit *>(controlName(Input::tableWheelLoad));
+        QCOMPARE(program.form->focusWidget(), P);
+        QVERIFY(program.form->findChild<QWidget *>(controlName(Control::failedFieldFrame))->isVisible());
     }
 
     // When the train cannot be worked out the window says why, never with a

@@ -44,6 +44,7 @@ struct Record {
     QStringList steps;
     QString layoutName;
     QString folder;
+    TrainAppendixOffer train;
     QString docName;
     bool fullPage = false;
     QPageSize pageSize;
@@ -72,10 +73,12 @@ class RecordingWindows : public ReportWindows {
 public:
     explicit RecordingWindows(Record &record) : record_(record) {}
     std::optional<ReportOutputOptions> askOutputOptions(QWidget *, QPrinter &printer, const Layout &layout,
-                                                        const QString &folder) override
+                                                        const QString &folder,
+                                                        const TrainAppendixOffer &train) override
     {
         record_.layoutName = layout.name;
         record_.folder = folder;
+        record_.train = train;
         record_.docName = printer.docName();
         record_.fullPage = printer.fullPage();
         record_.pageSize = printer.pageLayout().pageSize();
@@ -603,6 +606,99 @@ private slots:
         QCOMPARE(dialog.options().toPage, 2);
         QCOMPARE(toPage->maximum(), 2);
         QVERIFY(!dialog.options().currentChecksPage);
+    }
+
+    // The train's appendix follows pages 3 and 4 when they are printed: its
+    // box names its pages; with a train set it is ticked and fixed.
+    void outputDialogOffersTheTrainsAppendix()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog offered(printer, 2, nullptr, {}, {1, false});
+        auto *train = offered.findChild<QCheckBox *>(u"trainPage"_s);
+        QVERIFY(train);
+        QCOMPARE(train->text(), u"付録 移動荷重（3ページ目）"_s);
+        QVERIFY(!train->isChecked());
+        QVERIFY(train->isEnabled());
+        offered.findChild<QCheckBox *>(u"currentChecksPage"_s)->setChecked(true);
+        QCOMPARE(train->text(), u"付録 移動荷重（5ページ目）"_s);
+        train->setChecked(true);
+        QVERIFY(offered.options().trainPage);
+        QCOMPARE(offered.options().toPage, 5);
+
+        TOutputOptionsDialog always(printer, 2, nullptr, {}, {2, true});
+        train = always.findChild<QCheckBox *>(u"trainPage"_s);
+        QVERIFY(train->isChecked());
+        QVERIFY(!train->isEnabled());
+        QVERIFY2(train->text().startsWith(u"付録 移動荷重（3～4ページ目）"_s), qPrintable(train->text()));
+        QVERIFY(train->text().contains(u"必ず出力"_s));
+        QCOMPARE(always.options().toPage, 4);
+        QCOMPARE(always.findChild<QSpinBox *>(u"toPage"_s)->value(), 4);
+        QCOMPARE(always.findChild<QSpinBox *>(u"toPage"_s)->maximum(), 4);
+        // Printed because a train is set, not kept as a choice for the next run.
+        QVERIFY(!always.options().trainPage);
+
+        TOutputOptionsDialog none(printer, 2);
+        QVERIFY(!none.findChild<QCheckBox *>(u"trainPage"_s));
+    }
+
+    // The train's pages are numbered where they stand: after page 2, or
+    // after pages 3 and 4; a train set prints them whatever the answer.
+    void trainsAppendixJoinsTheOutput()
+    {
+        const std::vector<GeneratedPage> pages = appendix();
+        QList<int> firstPages;
+        TrainAppendix train;
+        train.pages = [&firstPages](int first) {
+            firstPages.append(first);
+            return std::vector<GeneratedPage>(1);
+        };
+        train.offer = {1, false};
+        record.answer = ReportOutputOptions{};
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages, {}, &train);
+        QCOMPARE(record.previewPages, 2);
+        QCOMPARE(record.train.pageCount, 1);
+        QVERIFY(!record.train.always);
+
+        record.answer->trainPage = true;
+        record.answer->currentChecksPage = true;
+        record.answer->toPage = 5;
+        record.steps.clear();
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages, {}, &train);
+        QCOMPARE(record.previewPages, 5);
+        QCOMPARE(record.steps.last(), u"Generating page 5"_s);
+        QCOMPARE(firstPages, QList<int>{5});
+
+        train.offer.always = true;
+        record.answer = ReportOutputOptions{};
+        record.answer->toPage = 3;
+        runReport(nullptr, reportLayout(LayoutChoice::report1), fullParameters(), &pages, {}, &train);
+        QCOMPARE(record.previewPages, 3);
+        QCOMPARE(firstPages, (QList<int>{5, 3}));
+    }
+
+    // The report command offers the train's appendix of the session, and
+    // prints it when a train is set.
+    void reportCommandPrintsTheTrainOfTheSession()
+    {
+        Session s = testsupport::workedExampleSession();
+        s.main.train = parseTrainTexts({u"0 0.8 3.8 4.6"_s, u"42"_s, u"0 1.1"_s, u"0.9"_s}).input;
+        calculate(s);
+        const QString path = folder.filePath(u"train.txt"_s);
+        record.answer = toFile(path, ReportFileFormat::PlainText);
+        record.answer->toPage = 9;
+        outputSheet(nullptr, s);
+        QVERIFY(record.train.always);
+        QCOMPARE(record.train.pageCount, 2);
+        const QString written = QString::fromUtf8(fileBytes(path));
+        QCOMPARE(written.count(u'\f'), 3); // four pages
+        QVERIFY(written.contains(u"付録 移動荷重（続き）"_s));
+        QVERIFY(written.contains(u"Mmax=i×M+W×L/8=1.2×154.088+9×6/8=191.66 kNm"_s));
+
+        s.main.train = {};
+        calculate(s);
+        outputSheet(nullptr, s);
+        QVERIFY(!record.train.always);
+        QVERIFY(!QString::fromUtf8(fileBytes(path)).contains(u"付録 移動荷重"_s));
     }
 
     void appendixJoinsTheOutputOnlyWhenAskedFor()
