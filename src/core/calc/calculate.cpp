@@ -280,7 +280,10 @@ private:
     }
 
     // The table's P is the wheel load of the nearer rail: Pb = (G + Q) / 2 - P
-    // must lie between 0 and P.
+    // must lie between 0 and P. A crane on n wheels a rail (a train with
+    // crane 1's wheels typed) puts n P on the nearer rail: the far rail's
+    // wheels each carry ((G + Q) - n P) / n, no more than P, so that
+    // P >= (G + Q) / (2 n); the train itself holds P to (G + Q) / n.
     void refuseTableWheelLoad() const
     {
         const FieldRef field = FieldRef::input(Input::tableWheelLoad);
@@ -292,8 +295,15 @@ private:
         const long double total = v(Slot::craneWeight) + Q;
         if (P > total / 2.0L)
             refuse(CalculateFailureKind::wheelLoadAboveHalf, field, P, static_cast<double>(total / 2.0L));
-        if (P < total / 4.0L)
-            refuse(CalculateFailureKind::wheelLoadBelowQuarter, field, P, static_cast<double>(total / 4.0L));
+        const int wheels =
+            s_.train.crane1Offsets.empty() ? 2 : static_cast<int>(s_.train.crane1Offsets.size());
+        const long double least = total / (2.0L * wheels);
+        if (P < least) {
+            CalculateFailure failure{
+                CalculateFailureKind::wheelLoadBelowQuarter, field, {}, {}, P, static_cast<double>(least)};
+            failure.wheels = wheels;
+            throw CalculateStop{failure};
+        }
     }
 
     void refuseImpossibleCoefficients(long double F) const
@@ -717,9 +727,13 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
                valueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
                u" kN）"_s;
     case CalculateFailureKind::wheelLoadBelowQuarter:
-        return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
-               valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
-               u" kN）"_s;
+        if (failure.wheels == 2)
+            return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
+                   valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
+                   u" kN）"_s;
+        return title + u"：(G+Q)/(2n) より小さいため反対側のレールの車輪圧が P を超えます（"_s +
+               valueText(failure.field, failure.value) + u"、(G+Q)/(2n)="_s + formatNumber(failure.limit) +
+               u" kN、n=%1）"_s.arg(failure.wheels);
     case CalculateFailureKind::train: return trainFailureText(failure.train);
     }
     return {};

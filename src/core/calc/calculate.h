@@ -31,7 +31,8 @@ enum class CalculateFailureKind {
     negative,              // value < 0
     hookBeyondHalfSpan,    // b (value) > l / 2; limit: l
     wheelLoadAboveHalf,    // the table's P (value) > (G + Q) / 2 (limit): Pb would be negative
-    wheelLoadBelowQuarter, // the table's P (value) < (G + Q) / 4 (limit): Pb would exceed P
+    wheelLoadBelowQuarter, // the table's P (value) < (G + Q) / (2 n) (limit), n crane 1's wheels a rail
+                           // (wheels): the far rail's wheel load would exceed P
     impactBelowOne,        // the impact factor (value) < 1
     // After checks 1 to 7, the train of moving loads that the state holds
     // cannot be worked out: train says why.
@@ -57,6 +58,9 @@ struct CalculateFailure {
     // The refusals: the value refused and the limit it passed, as the kind says.
     double value = 0.0;
     double limit = 0.0;
+    // wheelLoadBelowQuarter: crane 1's wheels a rail, 2 unless a train gives
+    // them.
+    int wheels = 2;
     // train: the train's failure; field is then the main window's field it
     // names (L, a or P), none for a field of the window 移動荷重.
     TrainFailure train = {};

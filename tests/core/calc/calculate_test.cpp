@@ -432,6 +432,11 @@ const auto both = [](std::function<void(Example &)> first, std::function<void(Ex
 };
 const auto input = [](Input field) { return FieldRef::input(field); };
 const auto line = [](Coefficient coefficient) { return FieldRef::coefficient(coefficient); };
+// Crane 1 on two bogies, four wheels a rail: the far rail's wheels each carry
+// ((G+Q) - 4 P) / 4, no more than P from (G+Q)/8 = 18.125 on.
+const auto fourWheels = [](Example &f) {
+    f.state.train = parseTrainTexts({u"0 0.8 3.8 4.6"_s, {}, {}, {}}).input;
+};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -491,6 +496,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"P = (G+Q)/4",        table("36.25"),                      false},
         RefusalCase{"P just below (G+Q)/4", [](Example &f) { table("")(f); f.state.input(Input::tableWheelLoad) = nextTo(36.25, 36); }, true, input(Input::tableWheelLoad)},
         RefusalCase{"P = 30",             table("30"),                         true, input(Input::tableWheelLoad),     "入力に誤りがあります\n最大車輪圧 P：(G+Q)/4 より小さいため Pb が P を超えます（P=30 kN、(G+Q)/4=36.25 kN）"},
+        RefusalCase{"P = 30, four wheels", both(fourWheels, table("30")),      false},
+        RefusalCase{"P = (G+Q)/8, four wheels", both(fourWheels, table("18.125")), false},
+        RefusalCase{"P = 18, four wheels", both(fourWheels, table("18")),      true, input(Input::tableWheelLoad),     "入力に誤りがあります\n最大車輪圧 P：(G+Q)/(2n) より小さいため反対側のレールの車輪圧が P を超えます（P=18 kN、(G+Q)/(2n)=18.125 kN、n=4）"},
         // The coefficients, named with their line.
         RefusalCase{"i = 1",              coefficient(Coefficient::impactFactor, "1"),    false},
         RefusalCase{"i just below 1",     [](Example &f) { f.coefficientLines[0] = nextTo(1, 0); }, true, line(Coefficient::impactFactor)},
