@@ -300,11 +300,24 @@ std::optional<CsvTable> parseCsv(const QByteArray &bytes, QString &error)
     return table;
 }
 
+namespace {
+
+// Whether a field is written as it is: no comma, double quote or line break
+// in it, and no blank at either end (which a reader would trim), looked at in
+// one pass.
+bool isPlainField(const QString &text)
+{
+    for (const QChar character : text)
+        if (character == u',' || character == u'"' || character == u'\n' || character == u'\r')
+            return false;
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace());
+}
+
+} // namespace
+
 QString csvField(const QString &text)
 {
-    const bool plain = !text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-                       !text.contains(u'\r') && text.trimmed().size() == text.size();
-    if (plain)
+    if (isPlainField(text))
         return text;
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }

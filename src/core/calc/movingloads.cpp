@@ -190,9 +190,15 @@ TrainMaximum search(const WheelTrain &train, std::span<const TrainDirection> dir
             inside.clear();
             critical(piece, inside);
             std::sort(inside.begin(), inside.end());
-            for (const long double position : inside)
-                if (position > low && position < high)
-                    best.consider(evaluate(standingRow(oriented, position, from, to)), direction, position);
+            // Inside the piece the same wheels stand on the span as at its
+            // middle.
+            StandingRow row = piece;
+            for (const long double position : inside) {
+                if (!(position > low && position < high))
+                    continue;
+                row.position = position;
+                best.consider(evaluate(row), direction, position);
+            }
         }
     }
     TrainMaximum maximum;
@@ -262,10 +268,11 @@ long double midspanDeflectionSum(std::span<const PlacedWheel> onSpan, long doubl
 
 TrainMaximum largestMoment(const WheelTrain &train, long double L)
 {
-    // On a piece the moment under wheel k is a concave quadratic in the
-    // position s, largest where wheel k and the resultant of the wheels on
-    // the span stand symmetric about mid-span: s = (L − yk − ȳ) / 2, with y
-    // the offsets and ȳ the resultant's.
+    // On a piece (the same wheels on the span: its ends are where a wheel
+    // enters or leaves) the moment under wheel k is a concave quadratic in
+    // the position s, largest where wheel k and the resultant of the wheels
+    // on the span stand symmetric about mid-span: s = (L − yk − ȳ) / 2, with
+    // y the offsets and ȳ the resultant's.
     const auto vertices = [L](const StandingRow &row, std::vector<long double> &out) {
         long double load = 0.0L;
         long double firstMoment = 0.0L;
@@ -280,7 +287,7 @@ TrainMaximum largestMoment(const WheelTrain &train, long double L)
             out.push_back((L - row.offset(i) - resultant) / 2.0L);
     };
     const auto evaluate = [L](const StandingRow &row) { return largestMomentUnderAWheel(row, L); };
-    return search(train, forwardOnly, 0.0L, L, {0.0L, L / 2.0L, L}, evaluate, vertices);
+    return search(train, forwardOnly, 0.0L, L, {0.0L, L}, evaluate, vertices);
 }
 
 TrainMaximum largestEndReaction(const WheelTrain &train, long double L)

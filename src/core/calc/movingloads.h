@@ -9,11 +9,11 @@ namespace karteno {
 // a simple span L (and over two such spans meeting at a column), both ways
 // round, and each maximum is found among the positions where it can lie, not
 // by a sweep. The quantities are piecewise polynomials in the train's
-// position: a piece ends where a wheel stands over a support or at mid-span.
-// The end reactions and the column reaction are linear on each piece, so
-// their maxima lie where a piece ends; the moment under a wheel is a
-// quadratic, whose vertex is a candidate too; the mid-span deflection is a
-// cubic, whose derivative's roots are. Every candidate is evaluated by
+// position: a piece ends where a wheel stands over a support (or, for the
+// mid-span deflection, at mid-span). The end reactions and the column
+// reaction are linear on each piece, so their maxima lie where a piece ends;
+// the moment under a wheel is a quadratic, whose vertex is a candidate too;
+// the mid-span deflection is a cubic, whose derivative's roots are. Every candidate is evaluated by
 // statics, in long double.
 //
 // Places are in m along the girder from its left support A (x = 0); the span
