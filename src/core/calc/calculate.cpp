@@ -658,17 +658,6 @@ QString valueText(FieldRef field, double value)
 
 } // namespace
 
-bool showsJudgements(const MainState &state)
-{
-    for (const Result field :
-         {Result::deflectionJudgement, Result::bendingJudgement, Result::shearJudgement}) {
-        const QString &text = state.result(field);
-        if (text != u"OK" && text != u"NG")
-            return false;
-    }
-    return true;
-}
-
 QString calculateFailureHeading(const CalculateFailure &failure)
 {
     switch (failure.kind) {

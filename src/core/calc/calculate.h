@@ -127,11 +127,6 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
 // Both lines.
 InputMessage calculateFailureMessage(const CalculateFailure &failure, const QString &coefficientPlace = {});
 
-// Whether the main window shows the judgements of checks 6 and 7, each "OK"
-// or "NG": false after start-up, Clear, or a project file written before any
-// Calculate got to the end of check 7.
-bool showsJudgements(const MainState &state);
-
 // The girder name step shared by Calculate and the girder pick: cuts the web
 // height and thickness texts out of a name of the form H-600×200×11×17, sets
 // girderWebText, webHeight and webThickness (cm), then the result fields of
