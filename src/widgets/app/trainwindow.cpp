@@ -366,7 +366,8 @@ bool TrainWindow::apply()
     }
     session_.main.train = parse.input;
     fillFields();
-    showResults();
+    // The main window's refresh shows the results of an open window afresh;
+    // a hidden one shows them when it is shown.
     emit mainStateChanged();
     return true;
 }
