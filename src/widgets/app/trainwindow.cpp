@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -117,14 +116,6 @@ const QString trainNote =
     u"衝撃係数・制動力係数・直角水平力係数は、両クレーンのすべての車輪に同時に掛けます（安全側）。"
     u"⑤ の地震力はクレーン1 だけのものです。たわみはスパン中央のたわみです（対称でない列車では、"
     u"ほかの位置の最大たわみが 3 % ほど大きいことがあります）。"_s;
-
-void clearGrid(QGridLayout *grid)
-{
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 
 // A label at least as wide as its text's ink (a grid gives it its advance).
 QLabel *fitted(QLabel *label)
@@ -238,9 +229,7 @@ void TrainWindow::createFields(QGridLayout *grid)
         caption->setBuddy(edit);
         auto *unit = new QLabel(entry.unit, grid->parentWidget());
         auto *hint = new QLabel(fieldHint(entry.field), grid->parentWidget());
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, QColor(90, 90, 90));
-        hint->setPalette(palette);
+        setTextColour(hint, QColor(90, 90, 90));
         grid->addWidget(fitted(caption), row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);
         grid->addWidget(fitted(unit), row, 2);
@@ -345,11 +334,8 @@ void TrainWindow::fillResultGrid(const TrainResults &results)
         if (line.passes) {
             QLabel *judgement = place(gridLabel(line.judgement(), Qt::AlignCenter), row, 6);
             judgement->setObjectName(line.judgementName);
-            if (!*line.passes) {
-                QPalette palette = judgement->palette();
-                palette.setColor(QPalette::WindowText, ngRed);
-                judgement->setPalette(palette);
-            }
+            if (!*line.passes)
+                setTextColour(judgement, ngRed);
         }
         ++row;
     }
