@@ -14,7 +14,6 @@
 // Qt variables take no part. Not installed; dist/ installs its pictures.
 #include "core/app/session.h"
 #include "core/calc/fields.h"
-#include "core/refdata/referencelists.h"
 #include "core/report/reportlayout.h"
 #include "core/report/reportparameters.h"
 #include "paint/report/reportpainter.h"
@@ -133,21 +132,13 @@ void save(const QImage &image, const QDir &out, const QString &name)
         fail(u"cannot write %1: %2"_s.arg(writer.fileName(), writer.errorString()));
 }
 
-int position(const QStringList &names, const QString &name)
+// The position of an entry in a pick list, by its name.
+int position(const PickList &pick, const QString &name)
 {
-    const qsizetype found = names.indexOf(name);
+    const qsizetype found = pick.items.indexOf(name);
     if (found < 0)
         fail(u"the delivered data has no %1"_s.arg(name));
     return static_cast<int>(found);
-}
-
-// The entries' names of a reference list: the first field of each line.
-QStringList entryNames(const QStringList &lines)
-{
-    QStringList names;
-    for (const QString &line : lines)
-        names.append(line.section(u',', 0, 0));
-    return names;
 }
 
 void enterExample(MainWindow &window)
@@ -156,8 +147,8 @@ void enterExample(MainWindow &window)
     for (const auto &[field, text] : exampleInputs)
         session.main.input(field) = QString::fromUtf8(text);
     window.refreshView();
-    window.pickGirder(position(entryNames(session.lists.girderList), exampleGirder));
-    window.pickRail(position(entryNames(session.lists.railList), exampleRail));
+    window.pickGirder(position(session.main.girderPick, exampleGirder));
+    window.pickRail(position(session.main.railPick, exampleRail));
     window.calculate();
 }
 

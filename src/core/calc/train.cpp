@@ -442,4 +442,11 @@ std::vector<std::pair<QString, QString>> trainResultTexts(const TrainResults &r)
     return lines;
 }
 
+CraneWheel craneWheel(const TrainResults &results, int wheel)
+{
+    if (wheel < results.crane1Wheels)
+        return {1, wheel + 1};
+    return {2, wheel - results.crane1Wheels + 1};
+}
+
 } // namespace karteno

@@ -233,4 +233,17 @@ const QStringList &trainResultNames();
 // judgement.
 std::vector<std::pair<QString, QString>> trainResultTexts(const TrainResults &results);
 
+// A wheel of the train as its crane counts it: crane 1 or 2, and its number
+// on that crane from 1. Crane 2's wheels follow crane 1's in the train, so
+// wheel 4 of a train whose crane 1 has four wheels is crane 2's first.
+struct CraneWheel {
+    int crane = 1;
+    int number = 1;
+
+    bool operator==(const CraneWheel &) const = default;
+};
+
+// The crane and number of the train's wheel `wheel`, counted from 0.
+CraneWheel craneWheel(const TrainResults &results, int wheel);
+
 } // namespace karteno

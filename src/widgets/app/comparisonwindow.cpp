@@ -6,7 +6,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,14 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace karteno {
 namespace {
-
-void clearGrid(QGridLayout *grid)
-{
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 
 QLabel *cellLabel(const QString &text, bool heading)
 {
@@ -52,11 +43,8 @@ void fillGrid(QGridLayout *grid, const QStringList &columns, const std::vector<C
             QLabel *label = cellLabel(lines[r].texts[c], false);
             if (lines[r].heading == u"判定")
                 label->setAlignment(Qt::AlignCenter);
-            if (lines[r].texts[c] == u"NG") {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::WindowText, ngRed);
-                label->setPalette(palette);
-            }
+            if (lines[r].texts[c] == u"NG")
+                setTextColour(label, ngRed);
             grid->addWidget(label, row, int(c) + 1);
         }
     }

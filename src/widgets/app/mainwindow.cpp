@@ -287,9 +287,7 @@ void MainWindow::refreshTrainMark(bool stale)
     mark->setVisible(passes.has_value());
     if (passes) {
         mark->setText(trainMarkText(*passes));
-        QPalette palette = mark->palette();
-        palette.setColor(QPalette::WindowText, stale ? staleOnWhite : *passes ? QColor(Qt::black) : ngRed);
-        mark->setPalette(palette);
+        setTextColour(mark, stale ? staleOnWhite : *passes ? QColor(Qt::black) : ngRed);
     }
     QLabel *line = controls_.staleLine;
     const int left = passes ? mark->x() + mark->width() + staleLineGap : mark->x();
@@ -305,11 +303,8 @@ void MainWindow::refreshResultColours(bool stale)
             text = isSignField(field) ? staleOnTeal : staleOnWhite;
         else if (isJudgement(field) && panel->text() == QStringLiteral("NG"))
             text = ngRed;
-        if (panel->palette().color(QPalette::WindowText) != text) {
-            QPalette palette = panel->palette();
-            palette.setColor(QPalette::WindowText, text);
-            panel->setPalette(palette);
-        }
+        if (panel->palette().color(QPalette::WindowText) != text)
+            setTextColour(panel, text);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/app/trainwindow.h"
 
-#include "core/calc/numbers.h"
+#include "core/report/trainlines.h"
 #include "paint/app/fonts.h"
 #include "paint/app/inputdiagram.h"
 #include "paint/report/trainpicture.h"
@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -117,86 +116,6 @@ const QString trainNote =
     u"衝撃係数・制動力係数・直角水平力係数は、両クレーンのすべての車輪に同時に掛けます（安全側）。"
     u"⑤ の地震力はクレーン1 だけのものです。たわみはスパン中央のたわみです（対称でない列車では、"
     u"ほかの位置の最大たわみが 3 % ほど大きいことがあります）。"_s;
-
-// The train the results are of: "クレーン1：4 輪、P1 = 29.94 kN　クレーン2：2 輪、P2 = 42 kN".
-QString trainLine(const TrainResults &results, const TrainInput &input)
-{
-    QString line = u"クレーン1：%1 輪、P1 = %2 kN"_s.arg(results.crane1Wheels).arg(formatNumber(results.P1));
-    if (input.hasCrane2)
-        line += u"　クレーン2：%1 輪、P2 = %2 kN、c = %3 m"_s.arg(results.crane2Wheels)
-                    .arg(formatNumber(results.P2), formatNumber(input.craneGap));
-    if (!input.isSet())
-        line += u"（移動荷重は未設定：a だけ離れた 2 輪）"_s;
-    return line;
-}
-
-// Where the largest moment acts: "Mmax はクレーン2の 1 番目の車輪の下、A から x = 2.75 m".
-QString positionLine(const TrainResults &results)
-{
-    const TrainMaximum &moment = results.moment;
-    if (moment.momentWheel < 0)
-        return {};
-    const PlacedWheel &under = moment.wheels.at(static_cast<std::size_t>(moment.momentWheel));
-    const bool crane1 = under.wheel < results.crane1Wheels;
-    const int number = crane1 ? under.wheel + 1 : under.wheel - results.crane1Wheels + 1;
-    return u"Mmax はクレーン%1の %2 番目の車輪の下、A から x = %3 m（寸法の単位は m）"_s.arg(crane1 ? 1 : 2)
-        .arg(number)
-        .arg(formatNumber(roundHalfUp(static_cast<double>(under.place), 3)));
-}
-
-void clearGrid(QGridLayout *grid)
-{
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
-// One line of the results: what it is, its symbol, its value and unit, and
-// for a judgement the comparison and OK/NG. The value's label is named as
-// the command line names the result ("train_Mmax"), the judgement's as its
-// judgement ("train_bending_judgement").
-struct ResultLine {
-    QString name;
-    QString heading;
-    QString symbol;
-    QString value;
-    QString unit = {};
-    QString comparison = {};
-    std::optional<bool> passes = {};
-    QString judgementName = {};
-};
-
-std::vector<ResultLine> resultLines(const TrainResults &r, const DesignCase &dc)
-{
-    const auto f = [](double value) { return formatNumber(value); };
-    const auto sign = [](bool passes) { return passes ? u"≦ "_s : u"＞ "_s; };
-    return {
-        {u"train_Mmax"_s, u"受梁の最大曲げモーメント"_s, u"Mmax"_s, f(r.Mmax), u"kNm"_s},
-        {u"train_Rmax"_s, u"受梁の最大反力"_s, u"Rmax"_s, f(r.Rmax), u"kN"_s},
-        {u"train_column_R"_s, u"支持柱の最大反力"_s, u"R"_s, f(r.columnR), u"kN"_s},
-        {u"train_travel_R"_s, u"③ 走行方向（支持柱）"_s, u"Rmax"_s, f(r.travelR), u"kN"_s},
-        {u"train_lateral_R"_s, u"④ 直角方向（支持柱）"_s, u"Rmax"_s, f(r.lateralR), u"kN"_s},
-        {u"train_lateral_My"_s, u"④ 直角方向（受梁）"_s, u"My"_s, f(r.lateralMy), u"kNm"_s},
-        {u"train_delta1"_s, u"⑥ たわみ"_s, u"δ1"_s, f(r.delta1), u"cm"_s},
-        {u"train_delta"_s, QString(), u"δ = δ1 + δ2"_s,
-         f(r.delta1) + u" + "_s + f(dc[Slot::delta2]) + u" = "_s + f(r.delta), u"cm"_s},
-        {u"train_L_over_delta"_s, QString(), u"L / δ"_s, u"1 / "_s + f(r.LOverDelta), QString(),
-         sign(r.deflectionPasses) + u"1 / "_s + f(dc[Slot::deflectionLimit]), r.deflectionPasses,
-         u"train_deflection_judgement"_s},
-        {u"train_sigma_x"_s, u"⑦ 断面算定"_s, u"σx"_s, f(r.sigmaX), u"kN/cm2"_s},
-        {u"train_sigma_y"_s, QString(), u"σy"_s, f(r.sigmaY), u"kN/cm2"_s},
-        {u"train_ratio"_s, QString(), u"σx / fb + σy / ft"_s,
-         f(r.sigmaX) + u" / "_s + f(r.f1) + u" + "_s + f(r.sigmaY) + u" / "_s + f(dc[Slot::ft]) + u" = "_s +
-             f(r.ratio),
-         QString(), sign(r.bendingPasses) + u"1"_s, r.bendingPasses, u"train_bending_judgement"_s},
-        {u"train_tau"_s, QString(), u"τ = Rmax / (t × H)"_s,
-         f(r.Rmax) + u" / ("_s + f(dc[Slot::webThickness]) + u" × "_s + f(dc[Slot::webHeight]) + u") = "_s +
-             f(r.tau),
-         u"kN/cm2"_s, sign(r.shearPasses) + u"fs = "_s + f(dc[Slot::fs]), r.shearPasses,
-         u"train_shear_judgement"_s},
-    };
-}
 
 // A label at least as wide as its text's ink (a grid gives it its advance).
 QLabel *fitted(QLabel *label)
@@ -310,9 +229,7 @@ void TrainWindow::createFields(QGridLayout *grid)
         caption->setBuddy(edit);
         auto *unit = new QLabel(entry.unit, grid->parentWidget());
         auto *hint = new QLabel(fieldHint(entry.field), grid->parentWidget());
-        QPalette palette = hint->palette();
-        palette.setColor(QPalette::WindowText, QColor(90, 90, 90));
-        hint->setPalette(palette);
+        setTextColour(hint, QColor(90, 90, 90));
         grid->addWidget(fitted(caption), row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);
         grid->addWidget(fitted(unit), row, 2);
@@ -381,9 +298,9 @@ void TrainWindow::showResults()
         return;
     }
     const TrainResults &results = status.outcome.results;
-    trainLabel_->setText(trainLine(results, parse.input));
+    trainLabel_->setText(trainSummaryLine(results, parse.input));
     fitted(trainLabel_);
-    positionLabel_->setText(positionLine(results));
+    positionLabel_->setText(momentPlaceLine(results));
     fitted(positionLabel_);
     picture_->setTrain(results, session_.designCase[Slot::girderSpan]);
     fillResultGrid(results);
@@ -407,7 +324,7 @@ void TrainWindow::fillResultGrid(const TrainResults &results)
         return fitted(label);
     };
     int row = 0;
-    for (const ResultLine &line : resultLines(results, session_.designCase)) {
+    for (const TrainResultLine &line : trainResultLines(results, session_.designCase)) {
         place(gridLabel(line.heading), row, 0);
         place(gridLabel(line.symbol), row, 1);
         place(gridLabel(u"="_s), row, 2);
@@ -415,13 +332,10 @@ void TrainWindow::fillResultGrid(const TrainResults &results)
         place(gridLabel(line.unit), row, 4);
         place(gridLabel(line.comparison), row, 5);
         if (line.passes) {
-            QLabel *judgement = place(gridLabel(*line.passes ? u"OK"_s : u"NG"_s, Qt::AlignCenter), row, 6);
+            QLabel *judgement = place(gridLabel(line.judgement(), Qt::AlignCenter), row, 6);
             judgement->setObjectName(line.judgementName);
-            if (!*line.passes) {
-                QPalette palette = judgement->palette();
-                palette.setColor(QPalette::WindowText, ngRed);
-                judgement->setPalette(palette);
-            }
+            if (!*line.passes)
+                setTextColour(judgement, ngRed);
         }
         ++row;
     }
@@ -438,7 +352,8 @@ bool TrainWindow::apply()
     }
     session_.main.train = parse.input;
     fillFields();
-    showResults();
+    // The main window's refresh shows the results of an open window afresh;
+    // a hidden one shows them when it is shown.
     emit mainStateChanged();
     return true;
 }

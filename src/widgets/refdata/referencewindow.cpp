@@ -3,8 +3,12 @@
 #include "core/calc/numbers.h"
 #include "paint/app/fonts.h"
 
+#include <QColor>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -56,6 +60,21 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &text
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
+}
+
+void clearGrid(QGridLayout *grid)
+{
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
 }
 
 void applyFieldName(QWidget *control, const FieldName &field)

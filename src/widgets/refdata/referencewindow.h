@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QColor;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,8 +15,9 @@ class QWidget;
 
 namespace karteno {
 
-// Small builders for the controls of the reference windows, placed at their
-// designed client positions; every control is owned by its parent.
+// Small builders that the windows share: controls placed at their designed
+// client positions, each owned by its parent; grids filled afresh and texts
+// coloured.
 
 // The design font of every window, 11 pixels high.
 void applyDesignFont(QWidget *window);
@@ -25,6 +28,11 @@ QLabel *addHeadingBox(QWidget *parent, const QString &name, const QString &text,
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint place);
 QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &text, QRect place);
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, QRect place);
+
+// Empties a grid that a window fills afresh: its items and their widgets go.
+void clearGrid(QGridLayout *grid);
+// The colour of a control's text (an NG in red).
+void setTextColour(QWidget *control, const QColor &colour);
 
 // Names a control as the field table names it: tooltip and accessible name
 // "吊荷荷重 W [kN]". A numeric field also tells the input method that it

@@ -29,6 +29,10 @@ struct ReportOutputOptions {
     // The appendix "付録 移動荷重" after them, when it is offered; printed
     // whatever this says when a train is set (TrainAppendixOffer::always).
     bool trainPage = false;
+    // すべて, kept as the choice itself: the dialog opens on the whole sheet
+    // again however many pages the sheet has by then. fromPage and toPage
+    // are then 1 and the page count.
+    bool allPages = true;
     int fromPage = 1;
     int toPage = pagesPerLayout;
     ReportFileFormat fileFormat = ReportFileFormat::PlainText;

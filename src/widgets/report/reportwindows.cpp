@@ -389,10 +389,12 @@ void TOutputOptionsDialog::restoreChoices(const ReportOutputOptions &choices)
     currentChecksPage_->setChecked(choices.currentChecksPage);
     if (trainPage_ && !train_.always)
         trainPage_->setChecked(choices.trainPage);
-    const bool wholeSheet = choices.fromPage == 1 && choices.toPage == sheetPageCount();
-    (wholeSheet ? allPages_ : pageRange_)->setChecked(true);
-    toPage_->setValue(choices.toPage);
-    fromPage_->setValue(choices.fromPage);
+    // すべて stays the whole sheet, whose page count may have changed since.
+    (choices.allPages ? allPages_ : pageRange_)->setChecked(true);
+    if (!choices.allPages) {
+        toPage_->setValue(choices.toPage);
+        fromPage_->setValue(choices.fromPage);
+    }
     setChosenFormat(choices.fileFormat);
     fileName_->setText(choices.fileName);
     updateEnabled();
@@ -410,6 +412,7 @@ ReportOutputOptions TOutputOptionsDialog::choices() const
     options.currentChecksPage = currentChecksPage_->isChecked();
     // Ticked because a train is set, the box is no choice to keep.
     options.trainPage = trainPage_ && !train_.always && trainPage_->isChecked();
+    options.allPages = !pageRange_->isChecked();
     options.fromPage = pageRange_->isChecked() ? fromPage_->value() : 1;
     options.toPage = pageRange_->isChecked() ? toPage_->value() : sheetPageCount();
     options.fileFormat = chosenFormat();

@@ -641,6 +641,27 @@ private slots:
         QVERIFY(!none.findChild<QCheckBox *>(u"trainPage"_s));
     }
 
+    // すべて kept from a dialog of two pages is the whole sheet in the next,
+    // which has the train's two pages more; a range chosen is kept as it was.
+    void outputDialogKeepsAllPagesWhenThePageCountChanges()
+    {
+        QPrinter printer;
+        TOutputOptionsDialog first(printer, 2);
+        const ReportOutputOptions kept = first.choices();
+        TOutputOptionsDialog second(printer, 2, nullptr, {}, {2, true});
+        second.restoreChoices(kept);
+        QVERIFY(second.findChild<QRadioButton *>(u"allPages"_s)->isChecked());
+        QCOMPARE(second.options().fromPage, 1);
+        QCOMPARE(second.options().toPage, 4);
+
+        first.findChild<QRadioButton *>(u"pageRange"_s)->setChecked(true);
+        first.findChild<QSpinBox *>(u"toPage"_s)->setValue(2);
+        TOutputOptionsDialog third(printer, 2, nullptr, {}, {2, true});
+        third.restoreChoices(first.choices());
+        QVERIFY(third.findChild<QRadioButton *>(u"pageRange"_s)->isChecked());
+        QCOMPARE(third.options().toPage, 2);
+    }
+
     // The train's pages are numbered where they stand: after page 2, or
     // after pages 3 and 4; a train set prints them whatever the answer.
     void trainsAppendixJoinsTheOutput()
