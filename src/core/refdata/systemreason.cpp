@@ -1,5 +1,7 @@
 #include "core/refdata/systemreason.h"
 
+#include <QIODevice>
+
 #include <cerrno>
 #include <cstring>
 
@@ -63,6 +65,15 @@ QString systemReason(int error)
     return QStringLiteral("システムのエラー %1 です（%2）。")
         .arg(error)
         .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString failedCallReason(const QIODevice &device, int error, const QString &fallback)
+{
+    if (error != 0)
+        return systemReason(error);
+    const QString text = device.errorString();
+    const bool saysNothing = text.isEmpty() || text == QStringLiteral("Unknown error");
+    return saysNothing && !fallback.isEmpty() ? fallback : text;
 }
 
 } // namespace karteno

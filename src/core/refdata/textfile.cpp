@@ -230,7 +230,7 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
         errno = 0;
         const qint64 read = device.read(data, size);
         if (read < 0)
-            error = errno != 0 ? systemReason(errno) : device.errorString();
+            error = failedCallReason(device, errno);
         return read;
     }
     while (true) {
