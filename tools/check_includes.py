@@ -132,6 +132,24 @@ def project_header_fault(src, header):
     return None
 
 
+def includes(path, top):
+    """Each include of a file: where it stands ("src/core/calc/numbers.cpp:3: #include <QString>",
+    the file relative to `top`), its kind ('"' or '<') and the header it names."""
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        match = INCLUDE.match(line)
+        if match:
+            kind, header = match.groups()
+            yield f'{path.relative_to(top)}:{number}: {line.strip()}', kind, header
+
+
+def qt_fault(who, header, modules, qt_dir):
+    """Why `who` may not include a header of Qt (one of a module not in `modules`), or None."""
+    module = qt_module_of(header, qt_dir)
+    if module and module not in modules:
+        return f'{who} may not use {module}'
+    return None
+
+
 def src_faults(src, path, qt_dir):
     """The faults of one file of src/."""
     relative = path.relative_to(src)
@@ -141,12 +159,7 @@ def src_faults(src, path, qt_dir):
     extra_layers, extra_modules = EXCEPTIONS.get(relative.as_posix(), ([], []))
     layers, modules = layers + extra_layers, modules + extra_modules
     faults = []
-    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
-        match = INCLUDE.match(line)
-        if not match:
-            continue
-        kind, header = match.groups()
-        where = f'{path.relative_to(src.parent)}:{number}: {line.strip()}'
+    for where, kind, header in includes(path, src.parent):
         if kind == '"':
             if header.endswith('.moc') or header.startswith('moc_'):
                 continue
@@ -160,10 +173,8 @@ def src_faults(src, path, qt_dir):
                 fault = subsystem_fault(layer, parts[1], header.split('/')[1])
                 if fault:
                     faults.append(f'{where}: {fault}')
-        else:
-            module = qt_module_of(header, qt_dir)
-            if module and module not in modules:
-                faults.append(f'{where}: {folder} may not use {module}')
+        elif fault := qt_fault(folder, header, modules, qt_dir):
+            faults.append(f'{where}: {fault}')
     return faults
 
 
@@ -180,12 +191,7 @@ def test_faults(src, path, qt_dir):
     relative = path.relative_to(top)
     layers, modules = test_rules(relative)
     faults = []
-    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
-        match = INCLUDE.match(line)
-        if not match:
-            continue
-        kind, header = match.groups()
-        where = f'{relative}:{number}: {line.strip()}'
+    for where, kind, header in includes(path, top):
         if kind == '"':
             if header.endswith('.moc') or (path.parent / header).exists() or \
                     (header.startswith('support/') and (top / 'tests' / header).exists()):
@@ -195,10 +201,8 @@ def test_faults(src, path, qt_dir):
                 faults.append(f'{where}: {fault}')
             elif header.split('/')[0] not in layers:
                 faults.append(f'{where}: {relative.parent} may not include {header.split("/")[0]}')
-        else:
-            module = qt_module_of(header, qt_dir)
-            if module and module not in modules:
-                faults.append(f'{where}: {relative.parent} may not use {module}')
+        elif fault := qt_fault(relative.parent, header, modules, qt_dir):
+            faults.append(f'{where}: {fault}')
     return faults
 
 

@@ -80,6 +80,19 @@ class CheckIncludesTest(unittest.TestCase):
                       'not include widgets', result.stdout)
         self.assertIn('2 fault(s)', result.stdout)
 
+    def test_a_qt_module_beyond_the_layer_is_named(self):
+        source = self.src / 'core' / 'calc' / 'numbers.cpp'
+        source.write_text('#include <QWidget>\n' + source.read_text(encoding='utf-8'), encoding='utf-8')
+        engine_test = self.src.parent / 'tests' / 'core' / 'calc' / 'planted_test.cpp'
+        engine_test.parent.mkdir(parents=True)
+        engine_test.write_text('#include <QString>\n#include <QtGui/QImage>\n', encoding='utf-8')
+        result = run_check(self.src)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn('src/core/calc/numbers.cpp:1: #include <QWidget>: core may not use QtWidgets', result.stdout)
+        self.assertIn('tests/core/calc/planted_test.cpp:2: #include <QtGui/QImage>: tests/core/calc may not use QtGui',
+                      result.stdout)
+        self.assertIn('2 fault(s)', result.stdout)
+
     def test_a_folder_without_a_place_in_the_order_is_named(self):
         (self.src / 'core' / 'extra').mkdir()
         result = run_check(self.src)

@@ -7,18 +7,6 @@
 namespace karteno {
 namespace {
 
-// Whether the text holds a surrogate without its partner.
-bool hasUnpairedSurrogate(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 // The text, each unpaired surrogate as \uXXXX.
 QString shownUnits(const QString &text)
 {
@@ -48,7 +36,8 @@ std::vector<InvalidNameArgument> invalidNameArguments(int, char **)
         return invalid;
     for (int k = 1; k < count; ++k) {
         const QString text = QString::fromWCharArray(arguments[k]);
-        if (hasUnpairedSurrogate(text))
+        // Invalid UTF-16 is a surrogate without its partner.
+        if (!text.isValidUtf16())
             invalid.push_back(
                 {text, QStringLiteral(
                            "引数 %1 には対になっていないサロゲートがあるため、ファイル名として使えません。")

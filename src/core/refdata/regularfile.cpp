@@ -78,7 +78,7 @@ std::optional<QByteArray> RegularFile::readAll()
         errno = 0;
         const qint64 read = file_->read(bytes.data() + done, bytes.size() - done);
         if (read < 0) {
-            refuse(OpenProblem::Kind::Unreadable, errno != 0 ? systemReason(errno) : file_->errorString());
+            refuse(OpenProblem::Kind::Unreadable, failedCallReason(*file_, errno));
             return std::nullopt;
         }
         if (read == 0)
@@ -113,7 +113,7 @@ qint64 OpenedBytes::readData(char *data, qint64 maxSize)
     errno = 0;
     const qint64 read = file_.read(data, std::min(maxSize, left));
     if (read < 0)
-        setErrorString(errno != 0 ? systemReason(errno) : file_.errorString());
+        setErrorString(failedCallReason(file_, errno));
     return read;
 }
 

@@ -15,16 +15,10 @@ namespace {
 // Small writes (the PDF writer's) are gathered into blocks of this size.
 constexpr qsizetype blockSize = 64 * 1024;
 
-// The reason of a failed call on a file written directly: the system's
-// reason of errno, or Qt's text where errno says nothing.
+// The reason of a failed call on a file written directly.
 QString reasonOf(const QFile &file, int error)
 {
-    if (error != 0)
-        return systemReason(error);
-    const QString text = file.errorString();
-    return text.isEmpty() || text == QStringLiteral("Unknown error")
-               ? QStringLiteral("書き込めませんでした。")
-               : text;
+    return failedCallReason(file, error, QStringLiteral("書き込めませんでした。"));
 }
 
 // The file that a path names after its symbolic links, as far as they lead

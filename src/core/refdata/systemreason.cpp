@@ -1,18 +1,17 @@
 #include "core/refdata/systemreason.h"
 
+#include "core/refdata/knownreasons.h"
+
+#include <QIODevice>
+
 #include <cerrno>
 #include <cstring>
 
 namespace karteno {
 namespace {
 
-struct KnownError {
-    int error;
-    const char16_t *reason;
-};
-
 // The errors that opening, reading, writing and renaming files give.
-constexpr KnownError knownErrors[] = {
+constexpr KnownReason<int> knownErrors[] = {
     {ENOENT, u"ファイルまたはフォルダがありません。"},
     {ENOTDIR, u"パスの途中にフォルダでないものがあります。"},
     {EACCES, u"アクセスが許可されていません。"},
@@ -57,12 +56,17 @@ constexpr KnownError knownErrors[] = {
 
 QString systemReason(int error)
 {
-    for (const KnownError &known : knownErrors)
-        if (known.error == error)
-            return QString::fromUtf16(known.reason);
-    return QStringLiteral("システムのエラー %1 です（%2）。")
-        .arg(error)
-        .arg(QString::fromLocal8Bit(std::strerror(error)));
+    return reasonFromTable(error, knownErrors,
+                           [](int code) { return QString::fromLocal8Bit(std::strerror(code)); });
+}
+
+QString failedCallReason(const QIODevice &device, int error, const QString &fallback)
+{
+    if (error != 0)
+        return systemReason(error);
+    const QString text = device.errorString();
+    const bool saysNothing = text.isEmpty() || text == QStringLiteral("Unknown error");
+    return saysNothing && !fallback.isEmpty() ? fallback : text;
 }
 
 } // namespace karteno

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace karteno {
 
 // The reason of a failed call of the system, as both programs report it, in
@@ -16,5 +18,11 @@ QString systemReason(int error);
 #ifdef Q_OS_WIN
 QString windowsReason(unsigned long code);
 #endif
+
+// The reason of a failed call on a device: systemReason(error) when the call
+// set errno (`error`, 0 when it did not), else the device's own text, or
+// `fallback` where that text says nothing (empty or "Unknown error") and a
+// fallback is given.
+QString failedCallReason(const QIODevice &device, int error, const QString &fallback = {});
 
 } // namespace karteno

@@ -1,17 +1,14 @@
 #include "core/refdata/systemreason.h"
 
+#include "core/refdata/knownreasons.h"
+
 #include <windows.h>
 
 namespace karteno {
 namespace {
 
-struct KnownCode {
-    DWORD code;
-    const char16_t *reason;
-};
-
 // The codes that opening, reading, writing and renaming files give.
-constexpr KnownCode knownCodes[] = {
+constexpr KnownReason<DWORD> knownCodes[] = {
     {ERROR_FILE_NOT_FOUND, u"ファイルが見つかりません。"},
     {ERROR_PATH_NOT_FOUND, u"パスが見つかりません。"},
     {ERROR_ACCESS_DENIED, u"アクセスが拒否されました。"},
@@ -42,12 +39,8 @@ constexpr KnownCode knownCodes[] = {
 
 QString windowsReason(unsigned long code)
 {
-    for (const KnownCode &known : knownCodes)
-        if (known.code == code)
-            return QString::fromUtf16(known.reason);
-    return QStringLiteral("システムのエラー %1 です（%2）。")
-        .arg(code)
-        .arg(qt_error_string(static_cast<int>(code)));
+    return reasonFromTable(code, knownCodes,
+                           [](DWORD unknown) { return qt_error_string(static_cast<int>(unknown)); });
 }
 
 } // namespace karteno

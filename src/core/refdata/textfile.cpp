@@ -115,25 +115,41 @@ private:
     std::unique_ptr<Cp932Decoder> cp932Decoder_;
 };
 
+// The lines of a text, as the text files hold them: a CR, an LF or a CR LF
+// ends a line, and a break at the very end starts no further one. Calls
+// onLine(start, end) with each line's [start, end) in the text's units
+// (characters of a QStringView, bytes of a QByteArrayView), breaks left out.
+template <typename Text, typename OnLine> void forEachLine(Text text, OnLine onLine)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        onLine(start, i);
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        onLine(start, n);
+}
+
+template <typename Text> qsizetype countLines(Text text)
+{
+    qsizetype lines = 0;
+    forEachLine(text, [&](qsizetype, qsizetype) { ++lines; });
+    return lines;
+}
+
 // Appends the lines of a decoded piece, as splitLines finds them. The last
 // line is cut out of the piece's own text in place, so that a long line is
 // not copied.
 void appendLines(QStringList &lines, QString &&piece)
 {
     std::vector<std::pair<qsizetype, qsizetype>> ranges; // [start, end) of each line
-    qsizetype start = 0;
-    const qsizetype n = piece.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = piece[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        ranges.emplace_back(start, i);
-        if (c == u'\r' && i + 1 < n && piece[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        ranges.emplace_back(start, n);
+    forEachLine(QStringView(piece), [&](qsizetype start, qsizetype end) { ranges.emplace_back(start, end); });
     if (ranges.empty())
         return;
     for (std::size_t k = 0; k + 1 < ranges.size(); ++k)
@@ -230,7 +246,7 @@ qint64 readSome(QIODevice &device, char *data, qint64 size, QString &error)
         errno = 0;
         const qint64 read = device.read(data, size);
         if (read < 0)
-            error = errno != 0 ? systemReason(errno) : device.errorString();
+            error = failedCallReason(device, errno);
         return read;
     }
     while (true) {
@@ -417,37 +433,14 @@ QString decodeText(QByteArrayView bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    forEachLine(QStringView(text),
+                [&](qsizetype start, qsizetype end) { lines.append(text.mid(start, end - start)); });
     return lines;
 }
 
 qsizetype lineCount(QStringView text)
 {
-    qsizetype lines = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        ++lines;
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        if (i + 1 == n)
-            return lines;
-    }
-    return n > 0 ? lines + 1 : 0;
+    return countLines(text);
 }
 
 QStringList decodeLines(QByteArrayView bytes)
@@ -542,7 +535,7 @@ Cp932Bytes encodeWithinLimits(const QStringList &lines, const TextLimits &limits
     });
     // Code page 932 holds no CR or LF inside a character: the lines of the
     // bytes are those of their text.
-    if (limits.lines > 0 && lineCount(QString::fromLatin1(encoded.bytes)) > limits.lines)
+    if (limits.lines > 0 && countLines(QByteArrayView(encoded.bytes)) > limits.lines)
         throw cannotCreateFile(
             shownPath,
             QStringLiteral("行数が上限の %1 行を超えるため、読み込めなくなります。").arg(limits.lines));
