@@ -295,8 +295,7 @@ private:
         const long double total = v(Slot::craneWeight) + Q;
         if (P > total / 2.0L)
             refuse(CalculateFailureKind::wheelLoadAboveHalf, field, P, static_cast<double>(total / 2.0L));
-        const int wheels =
-            s_.train.crane1Offsets.empty() ? 2 : static_cast<int>(s_.train.crane1Offsets.size());
+        const int wheels = crane1WheelCount(s_.train);
         const long double least = total / (2.0L * wheels);
         if (P < least) {
             CalculateFailure failure{

@@ -160,7 +160,7 @@ private:
         if (input_.crane1Offsets.size() == 2 && input_.crane1Offsets[1] != a)
             refuse(TrainFailureKind::notWheelBaseApart, TrainField::crane1Offsets, input_.crane1Offsets[1],
                    a);
-        r_.crane1Wheels = static_cast<int>(crane1WheelOffsets(input_, a).size());
+        r_.crane1Wheels = crane1WheelCount(input_);
         r_.crane2Wheels = input_.hasCrane2 ? static_cast<int>(input_.crane2Offsets.size()) : 0;
     }
 
@@ -367,6 +367,11 @@ TrainTexts trainTexts(const TrainInput &input)
         texts.craneGap = formatNumber(input.craneGap);
     }
     return texts;
+}
+
+int crane1WheelCount(const TrainInput &input)
+{
+    return input.crane1Offsets.empty() ? 2 : static_cast<int>(input.crane1Offsets.size());
 }
 
 std::vector<double> crane1WheelOffsets(const TrainInput &input, double wheelBase)

@@ -49,6 +49,10 @@ struct TrainInput {
     bool operator==(const TrainInput &) const = default;
 };
 
+// The number of crane 1's wheels on a rail: as many as its offsets typed,
+// else 2.
+int crane1WheelCount(const TrainInput &input);
+
 // The fields a train's failure names: the train's own four, and the fields
 // of the main window whose values the train cannot take.
 enum class TrainField {
