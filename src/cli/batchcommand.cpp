@@ -399,9 +399,7 @@ QString trainColumnName(TrainField field)
 QString trainFailureLine(const TrainFailure &failure)
 {
     const QString column = trainColumnName(failure.field);
-    if (column.isEmpty())
-        return trainFailureMessage(failure).oneLine();
-    return trainFailureAt(failure, columnPlace(column)).oneLine();
+    return trainFailureMessage(failure, column.isEmpty() ? QString() : columnPlace(column)).oneLine();
 }
 
 // Types one row (its texts by inputColumns()) into a copy of the started

@@ -82,20 +82,11 @@ TrainInput trainWithOptions(const TrainInput &fileTrain, const TrainOptions &giv
             *text = **option;
     const TrainParse parse = parseTrainTexts(texts);
     if (!parse)
-        throw Failure(trainFailureAt(parse.failure, trainOption(parse.failure.field).name).lines());
+        throw Failure(trainFailureMessage(parse.failure, trainOption(parse.failure.field).name).lines());
     return parse.input;
 }
 
 } // namespace
-
-InputMessage trainFailureAt(const TrainFailure &failure, const QString &place)
-{
-    InputMessage message = trainFailureMessage(failure);
-    const QString title = trainFieldTitle(failure.field);
-    if (!title.isEmpty() && message.text.startsWith(title))
-        message.text.insert(title.size(), QStringLiteral("（") + place + QStringLiteral("）"));
-    return message;
-}
 
 int prepareSession(const SessionOptions &options, Session &session)
 {

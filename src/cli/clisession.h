@@ -36,10 +36,6 @@ struct TrainOptions {
     bool any() const { return crane1Offsets || crane2Load || crane2Offsets || craneGap; }
 };
 
-// A train's failure with the place of its field after the field's name, for
-// a field that an option or a column gives: "クレーン1の車輪位置（--wheels）：…".
-InputMessage trainFailureAt(const TrainFailure &failure, const QString &place);
-
 // What the subcommands that work on one project file have in common:
 //   IN.ktn [--girder N] [--rail N] [train options] [-o OUT] [--calc]
 struct SessionOptions {

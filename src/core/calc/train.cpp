@@ -297,9 +297,11 @@ QString trainFailureHeading(const TrainFailure &failure)
                                                      : u"入力に誤りがあります"_s;
 }
 
-QString trainFailureText(const TrainFailure &failure)
+QString trainFailureText(const TrainFailure &failure, const QString &place)
 {
-    const QString title = trainFieldTitle(failure.field) + u"："_s;
+    const QString name = trainFieldTitle(failure.field);
+    const QString title =
+        name + (name.isEmpty() || place.isEmpty() ? QString() : u"（"_s + place + u"）"_s) + u"："_s;
     const QString value = formatNumber(failure.value);
     switch (failure.kind) {
     case TrainFailureKind::missing:
@@ -332,9 +334,9 @@ QString trainFailureText(const TrainFailure &failure)
     return {};
 }
 
-InputMessage trainFailureMessage(const TrainFailure &failure)
+InputMessage trainFailureMessage(const TrainFailure &failure, const QString &place)
 {
-    return {trainFailureHeading(failure), trainFailureText(failure)};
+    return {trainFailureHeading(failure), trainFailureText(failure, place)};
 }
 
 TrainParse parseTrainTexts(const TrainTexts &texts)
