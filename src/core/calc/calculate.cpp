@@ -641,20 +641,6 @@ QString coefficientLineText(const FieldRef &field)
     return u"係数ファイルの %1 行目"_s.arg(coefficientLine(field.coefficientField()) + 1);
 }
 
-// A field's value as a message gives it: its symbol, "=", the number and its
-// unit ("b=15 m", "Ci=-0.2"), or without a symbol the number and its unit
-// ("-0.5 kN/m", "0.9").
-QString valueText(FieldRef field, double value)
-{
-    const FieldName *name = findFieldName(field);
-    QString text = formatNumber(value);
-    if (name && !name->unit.isEmpty())
-        text += u' ' + name->unit;
-    if (name && !name->symbol.isEmpty())
-        text = name->symbol + u'=' + text;
-    return text;
-}
-
 } // namespace
 
 QString calculateFailureHeading(const CalculateFailure &failure)
@@ -680,7 +666,7 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
                                                        : coefficientPlace;
     // The refused value, with the place of a coefficient after it.
     const auto refused = [&](const QString &reason) {
-        return title + u"："_s + reason + u"（"_s + valueText(failure.field, failure.value) +
+        return title + u"："_s + reason + u"（"_s + fieldValueText(failure.field, failure.value) +
                (place.isEmpty() ? QString() : u"、"_s + place) + u"）"_s;
     };
     switch (failure.kind) {
@@ -708,20 +694,20 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
     case CalculateFailureKind::impactBelowOne: return refused(u"1 以上にします"_s);
     case CalculateFailureKind::hookBeyondHalfSpan:
         return title + u"：クレーンスパン l の半分を超えています（"_s +
-               valueText(failure.field, failure.value) + u"、"_s + valueText(craneSpanField, failure.limit) +
-               u"）"_s;
+               fieldValueText(failure.field, failure.value) + u"、"_s +
+               fieldValueText(craneSpanField, failure.limit) + u"）"_s;
     case CalculateFailureKind::wheelLoadAboveHalf:
         return title + u"：(G+Q)/2 より大きいため Pb が負になります（"_s +
-               valueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
+               fieldValueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
                u" kN）"_s;
     case CalculateFailureKind::wheelLoadBelowQuarter:
         if (failure.wheels == 2)
             return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
-                   valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
-                   u" kN）"_s;
+                   fieldValueText(failure.field, failure.value) + u"、(G+Q)/4="_s +
+                   formatNumber(failure.limit) + u" kN）"_s;
         return title + u"：(G+Q)/(2n) より小さいため反対側のレールの車輪圧が P を超えます（"_s +
-               valueText(failure.field, failure.value) + u"、(G+Q)/(2n)="_s + formatNumber(failure.limit) +
-               u" kN、n=%1）"_s.arg(failure.wheels);
+               fieldValueText(failure.field, failure.value) + u"、(G+Q)/(2n)="_s +
+               formatNumber(failure.limit) + u" kN、n=%1）"_s.arg(failure.wheels);
     case CalculateFailureKind::train: return trainFailureText(failure.train);
     }
     return {};

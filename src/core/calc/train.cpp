@@ -264,6 +264,8 @@ QString metres(double value)
     return formatNumber(value) + u" m"_s;
 }
 
+const FieldRef wheelBaseField = FieldRef::input(Input::wheelBase);
+
 } // namespace
 
 QString trainFieldTitle(TrainField field)
@@ -293,8 +295,7 @@ FieldRef mainWindowField(TrainField field)
 
 QString trainFailureHeading(const TrainFailure &failure)
 {
-    return failure.kind == TrainFailureKind::missing ? u"未記入のものがあります"_s
-                                                     : u"入力に誤りがあります"_s;
+    return failure.kind == TrainFailureKind::missing ? missingInputHeading : wrongInputHeading;
 }
 
 QString trainFailureText(const TrainFailure &failure, const QString &place)
@@ -303,6 +304,8 @@ QString trainFailureText(const TrainFailure &failure, const QString &place)
     const QString title =
         name + (name.isEmpty() || place.isEmpty() ? QString() : u"（"_s + place + u"）"_s) + u"："_s;
     const QString value = formatNumber(failure.value);
+    // The value of a field of the main window with its symbol and unit: "P=40 kN".
+    const QString fieldValue = fieldValueText(mainWindowField(failure.field), failure.value);
     switch (failure.kind) {
     case TrainFailureKind::missing:
         return title + u"未記入です（クレーン2は P2、車輪位置、c をそろえて入力します）"_s;
@@ -317,16 +320,14 @@ QString trainFailureText(const TrainFailure &failure, const QString &place)
         return title + u"車輪は %1 個までです（%2 個）"_s.arg(maxWheelsPerCrane).arg(failure.count);
     case TrainFailureKind::notWheelBaseApart:
         return title + u"2 個の車輪はサドルのホイルベース a だけ離します（"_s + metres(failure.value) +
-               u"、a="_s + metres(failure.limit) + u"）"_s;
+               u"、"_s + fieldValueText(wheelBaseField, failure.limit) + u"）"_s;
     case TrainFailureKind::loadNotPositive: return title + u"0 より大きくします（P2="_s + value + u" kN）"_s;
     case TrainFailureKind::gapNegative: return title + u"負の値です（c="_s + metres(failure.value) + u"）"_s;
     case TrainFailureKind::wheelLoadAboveShare:
-        return title + u"クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P="_s + value + u" kN、(G+Q)/n="_s +
+        return title + u"クレーン1の車輪 1 個の分 (G+Q)/n を超えています（"_s + fieldValue + u"、(G+Q)/n="_s +
                formatNumber(failure.limit) + u" kN、n=%1）"_s.arg(failure.count);
-    case TrainFailureKind::spanNotPositive:
-        return title + u"0 より大きくします（L="_s + metres(failure.value) + u"）"_s;
-    case TrainFailureKind::wheelBaseNegative:
-        return title + u"負の値です（a="_s + metres(failure.value) + u"）"_s;
+    case TrainFailureKind::spanNotPositive: return title + u"0 より大きくします（"_s + fieldValue + u"）"_s;
+    case TrainFailureKind::wheelBaseNegative: return title + u"負の値です（"_s + fieldValue + u"）"_s;
     case TrainFailureKind::divisionByZero:
         return u"移動荷重を計算できません：0 で割る式があります（"_s + failure.values + u"）"_s;
     case TrainFailureKind::tooLarge: return u"移動荷重を計算できません：数値が大きすぎます"_s;
