@@ -14,6 +14,7 @@
 #include "core/calc/calculate.h"
 #include "core/calc/checkratios.h"
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 #include "core/calc/train.h"
 #include "core/refdata/memberpick.h"
@@ -480,11 +481,6 @@ std::optional<TrainResults> runCase(const QStringList &given, Session &session)
     if (!twoWheels)
         return std::nullopt;
     return std::move(twoWheels.results);
-}
-
-QString judgementText(bool passes)
-{
-    return passes ? u"OK"_s : u"NG"_s;
 }
 
 // The result columns of a calculated case and its train.

@@ -2,6 +2,7 @@
 
 #include "core/calc/constants.h"
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <cmath>
@@ -94,16 +95,6 @@ const FieldRef girderSpanField = FieldRef::input(Input::girderSpan);
 const FieldRef craneSpanField = FieldRef::input(Input::craneSpan);
 const FieldRef baseStrengthLine = FieldRef::coefficient(Coefficient::baseStrength);
 const FieldRef youngModulusLine = FieldRef::coefficient(Coefficient::youngModulus);
-
-QString sign(bool passes)
-{
-    return passes ? QStringLiteral("≦") : QStringLiteral("＞");
-}
-
-QString judgement(bool passes)
-{
-    return passes ? QStringLiteral("OK") : QStringLiteral("NG");
-}
 
 // One run of the command over the state and the design case.
 class Calculation {
@@ -482,8 +473,8 @@ private:
             set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
         roundAndShow(Slot::spanRatio);
         const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
-        s_.result(Result::deflectionSign) = sign(passes);
-        s_.result(Result::deflectionJudgement) = judgement(passes);
+        s_.result(Result::deflectionSign) = comparisonSign(passes);
+        s_.result(Result::deflectionJudgement) = judgementText(passes);
     }
 
     // The allowable bending stress under lateral buckling.
@@ -538,8 +529,8 @@ private:
                                    quotient(v(Slot::sigmaY), v(Slot::ft), baseStrengthLine));
         roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
-        s_.result(Result::bendingSign) = sign(bendingPasses);
-        s_.result(Result::bendingJudgement) = judgement(bendingPasses);
+        s_.result(Result::bendingSign) = comparisonSign(bendingPasses);
+        s_.result(Result::bendingJudgement) = judgementText(bendingPasses);
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
@@ -552,8 +543,8 @@ private:
         set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
-        s_.result(Result::shearSign) = sign(shearPasses);
-        s_.result(Result::shearJudgement) = judgement(shearPasses);
+        s_.result(Result::shearSign) = comparisonSign(shearPasses);
+        s_.result(Result::shearJudgement) = judgementText(shearPasses);
     }
 
     // The train of moving loads, on the checks just made; a train they

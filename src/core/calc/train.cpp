@@ -1,6 +1,7 @@
 #include "core/calc/train.h"
 
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <cmath>
@@ -433,14 +434,24 @@ const QStringList &trainResultNames()
 
 std::vector<std::pair<QString, QString>> trainResultTexts(const TrainResults &r)
 {
-    const auto judgement = [](bool passes) { return passes ? u"OK"_s : u"NG"_s; };
     const QString texts[] = {
-        formatNumber(r.P1),         formatNumber(r.Mmax),          formatNumber(r.Rmax),
-        formatNumber(r.columnR),    formatNumber(r.travelR),       formatNumber(r.lateralR),
-        formatNumber(r.lateralMy),  formatNumber(r.delta1),        formatNumber(r.delta),
-        formatNumber(r.LOverDelta), judgement(r.deflectionPasses), formatNumber(r.sigmaX),
-        formatNumber(r.sigmaY),     formatNumber(r.ratio),         judgement(r.bendingPasses),
-        formatNumber(r.tau),        judgement(r.shearPasses),
+        formatNumber(r.P1),
+        formatNumber(r.Mmax),
+        formatNumber(r.Rmax),
+        formatNumber(r.columnR),
+        formatNumber(r.travelR),
+        formatNumber(r.lateralR),
+        formatNumber(r.lateralMy),
+        formatNumber(r.delta1),
+        formatNumber(r.delta),
+        formatNumber(r.LOverDelta),
+        judgementText(r.deflectionPasses),
+        formatNumber(r.sigmaX),
+        formatNumber(r.sigmaY),
+        formatNumber(r.ratio),
+        judgementText(r.bendingPasses),
+        formatNumber(r.tau),
+        judgementText(r.shearPasses),
     };
     const QStringList &names = trainResultNames();
     std::vector<std::pair<QString, QString>> lines;
