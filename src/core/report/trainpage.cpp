@@ -50,14 +50,6 @@ constexpr int pictureLeft = lineLeft;
 constexpr int pictureWidth = 150;
 constexpr int pictureHeight = 45;
 
-QString joined(std::initializer_list<QString> pieces)
-{
-    QString text;
-    for (const QString &piece : pieces)
-        text += piece;
-    return text;
-}
-
 int columnsOf(const QString &text)
 {
     int columns = 0;
