@@ -7,6 +7,7 @@
 #include "core/calc/failure.h"
 #include "core/calc/train.h"
 #include "core/project/projectfile.h"
+#include "core/project/projectsession.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
 #include "core/refdata/systemreason.h"
@@ -95,9 +96,7 @@ int prepareSession(const SessionOptions &options, Session &session)
         reportError(message);
     try {
         readProjectFile(options.projectPath, session.main, session.designCase);
-        session.projectFileName = options.projectPath;
-        // The file's results are those of its train.
-        session.calculatedTrain = session.main.train;
+        projectOpened(session, options.projectPath);
         if (options.rail)
             pickRailFromList(session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)

@@ -104,7 +104,7 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 //    folder when it holds data/cg.txt, else the per-user folder, startfolder.h);
 //    copy and load failures are reported on standard error and the run goes
 //    on with the lists that loaded;
-// 2. Open of the project file;
+// 2. Open of the project file, as the window opens it (projectOpened);
 // 3. the rail pick, then the girder pick, when asked for, from the lists that
 //    start-up read (the run reads each reference file once);
 // 4. the train's options put into the file's train, which must then parse
