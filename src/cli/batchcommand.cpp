@@ -445,14 +445,7 @@ std::optional<TrainResults> runCase(const QStringList &given, Session &session)
                 throw Failure(u"table 列：%1は 0 でも 1 でもありません"_s.arg(quoted(text)));
             table = text == u"1";
             break;
-        case InputKind::train:
-            switch (std::get<TrainField>(column.target)) {
-            case TrainField::crane1Offsets: train.crane1Offsets = text; break;
-            case TrainField::crane2Load: train.crane2Load = text; break;
-            case TrainField::crane2Offsets: train.crane2Offsets = text; break;
-            default: train.craneGap = text; break;
-            }
-            break;
+        case InputKind::train: trainText(train, std::get<TrainField>(column.target)) = text; break;
         }
     }
     const TrainParse parse = parseTrainTexts(train);

@@ -21,11 +21,32 @@
 
 namespace karteno::cli {
 
+namespace {
+
+// The train's four fields and the options that give them.
+const std::pair<TrainField, const Option *> trainFieldOptions[] = {
+    {TrainField::crane1Offsets, &wheelsOption},
+    {TrainField::crane2Load, &crane2LoadOption},
+    {TrainField::crane2Offsets, &crane2WheelsOption},
+    {TrainField::craneGap, &craneGapOption},
+};
+
+// The option that gives a field of the train.
+const Option &trainOption(TrainField field)
+{
+    for (const auto &[trainField, option] : trainFieldOptions)
+        if (trainField == field)
+            return *option;
+    return wheelsOption;
+}
+
+} // namespace
+
 CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own)
 {
-    CommandLineForm form{
-        projectFileOperand,
-        {girderOption, railOption, wheelsOption, crane2LoadOption, crane2WheelsOption, craneGapOption}};
+    CommandLineForm form{projectFileOperand, {girderOption, railOption}};
+    for (const auto &[field, option] : trainFieldOptions)
+        form.options.push_back(*option);
     if (rules.calculateOnRequest)
         form.options.push_back(calcOption);
     if (rules.outputFile)
@@ -40,13 +61,9 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
     options.projectPath = parsed.operand;
     options.girder = parsed.entryNumber(girderOption);
     options.rail = parsed.entryNumber(railOption);
-    const auto given = [&parsed](const Option &option) -> std::optional<QString> {
-        if (!parsed.isSet(option))
-            return std::nullopt;
-        return parsed.value(option);
-    };
-    options.train = {given(wheelsOption), given(crane2LoadOption), given(crane2WheelsOption),
-                     given(craneGapOption)};
+    for (const auto &[field, option] : trainFieldOptions)
+        if (parsed.isSet(*option))
+            options.train.texts.emplace_back(field, parsed.value(*option));
     options.outputPath = parsed.value(outputFileOption);
     options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
     options.help = parsed.helpAsked();
@@ -55,32 +72,14 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 
 namespace {
 
-// The option that gives a field of the train.
-const Option &trainOption(TrainField field)
-{
-    switch (field) {
-    case TrainField::crane2Load: return crane2LoadOption;
-    case TrainField::crane2Offsets: return crane2WheelsOption;
-    case TrainField::craneGap: return craneGapOption;
-    default: return wheelsOption;
-    }
-}
-
 // The file's train with the options' texts in place of its own; throws
 // Failure with the two lines of a train that does not parse, the option
 // named after its field.
 TrainInput trainWithOptions(const TrainInput &fileTrain, const TrainOptions &given)
 {
     TrainTexts texts = trainTexts(fileTrain);
-    const std::pair<const std::optional<QString> *, QString *> replaced[] = {
-        {&given.crane1Offsets, &texts.crane1Offsets},
-        {&given.crane2Load, &texts.crane2Load},
-        {&given.crane2Offsets, &texts.crane2Offsets},
-        {&given.craneGap, &texts.craneGap},
-    };
-    for (const auto &[option, text] : replaced)
-        if (*option)
-            *text = **option;
+    for (const auto &[field, text] : given.texts)
+        trainText(texts, field) = text;
     const TrainParse parse = parseTrainTexts(texts);
     if (!parse)
         throw Failure(trainFailureMessage(parse.failure, trainOption(parse.failure.field).name).lines());

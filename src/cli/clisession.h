@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace karteno::cli {
@@ -24,16 +25,14 @@ enum ExitCode : int {
     exitError = 2,           // any other error, or a usage error; nothing written
 };
 
-// The train of moving loads as the options give it, each text in place of
-// the project file's (trainTexts of its train); nothing for an option not
-// given.
+// The train of moving loads as the options give it: the text of each field
+// whose option is given (--wheels "0 0.8 3.8 4.6", --crane2-load P2,
+// --crane2-wheels "0 3", --crane-gap c), in place of the project file's
+// (trainTexts of its train).
 struct TrainOptions {
-    std::optional<QString> crane1Offsets; // --wheels "0 0.8 3.8 4.6"
-    std::optional<QString> crane2Load;    // --crane2-load P2
-    std::optional<QString> crane2Offsets; // --crane2-wheels "0 3"
-    std::optional<QString> craneGap;      // --crane-gap c
+    std::vector<std::pair<TrainField, QString>> texts;
 
-    bool any() const { return crane1Offsets || crane2Load || crane2Offsets || craneGap; }
+    bool any() const { return !texts.empty(); }
 };
 
 // What the subcommands that work on one project file have in common:

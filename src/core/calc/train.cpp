@@ -294,6 +294,19 @@ FieldRef mainWindowField(TrainField field)
     }
 }
 
+QString &trainText(TrainTexts &texts, TrainField field)
+{
+    switch (field) {
+    case TrainField::crane1Offsets: return texts.crane1Offsets;
+    case TrainField::crane2Load: return texts.crane2Load;
+    case TrainField::crane2Offsets: return texts.crane2Offsets;
+    case TrainField::craneGap: return texts.craneGap;
+    default: break;
+    }
+    Q_ASSERT_X(false, "trainText", "a field of the main window has no text of the train");
+    return texts.craneGap;
+}
+
 QString trainFailureHeading(const TrainFailure &failure)
 {
     return failure.kind == TrainFailureKind::missing ? missingInputHeading : wrongInputHeading;

@@ -75,6 +75,10 @@ QString trainFieldTitle(TrainField field);
 // for the others.
 FieldRef mainWindowField(TrainField field);
 
+// The text of one of the train's own four fields (crane1Offsets, crane2Load,
+// crane2Offsets, craneGap); `field` is one of them.
+QString &trainText(TrainTexts &texts, TrainField field);
+
 // Why the train cannot be worked out.
 enum class TrainFailureKind {
     missing,             // crane 2 half given: this one of P2, its offsets and c is empty
