@@ -14,6 +14,7 @@
 #include "core/calc/calculate.h"
 #include "core/calc/checkratios.h"
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 #include "core/calc/train.h"
 #include "core/refdata/memberpick.h"
@@ -399,9 +400,7 @@ QString trainColumnName(TrainField field)
 QString trainFailureLine(const TrainFailure &failure)
 {
     const QString column = trainColumnName(failure.field);
-    if (column.isEmpty())
-        return trainFailureMessage(failure).oneLine();
-    return trainFailureAt(failure, columnPlace(column)).oneLine();
+    return trainFailureMessage(failure, column.isEmpty() ? QString() : columnPlace(column)).oneLine();
 }
 
 // Types one row (its texts by inputColumns()) into a copy of the started
@@ -446,14 +445,7 @@ std::optional<TrainResults> runCase(const QStringList &given, Session &session)
                 throw Failure(u"table 列：%1は 0 でも 1 でもありません"_s.arg(quoted(text)));
             table = text == u"1";
             break;
-        case InputKind::train:
-            switch (std::get<TrainField>(column.target)) {
-            case TrainField::crane1Offsets: train.crane1Offsets = text; break;
-            case TrainField::crane2Load: train.crane2Load = text; break;
-            case TrainField::crane2Offsets: train.crane2Offsets = text; break;
-            default: train.craneGap = text; break;
-            }
-            break;
+        case InputKind::train: trainText(train, std::get<TrainField>(column.target)) = text; break;
         }
     }
     const TrainParse parse = parseTrainTexts(train);
@@ -482,11 +474,6 @@ std::optional<TrainResults> runCase(const QStringList &given, Session &session)
     if (!twoWheels)
         return std::nullopt;
     return std::move(twoWheels.results);
-}
-
-QString judgementText(bool passes)
-{
-    return passes ? u"OK"_s : u"NG"_s;
 }
 
 // The result columns of a calculated case and its train.

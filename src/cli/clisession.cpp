@@ -7,6 +7,7 @@
 #include "core/calc/failure.h"
 #include "core/calc/train.h"
 #include "core/project/projectfile.h"
+#include "core/project/projectsession.h"
 #include "core/refdata/memberpick.h"
 #include "core/refdata/safefile.h"
 #include "core/refdata/systemreason.h"
@@ -20,11 +21,32 @@
 
 namespace karteno::cli {
 
+namespace {
+
+// The train's four fields and the options that give them.
+const std::pair<TrainField, const Option *> trainFieldOptions[] = {
+    {TrainField::crane1Offsets, &wheelsOption},
+    {TrainField::crane2Load, &crane2LoadOption},
+    {TrainField::crane2Offsets, &crane2WheelsOption},
+    {TrainField::craneGap, &craneGapOption},
+};
+
+// The option that gives a field of the train.
+const Option &trainOption(TrainField field)
+{
+    for (const auto &[trainField, option] : trainFieldOptions)
+        if (trainField == field)
+            return *option;
+    return wheelsOption;
+}
+
+} // namespace
+
 CommandLineForm sessionForm(const OptionRules &rules, std::vector<Option> own)
 {
-    CommandLineForm form{
-        projectFileOperand,
-        {girderOption, railOption, wheelsOption, crane2LoadOption, crane2WheelsOption, craneGapOption}};
+    CommandLineForm form{projectFileOperand, {girderOption, railOption}};
+    for (const auto &[field, option] : trainFieldOptions)
+        form.options.push_back(*option);
     if (rules.calculateOnRequest)
         form.options.push_back(calcOption);
     if (rules.outputFile)
@@ -39,13 +61,9 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
     options.projectPath = parsed.operand;
     options.girder = parsed.entryNumber(girderOption);
     options.rail = parsed.entryNumber(railOption);
-    const auto given = [&parsed](const Option &option) -> std::optional<QString> {
-        if (!parsed.isSet(option))
-            return std::nullopt;
-        return parsed.value(option);
-    };
-    options.train = {given(wheelsOption), given(crane2LoadOption), given(crane2WheelsOption),
-                     given(craneGapOption)};
+    for (const auto &[field, option] : trainFieldOptions)
+        if (parsed.isSet(*option))
+            options.train.texts.emplace_back(field, parsed.value(*option));
     options.outputPath = parsed.value(outputFileOption);
     options.calculate = !rules.calculateOnRequest || parsed.isSet(calcOption);
     options.help = parsed.helpAsked();
@@ -54,48 +72,21 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 
 namespace {
 
-// The option that gives a field of the train.
-const Option &trainOption(TrainField field)
-{
-    switch (field) {
-    case TrainField::crane2Load: return crane2LoadOption;
-    case TrainField::crane2Offsets: return crane2WheelsOption;
-    case TrainField::craneGap: return craneGapOption;
-    default: return wheelsOption;
-    }
-}
-
 // The file's train with the options' texts in place of its own; throws
 // Failure with the two lines of a train that does not parse, the option
 // named after its field.
 TrainInput trainWithOptions(const TrainInput &fileTrain, const TrainOptions &given)
 {
     TrainTexts texts = trainTexts(fileTrain);
-    const std::pair<const std::optional<QString> *, QString *> replaced[] = {
-        {&given.crane1Offsets, &texts.crane1Offsets},
-        {&given.crane2Load, &texts.crane2Load},
-        {&given.crane2Offsets, &texts.crane2Offsets},
-        {&given.craneGap, &texts.craneGap},
-    };
-    for (const auto &[option, text] : replaced)
-        if (*option)
-            *text = **option;
+    for (const auto &[field, text] : given.texts)
+        trainText(texts, field) = text;
     const TrainParse parse = parseTrainTexts(texts);
     if (!parse)
-        throw Failure(trainFailureAt(parse.failure, trainOption(parse.failure.field).name).lines());
+        throw Failure(trainFailureMessage(parse.failure, trainOption(parse.failure.field).name).lines());
     return parse.input;
 }
 
 } // namespace
-
-InputMessage trainFailureAt(const TrainFailure &failure, const QString &place)
-{
-    InputMessage message = trainFailureMessage(failure);
-    const QString title = trainFieldTitle(failure.field);
-    if (!title.isEmpty() && message.text.startsWith(title))
-        message.text.insert(title.size(), QStringLiteral("（") + place + QStringLiteral("）"));
-    return message;
-}
 
 int prepareSession(const SessionOptions &options, Session &session)
 {
@@ -104,9 +95,7 @@ int prepareSession(const SessionOptions &options, Session &session)
         reportError(message);
     try {
         readProjectFile(options.projectPath, session.main, session.designCase);
-        session.projectFileName = options.projectPath;
-        // The file's results are those of its train.
-        session.calculatedTrain = session.main.train;
+        projectOpened(session, options.projectPath);
         if (options.rail)
             pickRailFromList(session.lists, session.main, session.designCase, *options.rail);
         if (options.girder)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace karteno::cli {
@@ -24,21 +25,15 @@ enum ExitCode : int {
     exitError = 2,           // any other error, or a usage error; nothing written
 };
 
-// The train of moving loads as the options give it, each text in place of
-// the project file's (trainTexts of its train); nothing for an option not
-// given.
+// The train of moving loads as the options give it: the text of each field
+// whose option is given (--wheels "0 0.8 3.8 4.6", --crane2-load P2,
+// --crane2-wheels "0 3", --crane-gap c), in place of the project file's
+// (trainTexts of its train).
 struct TrainOptions {
-    std::optional<QString> crane1Offsets; // --wheels "0 0.8 3.8 4.6"
-    std::optional<QString> crane2Load;    // --crane2-load P2
-    std::optional<QString> crane2Offsets; // --crane2-wheels "0 3"
-    std::optional<QString> craneGap;      // --crane-gap c
+    std::vector<std::pair<TrainField, QString>> texts;
 
-    bool any() const { return crane1Offsets || crane2Load || crane2Offsets || craneGap; }
+    bool any() const { return !texts.empty(); }
 };
-
-// A train's failure with the place of its field after the field's name, for
-// a field that an option or a column gives: "クレーン1の車輪位置（--wheels）：…".
-InputMessage trainFailureAt(const TrainFailure &failure, const QString &place);
 
 // What the subcommands that work on one project file have in common:
 //   IN.ktn [--girder N] [--rail N] [train options] [-o OUT] [--calc]
@@ -108,7 +103,7 @@ SessionOptions sessionOptionsOf(const ParsedArguments &parsed, const OptionRules
 //    folder when it holds data/cg.txt, else the per-user folder, startfolder.h);
 //    copy and load failures are reported on standard error and the run goes
 //    on with the lists that loaded;
-// 2. Open of the project file;
+// 2. Open of the project file, as the window opens it (projectOpened);
 // 3. the rail pick, then the girder pick, when asked for, from the lists that
 //    start-up read (the run reads each reference file once);
 // 4. the train's options put into the file's train, which must then parse

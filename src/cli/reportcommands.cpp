@@ -6,6 +6,7 @@
 #include "cli/subcommands.h"
 
 #include "core/calc/failure.h"
+#include "core/report/appendixpage.h"
 #include "core/report/currentpage.h"
 #include "core/report/plaintextreport.h"
 #include "core/report/reportlayout.h"
@@ -99,16 +100,15 @@ void writeSheet(const Session &session, const SheetRequest &sheet)
 {
     const Layout &layout = reportLayout(chooseLayout(session.designCase));
     const ReportParameters parameters = sheetParameters(session);
-    std::vector<GeneratedPage> pages = generatePages(layout, parameters, 1, pagesPerLayout);
-    if (sheet.withCurrentPage) {
-        const std::vector<GeneratedPage> appendix = currentChecksPages(session, parameters);
-        pages.insert(pages.end(), appendix.begin(), appendix.end());
-    }
-    if (sheet.withTrainPage || printsTrainPages(session)) {
-        const std::vector<GeneratedPage> appendix =
-            trainPages(session, parameters, static_cast<int>(pages.size()) + 1);
-        pages.insert(pages.end(), appendix.begin(), appendix.end());
-    }
+    const AppendixChoice choice{sheet.withCurrentPage, sheet.withTrainPage, printsTrainPages(session)};
+    const std::vector<GeneratedPage> currentChecks =
+        choice.currentChecks ? currentChecksPages(session, parameters) : std::vector<GeneratedPage>();
+    const std::vector<GeneratedPage> appendix =
+        sheetAppendix(choice, &currentChecks, [&session, &parameters](int firstPage) {
+            return trainPages(session, parameters, firstPage);
+        });
+    const std::vector<GeneratedPage> pages =
+        sheetPages(layout, parameters, &appendix, 1, pagesPerLayout + static_cast<int>(appendix.size()));
     if (sheet.format == SheetFormat::PlainText) {
         writePlainTextReport(sheet.path, pages);
         return;

@@ -6,6 +6,7 @@
 
 #include "core/app/sectionselection.h"
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <cstdio>
@@ -60,9 +61,10 @@ QString csvField(const QString &text)
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
-QString judgementText(const SectionRow &row)
+// The row's judgement, OK or NG; empty for a girder that was not calculated.
+QString rowJudgementText(const SectionRow &row)
 {
-    return row.ratios ? (row.passes() ? u"OK"_s : u"NG"_s) : QString();
+    return row.ratios ? judgementText(row.passes()) : QString();
 }
 
 // OK or NG under a method that judges the plates; empty under check 7's own.
@@ -70,7 +72,7 @@ QString widthThicknessText(const SectionRow &row)
 {
     if (!row.widthThicknessPasses)
         return QString();
-    return *row.widthThicknessPasses ? u"OK"_s : u"NG"_s;
+    return judgementText(*row.widthThicknessPasses);
 }
 
 QStringList rowFields(const SectionRow &row)
@@ -82,7 +84,7 @@ QStringList rowFields(const SectionRow &row)
             calculated ? ratioText(row.ratios->bending) : QString(),
             calculated ? ratioText(row.ratios->shear) : QString(),
             calculated ? ratioText(row.ratios->deflection) : QString(),
-            judgementText(row),
+            rowJudgementText(row),
             row.lightest ? u"1"_s : u"0"_s,
             row.failure,
             calculated ? formatNumber(row.fb) : QString(),
@@ -108,7 +110,7 @@ QString trainJudgementText(const SectionRow &row)
 {
     if (!row.train)
         return QString();
-    return row.train->passes() ? u"OK"_s : u"NG"_s;
+    return judgementText(row.train->passes());
 }
 
 // With a train of moving loads set, a last column says what it makes of each

@@ -2,6 +2,7 @@
 
 #include "core/calc/constants.h"
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <cmath>
@@ -94,16 +95,6 @@ const FieldRef girderSpanField = FieldRef::input(Input::girderSpan);
 const FieldRef craneSpanField = FieldRef::input(Input::craneSpan);
 const FieldRef baseStrengthLine = FieldRef::coefficient(Coefficient::baseStrength);
 const FieldRef youngModulusLine = FieldRef::coefficient(Coefficient::youngModulus);
-
-QString sign(bool passes)
-{
-    return passes ? QStringLiteral("≦") : QStringLiteral("＞");
-}
-
-QString judgement(bool passes)
-{
-    return passes ? QStringLiteral("OK") : QStringLiteral("NG");
-}
 
 // One run of the command over the state and the design case.
 class Calculation {
@@ -295,8 +286,7 @@ private:
         const long double total = v(Slot::craneWeight) + Q;
         if (P > total / 2.0L)
             refuse(CalculateFailureKind::wheelLoadAboveHalf, field, P, static_cast<double>(total / 2.0L));
-        const int wheels =
-            s_.train.crane1Offsets.empty() ? 2 : static_cast<int>(s_.train.crane1Offsets.size());
+        const int wheels = crane1WheelCount(s_.train);
         const long double least = total / (2.0L * wheels);
         if (P < least) {
             CalculateFailure failure{
@@ -483,8 +473,8 @@ private:
             set(Slot::spanRatio, L * 100.0L / v(Slot::delta));
         roundAndShow(Slot::spanRatio);
         const bool passes = dc_[Slot::spanRatio] >= dc_[Slot::deflectionLimit];
-        s_.result(Result::deflectionSign) = sign(passes);
-        s_.result(Result::deflectionJudgement) = judgement(passes);
+        s_.result(Result::deflectionSign) = comparisonSign(passes);
+        s_.result(Result::deflectionJudgement) = judgementText(passes);
     }
 
     // The allowable bending stress under lateral buckling.
@@ -539,8 +529,8 @@ private:
                                    quotient(v(Slot::sigmaY), v(Slot::ft), baseStrengthLine));
         roundAndShow(Slot::stressRatio);
         const bool bendingPasses = !(dc_[Slot::stressRatio] > 1.0);
-        s_.result(Result::bendingSign) = sign(bendingPasses);
-        s_.result(Result::bendingJudgement) = judgement(bendingPasses);
+        s_.result(Result::bendingSign) = comparisonSign(bendingPasses);
+        s_.result(Result::bendingJudgement) = judgementText(bendingPasses);
 
         const long double t = v(Slot::webThickness);
         const long double H = v(Slot::webHeight);
@@ -553,8 +543,8 @@ private:
         set(Slot::tau, v(Slot::Rmax) / t / H);
         roundAndShow(Slot::tau);
         const bool shearPasses = !(dc_[Slot::tau] > dc_[Slot::fs]);
-        s_.result(Result::shearSign) = sign(shearPasses);
-        s_.result(Result::shearJudgement) = judgement(shearPasses);
+        s_.result(Result::shearSign) = comparisonSign(shearPasses);
+        s_.result(Result::shearJudgement) = judgementText(shearPasses);
     }
 
     // The train of moving loads, on the checks just made; a train they
@@ -642,20 +632,6 @@ QString coefficientLineText(const FieldRef &field)
     return u"係数ファイルの %1 行目"_s.arg(coefficientLine(field.coefficientField()) + 1);
 }
 
-// A field's value as a message gives it: its symbol, "=", the number and its
-// unit ("b=15 m", "Ci=-0.2"), or without a symbol the number and its unit
-// ("-0.5 kN/m", "0.9").
-QString valueText(FieldRef field, double value)
-{
-    const FieldName *name = findFieldName(field);
-    QString text = formatNumber(value);
-    if (name && !name->unit.isEmpty())
-        text += u' ' + name->unit;
-    if (name && !name->symbol.isEmpty())
-        text = name->symbol + u'=' + text;
-    return text;
-}
-
 } // namespace
 
 QString calculateFailureHeading(const CalculateFailure &failure)
@@ -681,7 +657,7 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
                                                        : coefficientPlace;
     // The refused value, with the place of a coefficient after it.
     const auto refused = [&](const QString &reason) {
-        return title + u"："_s + reason + u"（"_s + valueText(failure.field, failure.value) +
+        return title + u"："_s + reason + u"（"_s + fieldValueText(failure.field, failure.value) +
                (place.isEmpty() ? QString() : u"、"_s + place) + u"）"_s;
     };
     switch (failure.kind) {
@@ -709,20 +685,20 @@ QString calculateFailureText(const CalculateFailure &failure, const QString &coe
     case CalculateFailureKind::impactBelowOne: return refused(u"1 以上にします"_s);
     case CalculateFailureKind::hookBeyondHalfSpan:
         return title + u"：クレーンスパン l の半分を超えています（"_s +
-               valueText(failure.field, failure.value) + u"、"_s + valueText(craneSpanField, failure.limit) +
-               u"）"_s;
+               fieldValueText(failure.field, failure.value) + u"、"_s +
+               fieldValueText(craneSpanField, failure.limit) + u"）"_s;
     case CalculateFailureKind::wheelLoadAboveHalf:
         return title + u"：(G+Q)/2 より大きいため Pb が負になります（"_s +
-               valueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
+               fieldValueText(failure.field, failure.value) + u"、(G+Q)/2="_s + formatNumber(failure.limit) +
                u" kN）"_s;
     case CalculateFailureKind::wheelLoadBelowQuarter:
         if (failure.wheels == 2)
             return title + u"：(G+Q)/4 より小さいため Pb が P を超えます（"_s +
-                   valueText(failure.field, failure.value) + u"、(G+Q)/4="_s + formatNumber(failure.limit) +
-                   u" kN）"_s;
+                   fieldValueText(failure.field, failure.value) + u"、(G+Q)/4="_s +
+                   formatNumber(failure.limit) + u" kN）"_s;
         return title + u"：(G+Q)/(2n) より小さいため反対側のレールの車輪圧が P を超えます（"_s +
-               valueText(failure.field, failure.value) + u"、(G+Q)/(2n)="_s + formatNumber(failure.limit) +
-               u" kN、n=%1）"_s.arg(failure.wheels);
+               fieldValueText(failure.field, failure.value) + u"、(G+Q)/(2n)="_s +
+               formatNumber(failure.limit) + u" kN、n=%1）"_s.arg(failure.wheels);
     case CalculateFailureKind::train: return trainFailureText(failure.train);
     }
     return {};

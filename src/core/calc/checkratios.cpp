@@ -1,5 +1,6 @@
 #include "core/calc/checkratios.h"
 
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 namespace karteno {
@@ -21,7 +22,7 @@ CheckRatios checkRatios(const MainState &state, const DesignCase &designCase)
         designCase[Slot::deflectionLimit] == 0.0 ? 0.0 : ratio(designCase[Slot::delta], allowedDeflection);
     ratios.bending = designCase[Slot::stressRatio];
     ratios.shear = ratio(designCase[Slot::tau], designCase[Slot::fs]);
-    const QString ok = QStringLiteral("OK");
+    const QString ok = judgementText(true);
     ratios.deflectionPasses = state.result(Result::deflectionJudgement) == ok;
     ratios.bendingPasses = state.result(Result::bendingJudgement) == ok;
     ratios.shearPasses = state.result(Result::shearJudgement) == ok;

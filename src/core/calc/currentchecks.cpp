@@ -1,6 +1,7 @@
 #include "core/calc/currentchecks.h"
 
 #include "core/calc/filletradii.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ CheckNumber rounded(long double value, int decimals)
 
 JudgedRatio judged(CheckNumber ratio, bool passes)
 {
-    return {std::move(ratio), passes, passes ? u"≦"_s : u"＞"_s, passes ? u"OK"_s : u"NG"_s};
+    return {std::move(ratio), passes, comparisonSign(passes), judgementText(passes)};
 }
 
 // σx/fb + σy/ft to 2 decimals, passing when not above 1.
@@ -168,8 +169,8 @@ PlateSlenderness plate(long double width, long double thickness, long double lim
     p.ratio = unrounded(quotient(width, thickness));
     p.limit = unrounded(limit);
     p.passes = !(p.ratio.value > p.limit.value);
-    p.sign = p.passes ? u"≦"_s : u"＞"_s;
-    p.judgement = p.passes ? u"OK"_s : u"NG"_s;
+    p.sign = comparisonSign(p.passes);
+    p.judgement = judgementText(p.passes);
     return p;
 }
 
@@ -339,7 +340,7 @@ long double aijElasticSlenderness()
 
 QString WidthThicknessCheck::judgement() const
 {
-    return passes() ? u"OK"_s : u"NG"_s;
+    return judgementText(passes());
 }
 
 QString readingText(const CheckNumber &number)

@@ -1,5 +1,7 @@
 #include "core/calc/fieldnames.h"
 
+#include "core/calc/numbers.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +179,17 @@ QString fieldLabel(const FieldName &field)
 {
     const QString title = fieldTitle(field);
     return field.unit.isEmpty() ? title : joinedWithBlank(title, u'[' + field.unit + u']');
+}
+
+QString fieldValueText(FieldRef field, double value)
+{
+    const FieldName *name = findFieldName(field);
+    QString text = formatNumber(value);
+    if (name && !name->unit.isEmpty())
+        text += u' ' + name->unit;
+    if (name && !name->symbol.isEmpty())
+        text = name->symbol + u'=' + text;
+    return text;
 }
 
 } // namespace karteno

@@ -98,4 +98,9 @@ QString fieldTitle(const FieldName &field);
 // fieldTitle of a field of the table, or an empty text.
 QString fieldTitle(FieldRef field);
 
+// A field's value as a message gives it: its symbol, "=", the number in
+// formatNumber and its unit ("b=15 m", "Ci=-0.2"), or without a symbol the
+// number and its unit ("-0.5 kN/m", "0.9").
+QString fieldValueText(FieldRef field, double value);
+
 } // namespace karteno

@@ -1,6 +1,7 @@
 #include "core/calc/train.h"
 
 #include "core/calc/failure.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 #include <cmath>
@@ -160,7 +161,7 @@ private:
         if (input_.crane1Offsets.size() == 2 && input_.crane1Offsets[1] != a)
             refuse(TrainFailureKind::notWheelBaseApart, TrainField::crane1Offsets, input_.crane1Offsets[1],
                    a);
-        r_.crane1Wheels = static_cast<int>(crane1WheelOffsets(input_, a).size());
+        r_.crane1Wheels = crane1WheelCount(input_);
         r_.crane2Wheels = input_.hasCrane2 ? static_cast<int>(input_.crane2Offsets.size()) : 0;
     }
 
@@ -264,6 +265,8 @@ QString metres(double value)
     return formatNumber(value) + u" m"_s;
 }
 
+const FieldRef wheelBaseField = FieldRef::input(Input::wheelBase);
+
 } // namespace
 
 QString trainFieldTitle(TrainField field)
@@ -291,16 +294,32 @@ FieldRef mainWindowField(TrainField field)
     }
 }
 
-QString trainFailureHeading(const TrainFailure &failure)
+QString &trainText(TrainTexts &texts, TrainField field)
 {
-    return failure.kind == TrainFailureKind::missing ? u"未記入のものがあります"_s
-                                                     : u"入力に誤りがあります"_s;
+    switch (field) {
+    case TrainField::crane1Offsets: return texts.crane1Offsets;
+    case TrainField::crane2Load: return texts.crane2Load;
+    case TrainField::crane2Offsets: return texts.crane2Offsets;
+    case TrainField::craneGap: return texts.craneGap;
+    default: break;
+    }
+    Q_ASSERT_X(false, "trainText", "a field of the main window has no text of the train");
+    return texts.craneGap;
 }
 
-QString trainFailureText(const TrainFailure &failure)
+QString trainFailureHeading(const TrainFailure &failure)
 {
-    const QString title = trainFieldTitle(failure.field) + u"："_s;
+    return failure.kind == TrainFailureKind::missing ? missingInputHeading : wrongInputHeading;
+}
+
+QString trainFailureText(const TrainFailure &failure, const QString &place)
+{
+    const QString name = trainFieldTitle(failure.field);
+    const QString title =
+        name + (name.isEmpty() || place.isEmpty() ? QString() : u"（"_s + place + u"）"_s) + u"："_s;
     const QString value = formatNumber(failure.value);
+    // The value of a field of the main window with its symbol and unit: "P=40 kN".
+    const QString fieldValue = fieldValueText(mainWindowField(failure.field), failure.value);
     switch (failure.kind) {
     case TrainFailureKind::missing:
         return title + u"未記入です（クレーン2は P2、車輪位置、c をそろえて入力します）"_s;
@@ -315,16 +334,14 @@ QString trainFailureText(const TrainFailure &failure)
         return title + u"車輪は %1 個までです（%2 個）"_s.arg(maxWheelsPerCrane).arg(failure.count);
     case TrainFailureKind::notWheelBaseApart:
         return title + u"2 個の車輪はサドルのホイルベース a だけ離します（"_s + metres(failure.value) +
-               u"、a="_s + metres(failure.limit) + u"）"_s;
+               u"、"_s + fieldValueText(wheelBaseField, failure.limit) + u"）"_s;
     case TrainFailureKind::loadNotPositive: return title + u"0 より大きくします（P2="_s + value + u" kN）"_s;
     case TrainFailureKind::gapNegative: return title + u"負の値です（c="_s + metres(failure.value) + u"）"_s;
     case TrainFailureKind::wheelLoadAboveShare:
-        return title + u"クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P="_s + value + u" kN、(G+Q)/n="_s +
+        return title + u"クレーン1の車輪 1 個の分 (G+Q)/n を超えています（"_s + fieldValue + u"、(G+Q)/n="_s +
                formatNumber(failure.limit) + u" kN、n=%1）"_s.arg(failure.count);
-    case TrainFailureKind::spanNotPositive:
-        return title + u"0 より大きくします（L="_s + metres(failure.value) + u"）"_s;
-    case TrainFailureKind::wheelBaseNegative:
-        return title + u"負の値です（a="_s + metres(failure.value) + u"）"_s;
+    case TrainFailureKind::spanNotPositive: return title + u"0 より大きくします（"_s + fieldValue + u"）"_s;
+    case TrainFailureKind::wheelBaseNegative: return title + u"負の値です（"_s + fieldValue + u"）"_s;
     case TrainFailureKind::divisionByZero:
         return u"移動荷重を計算できません：0 で割る式があります（"_s + failure.values + u"）"_s;
     case TrainFailureKind::tooLarge: return u"移動荷重を計算できません：数値が大きすぎます"_s;
@@ -332,9 +349,9 @@ QString trainFailureText(const TrainFailure &failure)
     return {};
 }
 
-InputMessage trainFailureMessage(const TrainFailure &failure)
+InputMessage trainFailureMessage(const TrainFailure &failure, const QString &place)
 {
-    return {trainFailureHeading(failure), trainFailureText(failure)};
+    return {trainFailureHeading(failure), trainFailureText(failure, place)};
 }
 
 TrainParse parseTrainTexts(const TrainTexts &texts)
@@ -367,6 +384,11 @@ TrainTexts trainTexts(const TrainInput &input)
         texts.craneGap = formatNumber(input.craneGap);
     }
     return texts;
+}
+
+int crane1WheelCount(const TrainInput &input)
+{
+    return input.crane1Offsets.empty() ? 2 : static_cast<int>(input.crane1Offsets.size());
 }
 
 std::vector<double> crane1WheelOffsets(const TrainInput &input, double wheelBase)
@@ -425,14 +447,24 @@ const QStringList &trainResultNames()
 
 std::vector<std::pair<QString, QString>> trainResultTexts(const TrainResults &r)
 {
-    const auto judgement = [](bool passes) { return passes ? u"OK"_s : u"NG"_s; };
     const QString texts[] = {
-        formatNumber(r.P1),         formatNumber(r.Mmax),          formatNumber(r.Rmax),
-        formatNumber(r.columnR),    formatNumber(r.travelR),       formatNumber(r.lateralR),
-        formatNumber(r.lateralMy),  formatNumber(r.delta1),        formatNumber(r.delta),
-        formatNumber(r.LOverDelta), judgement(r.deflectionPasses), formatNumber(r.sigmaX),
-        formatNumber(r.sigmaY),     formatNumber(r.ratio),         judgement(r.bendingPasses),
-        formatNumber(r.tau),        judgement(r.shearPasses),
+        formatNumber(r.P1),
+        formatNumber(r.Mmax),
+        formatNumber(r.Rmax),
+        formatNumber(r.columnR),
+        formatNumber(r.travelR),
+        formatNumber(r.lateralR),
+        formatNumber(r.lateralMy),
+        formatNumber(r.delta1),
+        formatNumber(r.delta),
+        formatNumber(r.LOverDelta),
+        judgementText(r.deflectionPasses),
+        formatNumber(r.sigmaX),
+        formatNumber(r.sigmaY),
+        formatNumber(r.ratio),
+        judgementText(r.bendingPasses),
+        formatNumber(r.tau),
+        judgementText(r.shearPasses),
     };
     const QStringList &names = trainResultNames();
     std::vector<std::pair<QString, QString>> lines;

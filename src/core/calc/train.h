@@ -49,6 +49,10 @@ struct TrainInput {
     bool operator==(const TrainInput &) const = default;
 };
 
+// The number of crane 1's wheels on a rail: as many as its offsets typed,
+// else 2.
+int crane1WheelCount(const TrainInput &input);
+
 // The fields a train's failure names: the train's own four, and the fields
 // of the main window whose values the train cannot take.
 enum class TrainField {
@@ -70,6 +74,10 @@ QString trainFieldTitle(TrainField field);
 // The main window's input field of wheelLoad, girderSpan and wheelBase; none
 // for the others.
 FieldRef mainWindowField(TrainField field);
+
+// The text of one of the train's own four fields (crane1Offsets, crane2Load,
+// crane2Offsets, craneGap); `field` is one of them.
+QString &trainText(TrainTexts &texts, TrainField field);
 
 // Why the train cannot be worked out.
 enum class TrainFailureKind {
@@ -118,11 +126,13 @@ QString trainFailureHeading(const TrainFailure &failure);
 //   クレーン2の最大車輪圧 P2：0 より大きくします（P2=0 kN）
 //   クレーン2の車輪位置：未記入です（クレーン2は P2、車輪位置、c をそろえて入力します）
 //   最大車輪圧 P：クレーン1の車輪 1 個の分 (G+Q)/n を超えています（P=40 kN、(G+Q)/n=36.25 kN、n=4）
-QString trainFailureText(const TrainFailure &failure);
+// A place, when given, follows the field's name: where the field's text came
+// from, an option or a column ("クレーン1の車輪位置（--wheels）：…").
+QString trainFailureText(const TrainFailure &failure, const QString &place = {});
 
 // Both lines, in the one shape of the messages about the inputs that
 // Calculate's failures have too (calculateFailureMessage).
-InputMessage trainFailureMessage(const TrainFailure &failure);
+InputMessage trainFailureMessage(const TrainFailure &failure, const QString &place = {});
 
 // The outcome of parsing the texts: the input, or the first failure.
 struct TrainParse {

@@ -63,4 +63,45 @@ GeneratedPage finishedAppendixPage(PageWriter &out, const QString &dateLine, int
     return out.page();
 }
 
+QString joined(std::initializer_list<QString> pieces)
+{
+    QString text;
+    for (const QString &piece : pieces)
+        text += piece;
+    return text;
+}
+
+std::vector<GeneratedPage> sheetAppendix(const AppendixChoice &choice,
+                                         const std::vector<GeneratedPage> *currentChecks,
+                                         const NumberedPages &trainPages)
+{
+    std::vector<GeneratedPage> appendix;
+    if (choice.currentChecks && currentChecks)
+        appendix = *currentChecks;
+    if (trainPages && (choice.train || choice.trainSet)) {
+        const std::vector<GeneratedPage> train =
+            trainPages(pagesPerLayout + 1 + static_cast<int>(appendix.size()));
+        appendix.insert(appendix.end(), train.begin(), train.end());
+    }
+    return appendix;
+}
+
+GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
+                        const std::vector<GeneratedPage> *appendix)
+{
+    const int after = page - pagesPerLayout - 1;
+    if (appendix && after >= 0 && after < static_cast<int>(appendix->size()))
+        return appendix->at(static_cast<std::size_t>(after));
+    return generatePage(layout, page, parameters);
+}
+
+std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
+                                      const std::vector<GeneratedPage> *appendix, int fromPage, int toPage)
+{
+    std::vector<GeneratedPage> pages;
+    for (int page = fromPage; page <= toPage; ++page)
+        pages.push_back(sheetPage(layout, page, parameters, appendix));
+    return pages;
+}
+
 } // namespace karteno

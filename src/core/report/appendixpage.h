@@ -1,8 +1,13 @@
 #pragma once
 
 #include "core/report/reportlayout.h"
+#include "core/report/reportparameters.h"
 
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace karteno {
 
@@ -11,7 +16,9 @@ namespace karteno {
 // unless said otherwise, placed from the top in steps of whole millimetres so
 // that no two share a line of the plain-text grid. Each page carries its
 // heading with the sheet's title beside it (cr17, as page 1 places it beside
-// its own), and at its foot page 2's date line (cr) and its number.
+// its own), and at its foot page 2's date line (cr) and its number. Here
+// too: which of the appendices a sheet prints, in their order, and the
+// sheet's pages with them.
 
 // Places, in mm. A step of 5 mm keeps every line on a line of its own in the
 // plain-text grid (6 lines per inch, 4.23 mm).
@@ -60,5 +67,37 @@ void appendixHeading(PageWriter &out, const QString &pageTitle, const QString &s
 
 // The page with the date line and its number at its foot.
 GeneratedPage finishedAppendixPage(PageWriter &out, const QString &dateLine, int pageNumber);
+
+// The pieces of a text, one after the other: a formula with its numbers.
+QString joined(std::initializer_list<QString> pieces);
+
+// What a sheet is asked to print after the layout's pages.
+struct AppendixChoice {
+    bool currentChecks = false; // pages 3 and 4 of today's checks
+    bool train = false;         // the train's appendix
+    bool trainSet = false;      // a train is set: its appendix is printed whatever was asked
+};
+
+// Pages whose numbers follow those before them: given the number of their
+// first page.
+using NumberedPages = std::function<std::vector<GeneratedPage>(int firstPage)>;
+
+// The pages after the layout's: pages 3 and 4 of today's checks
+// (`currentChecks`) when they are asked for, then the train's appendix
+// (`trainPages`) when it is asked for or a train is set, numbered on from the
+// page after those before it. A part not given is not printed.
+std::vector<GeneratedPage> sheetAppendix(const AppendixChoice &choice,
+                                         const std::vector<GeneratedPage> *currentChecks,
+                                         const NumberedPages &trainPages);
+
+// A page of the sheet, counted from 1: a page of the layout or, from page 3
+// on, one of `appendix`, the pages after the layout's (sheetAppendix) when it
+// is given. Throws Failure for a page the sheet lacks.
+GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
+                        const std::vector<GeneratedPage> *appendix);
+
+// Pages fromPage to toPage of the sheet, as sheetPage gives them.
+std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
+                                      const std::vector<GeneratedPage> *appendix, int fromPage, int toPage);
 
 } // namespace karteno

@@ -18,14 +18,6 @@ constexpr int tableValueLeft = 95;
 constexpr int tableRatioLeft = 128;
 constexpr int tableJudgementLeft = 163;
 
-QString joined(std::initializer_list<QString> pieces)
-{
-    QString text;
-    for (const QString &piece : pieces)
-        text += piece;
-    return text;
-}
-
 QString plasticSlenderness()
 {
     return formatNumber(static_cast<double>(aijPlasticSlenderness));
@@ -51,17 +43,6 @@ struct SheetContext {
     QString brakingFactor; //
     QString lateralFactor; //
 };
-
-// The heading of a page with the sheet's title beside it.
-void heading(PageWriter &out, const QString &pageTitle, const SheetContext &sheet)
-{
-    appendixHeading(out, pageTitle, sheet.title);
-}
-
-GeneratedPage finished(PageWriter &out, const SheetContext &sheet, int pageNumber)
-{
-    return finishedAppendixPage(out, sheet.dateLine, pageNumber);
-}
 
 void introduction(PageWriter &out)
 {
@@ -339,7 +320,7 @@ void notes(PageWriter &out, const SheetContext &sheet)
 std::vector<GeneratedPage> checksPages(const CurrentChecks &checks, const SheetContext &sheet)
 {
     PageWriter three(15, 0);
-    heading(three, currentChecksPageTitle(), sheet);
+    appendixHeading(three, currentChecksPageTitle(), sheet.title);
     introduction(three);
     sectionAndStresses(three, checks);
     notification(three, checks, sheet.baseStrength);
@@ -348,24 +329,26 @@ std::vector<GeneratedPage> checksPages(const CurrentChecks &checks, const SheetC
     widthThickness(three, checks);
 
     PageWriter four(15, three.sections());
-    heading(four, currentChecksPageTitle() + u"（続き）"_s, sheet);
+    appendixHeading(four, currentChecksPageTitle() + u"（続き）"_s, sheet.title);
     comparison(four, checks);
     notes(four, sheet);
-    return {finished(three, sheet, currentChecksFirstPage), finished(four, sheet, currentChecksLastPage)};
+    return {finishedAppendixPage(three, sheet.dateLine, currentChecksFirstPage),
+            finishedAppendixPage(four, sheet.dateLine, currentChecksLastPage)};
 }
 
 std::vector<GeneratedPage> failurePages(const QString &message, const SheetContext &sheet)
 {
     PageWriter three(15, 0);
-    heading(three, currentChecksPageTitle(), sheet);
+    appendixHeading(three, currentChecksPageTitle(), sheet.title);
     introduction(three);
     three.section(u"現行規準による検討ができない理由"_s);
     three.line(lineLeft, message);
 
     PageWriter four(15, three.sections());
-    heading(four, currentChecksPageTitle() + u"（続き）"_s, sheet);
+    appendixHeading(four, currentChecksPageTitle() + u"（続き）"_s, sheet.title);
     notes(four, sheet);
-    return {finished(three, sheet, currentChecksFirstPage), finished(four, sheet, currentChecksLastPage)};
+    return {finishedAppendixPage(three, sheet.dateLine, currentChecksFirstPage),
+            finishedAppendixPage(four, sheet.dateLine, currentChecksLastPage)};
 }
 
 SheetContext sheetContext(const Session &session, const ReportParameters &parameters)
@@ -395,24 +378,6 @@ std::vector<GeneratedPage> currentChecksPages(const Session &session, const Repo
     } catch (const Failure &failure) {
         return failurePages(failure.message(), sheet);
     }
-}
-
-GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
-                        const std::vector<GeneratedPage> *appendix)
-{
-    const int after = page - pagesPerLayout - 1;
-    if (appendix && after >= 0 && after < static_cast<int>(appendix->size()))
-        return appendix->at(static_cast<std::size_t>(after));
-    return generatePage(layout, page, parameters);
-}
-
-std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
-                                      const std::vector<GeneratedPage> *appendix, int fromPage, int toPage)
-{
-    std::vector<GeneratedPage> pages;
-    for (int page = fromPage; page <= toPage; ++page)
-        pages.push_back(sheetPage(layout, page, parameters, appendix));
-    return pages;
 }
 
 } // namespace karteno

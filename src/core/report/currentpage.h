@@ -40,15 +40,4 @@ QString currentChecksPageTitle();
 // coefficients, readings, sources and omissions; it never throws.
 std::vector<GeneratedPage> currentChecksPages(const Session &session, const ReportParameters &parameters);
 
-// A page of the sheet, counted from 1: a page of the layout or, from page 3
-// on, one of `appendix`, the pages after the layout's (pages 3 and 4 of
-// today's checks, the train's) when it is given. Throws Failure for a page
-// the sheet lacks.
-GeneratedPage sheetPage(const Layout &layout, int page, const ReportParameters &parameters,
-                        const std::vector<GeneratedPage> *appendix);
-
-// Pages fromPage to toPage of the sheet, as sheetPage gives them.
-std::vector<GeneratedPage> sheetPages(const Layout &layout, const ReportParameters &parameters,
-                                      const std::vector<GeneratedPage> *appendix, int fromPage, int toPage);
-
 } // namespace karteno

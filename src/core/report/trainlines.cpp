@@ -1,5 +1,6 @@
 #include "core/report/trainlines.h"
 
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -31,15 +32,13 @@ QString momentPlaceLine(const TrainResults &results)
 
 QString TrainResultLine::judgement() const
 {
-    if (!passes)
-        return {};
-    return *passes ? u"OK"_s : u"NG"_s;
+    return passes ? judgementText(*passes) : QString();
 }
 
 std::vector<TrainResultLine> trainResultLines(const TrainResults &r, const DesignCase &dc)
 {
     const auto f = [](double value) { return formatNumber(value); };
-    const auto sign = [](bool passes) { return passes ? u"≦ "_s : u"＞ "_s; };
+    const auto sign = [](bool passes) { return comparisonSign(passes) + u' '; };
     return {
         {u"train_Mmax"_s, u"受梁の最大曲げモーメント"_s, u"Mmax"_s, f(r.Mmax), u"kNm"_s},
         {u"train_Rmax"_s, u"受梁の最大反力"_s, u"Rmax"_s, f(r.Rmax), u"kN"_s},

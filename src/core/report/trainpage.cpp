@@ -1,5 +1,6 @@
 #include "core/report/trainpage.h"
 
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 #include "core/calc/train.h"
 #include "core/report/appendixpage.h"
@@ -49,14 +50,6 @@ constexpr int pictureLeft = lineLeft;
 constexpr int pictureWidth = 150;
 constexpr int pictureHeight = 45;
 
-QString joined(std::initializer_list<QString> pieces)
-{
-    QString text;
-    for (const QString &piece : pieces)
-        text += piece;
-    return text;
-}
-
 int columnsOf(const QString &text)
 {
     int columns = 0;
@@ -76,16 +69,6 @@ QString rounded3(long double value)
 QString number(double value)
 {
     return formatNumber(value);
-}
-
-QString judgement(bool passes)
-{
-    return passes ? u"OK"_s : u"NG"_s;
-}
-
-QString sign(bool passes)
-{
-    return passes ? u"≦"_s : u"＞"_s;
 }
 
 // A formula with a sum of terms: the head, the terms joined by `joiner` as
@@ -350,8 +333,8 @@ Block deflectionBlock(const TrainSheet &t)
         {formulaLeft,
          joined({u"δ=δ1+δ2="_s, number(r.delta1), u"+"_s, number(t.v(Slot::delta2)), u"="_s, number(r.delta),
                  u" cm　　　"_s, number(r.delta), u"/"_s, formatNumber(static_cast<double>(L * 100.0L)),
-                 u"=1/"_s, number(r.LOverDelta), u" "_s, sign(r.deflectionPasses), u" 1/"_s,
-                 number(t.v(Slot::deflectionLimit)), u" → "_s, judgement(r.deflectionPasses)})});
+                 u"=1/"_s, number(r.LOverDelta), u" "_s, comparisonSign(r.deflectionPasses), u" 1/"_s,
+                 number(t.v(Slot::deflectionLimit)), u" → "_s, judgementText(r.deflectionPasses)})});
     return block;
 }
 
@@ -366,14 +349,15 @@ Block stressBlock(const TrainSheet &t)
         {formulaLeft, joined({u"σy=My/Zy="_s, number(r.lateralMy), u"×100/("_s, number(t.v(Slot::Zy)),
                               u"/2)="_s, number(r.sigmaY), u" kN/cm2"_s})});
     block.lines.push_back(
-        {formulaLeft, joined({u"σx/fb+σy/ft="_s, number(r.sigmaX), u"/"_s, number(r.f1), u"+"_s,
-                              number(r.sigmaY), u"/"_s, number(t.v(Slot::ft)), u"="_s, number(r.ratio),
-                              u" "_s, sign(r.bendingPasses), u" 1 → "_s, judgement(r.bendingPasses)})});
-    block.lines.push_back(
         {formulaLeft,
-         joined({u"τ=Q/(tH)="_s, number(r.Rmax), u"/("_s, number(t.v(Slot::webThickness)), u"×"_s,
-                 number(t.v(Slot::webHeight)), u")="_s, number(r.tau), u" kN/cm2 "_s, sign(r.shearPasses),
-                 u" fs="_s, number(t.v(Slot::fs)), u" kN/cm2 → "_s, judgement(r.shearPasses)})});
+         joined({u"σx/fb+σy/ft="_s, number(r.sigmaX), u"/"_s, number(r.f1), u"+"_s, number(r.sigmaY), u"/"_s,
+                 number(t.v(Slot::ft)), u"="_s, number(r.ratio), u" "_s, comparisonSign(r.bendingPasses),
+                 u" 1 → "_s, judgementText(r.bendingPasses)})});
+    block.lines.push_back(
+        {formulaLeft, joined({u"τ=Q/(tH)="_s, number(r.Rmax), u"/("_s, number(t.v(Slot::webThickness)),
+                              u"×"_s, number(t.v(Slot::webHeight)), u")="_s, number(r.tau), u" kN/cm2 "_s,
+                              comparisonSign(r.shearPasses), u" fs="_s, number(t.v(Slot::fs)),
+                              u" kN/cm2 → "_s, judgementText(r.shearPasses)})});
     return block;
 }
 

@@ -9,13 +9,14 @@ namespace karteno {
 namespace {
 
 // Whether the results of checks 1 to 7 belong to the inputs, whatever train
-// the session holds.
+// the session holds now: they are compared under the train they were
+// calculated with, as Calculate's limits on the table's P depend on crane
+// 1's wheels.
 bool checksMatchInputs(const Session &session)
 {
-    Session withoutTrain = session;
-    withoutTrain.main.train = {};
-    withoutTrain.calculatedTrain = {};
-    return resultsMatchInputs(withoutTrain);
+    Session calculated = session;
+    calculated.main.train = session.calculatedTrain;
+    return resultsMatchInputs(calculated);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "widgets/report/reportoutput.h"
 
 #include "core/calc/failure.h"
-#include "core/report/currentpage.h"
+#include "core/report/appendixpage.h"
 #include "core/report/plaintextreport.h"
 #include "paint/report/reportpainter.h"
 #include "widgets/report/reportwindows.h"
@@ -112,26 +112,6 @@ void saveReportFile(const QString &fileName, ReportFileFormat format, const std:
         writeReportPdf(fileName, pages, 1, {}, projectTitle);
 }
 
-namespace {
-
-// The pages after the layout's that the answer of the dialog prints.
-std::vector<GeneratedPage> appendixOf(const ReportOutputOptions &options,
-                                      const std::vector<GeneratedPage> *currentChecksPages,
-                                      const TrainAppendix *train)
-{
-    std::vector<GeneratedPage> appendix;
-    if (options.currentChecksPage && currentChecksPages)
-        appendix = *currentChecksPages;
-    if (train && train->pages && (train->offer.always || options.trainPage)) {
-        const std::vector<GeneratedPage> trainPages =
-            train->pages(pagesPerLayout + 1 + static_cast<int>(appendix.size()));
-        appendix.insert(appendix.end(), trainPages.begin(), trainPages.end());
-    }
-    return appendix;
-}
-
-} // namespace
-
 std::optional<QString> runReport(QWidget *parent, const Layout &layout, const ReportParameters &parameters,
                                  const std::vector<GeneratedPage> *currentChecksPages,
                                  const ReportDocument &document, const TrainAppendix *train)
@@ -144,7 +124,10 @@ std::optional<QString> runReport(QWidget *parent, const Layout &layout, const Re
     if (!options)
         return std::nullopt;
     std::unique_ptr<ReportStatus> status = windows.openStatus(parent);
-    const std::vector<GeneratedPage> appendix = appendixOf(*options, currentChecksPages, train);
+    // The pages after the layout's that the answer of the dialog prints.
+    const AppendixChoice choice{options->currentChecksPage, options->trainPage, train && train->offer.always};
+    const std::vector<GeneratedPage> appendix =
+        sheetAppendix(choice, currentChecksPages, train ? train->pages : NumberedPages());
     const int lastPage = pagesPerLayout + static_cast<int>(appendix.size());
     std::vector<GeneratedPage> pages;
     for (int page = options->fromPage; page <= std::min(options->toPage, lastPage); ++page) {

@@ -6,6 +6,7 @@
 
 #include "core/calc/failure.h"
 #include "core/calc/numbers.h"
+#include "core/report/appendixpage.h"
 #include "core/report/currentpage.h"
 #include "core/report/plaintextreport.h"
 #include "support/workedexample.h"

@@ -2,6 +2,7 @@
 
 #include "core/app/sessionmarks.h"
 #include "core/calc/mainstate.h"
+#include "core/report/trainstatus.h"
 #include "support/fieldtext.h"
 #include "support/workedexample.h"
 
@@ -137,6 +138,23 @@ TEST(ResultsMatch, ATrainChangedSinceCalculatingIsAnInputChanged)
     EXPECT_EQ(sheetResults(session), SheetResults::calculateFailed); // until a 計算 succeeds
     ASSERT_TRUE(calculate(session));
     EXPECT_EQ(sheetResults(session), SheetResults::current);
+}
+
+// The table's P of a crane on four wheels a rail may lie below (G+Q)/4:
+// checks 1 to 7 of that train stay current for the window 移動荷重, whichever
+// train it works out on them.
+TEST(ResultsMatch, TheTrainShownTakesTheChecksOfTheTrainTheyWereCalculatedWith)
+{
+    Session session = testsupport::workedExampleSession(); // G+Q = 145
+    session.main.train.crane1Offsets = {0, 1, 2, 3};
+    setWheelLoadFromTable(session.main, true);
+    session.main.input(Input::tableWheelLoad) = u"30"_s; // (G+Q)/8 <= P < (G+Q)/4
+    ASSERT_TRUE(calculate(session));
+    ASSERT_EQ(resultsNotice(session), ResultsNotice::none);
+    EXPECT_EQ(trainStatus(session, session.main.train).state, TrainStatus::State::shown);
+    EXPECT_EQ(trainStatus(session, TrainInput{}).state, TrainStatus::State::shown);
+    session.main.input(Input::craneWeight) = u"45"_s;
+    EXPECT_EQ(trainStatus(session, session.main.train).state, TrainStatus::State::stale);
 }
 
 // The sheet alone: what only the window shows does not count for it.
