@@ -118,9 +118,8 @@ struct TrainSheet {
     // "クレーン2の1番目の車輪"
     QString wheelName(int wheel) const
     {
-        const bool crane1 = wheel < r.crane1Wheels;
-        return u"クレーン%1の%2番目の車輪"_s.arg(crane1 ? 1 : 2)
-            .arg(crane1 ? wheel + 1 : wheel - r.crane1Wheels + 1);
+        const CraneWheel named = craneWheel(r, wheel);
+        return u"クレーン%1の%2番目の車輪"_s.arg(named.crane).arg(named.number);
     }
 
     // Which way round the train stands.
