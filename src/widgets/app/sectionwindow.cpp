@@ -1,6 +1,7 @@
 #include "widgets/app/sectionwindow.h"
 
 #include "core/calc/calculate.h"
+#include "core/calc/judgement.h"
 #include "core/calc/numbers.h"
 #include "paint/app/inputdiagram.h"
 #include "widgets/common/messages.h"
@@ -35,7 +36,7 @@ QStringList rowTexts(const SectionRow &row)
         texts[deflection] = ratioText(row.ratios->deflection);
         texts[fb] = formatNumber(row.fb);
         texts[buckling] = row.buckling ? u"○"_s : QString();
-        texts[judgement] = row.passes() ? u"OK"_s : u"NG"_s;
+        texts[judgement] = judgementText(row.passes());
     }
     texts[remark] = row.lightest ? u"最も軽い OK の断面"_s : row.note();
     return texts;
